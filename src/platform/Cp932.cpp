@@ -1,0 +1,139 @@
+#include "platform/Cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/Utf8.h"
+
+namespace kirobu {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// One iconv descriptor per direction and thread, opened on first use.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            throw std::runtime_error(std::string("iconv_open failed: ") + from + " -> " + to);
+        }
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much of input as possible; advances input past what was consumed.
+    // Returns 0 on success or the errno iconv reported.
+    int Convert(std::string_view& input, std::string& output) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char buffer[256];
+        while (!input.empty()) {
+            char* in = const_cast<char*>(input.data());
+            std::size_t inLeft = input.size();
+            char* out = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t rc = iconv(cd_, &in, &inLeft, &out, &outLeft);
+            const int error = rc == static_cast<std::size_t>(-1) ? errno : 0;
+            output.append(buffer, static_cast<std::size_t>(out - buffer));
+            input.remove_prefix(input.size() - inLeft);
+            if (error == E2BIG) continue;
+            if (error != 0) return error;
+        }
+        return 0;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& Decoder() {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
+Converter& Encoder() {
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// Encodes one character; empty when CP932 has no code for it.
+std::string EncodeCharacter(std::string_view character) {
+    std::string out;
+    std::string_view input = character;
+    if (Encoder().Convert(input, out) != 0 || !input.empty()) return {};
+    return out;
+}
+
+}  // namespace
+
+std::string DecodeCp932(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        if (Decoder().Convert(rest, out) == 0) break;
+        // rest starts with a sequence that is not CP932. A lead byte followed by a non-ASCII byte
+        // is taken as one broken pair; otherwise only the one byte is replaced, so an ASCII byte
+        // after a stray lead byte survives.
+        const auto first = static_cast<unsigned char>(rest[0]);
+        std::size_t skip = 1;
+        if (IsLeadByte(first) && rest.size() >= 2 && static_cast<unsigned char>(rest[1]) >= 0x80) {
+            skip = 2;
+        }
+        out.append(kReplacement);
+        rest.remove_prefix(skip);
+    }
+    return out;
+}
+
+Cp932Encoding EncodeCp932(std::string_view utf8) {
+    Cp932Encoding result;
+    std::string_view rest = utf8;
+    if (Encoder().Convert(rest, result.bytes) == 0) return result;
+    // Find the character that failed: the conversion stopped at its first byte.
+    const std::size_t failedAt = utf8.size() - rest.size();
+    std::size_t offset = 0;
+    std::size_t index = 0;
+    for (std::string_view character : SplitCharacters(utf8)) {
+        if (offset + character.size() > failedAt) {
+            result.badCharacter = std::string(character);
+            result.badIndex = index;
+            break;
+        }
+        offset += character.size();
+        ++index;
+    }
+    result.ok = false;
+    result.bytes.clear();
+    return result;
+}
+
+std::size_t Cp932ByteLength(std::string_view utf8) {
+    const Cp932Encoding whole = EncodeCp932(utf8);
+    if (whole.ok) return whole.bytes.size();
+    std::size_t length = 0;
+    for (std::string_view character : SplitCharacters(utf8)) {
+        const std::string bytes = EncodeCharacter(character);
+        length += bytes.empty() ? 1 : bytes.size();
+    }
+    return length;
+}
+
+std::string FitCp932(std::string_view utf8, std::size_t width) {
+    std::string field;
+    field.reserve(width);
+    for (std::string_view character : SplitCharacters(utf8)) {
+        std::string bytes = EncodeCharacter(character);
+        if (bytes.empty()) bytes.assign(1, '?');
+        if (field.size() + bytes.size() > width) break;
+        field += bytes;
+    }
+    field.resize(width, ' ');
+    return field;
+}
+
+}  // namespace kirobu

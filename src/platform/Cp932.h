@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kirobu {
+
+// Text in memory is UTF-8; files beside the program are CP932 (Windows Shift-JIS).
+
+// Decodes CP932 bytes to UTF-8. Never fails: a byte sequence that is not CP932 becomes U+FFFD
+// and decoding goes on with the next byte (or pair).
+std::string DecodeCp932(std::string_view bytes);
+
+struct Cp932Encoding {
+    bool ok = true;
+    std::string bytes;           // the CP932 bytes when ok
+    std::string badCharacter;    // the first character CP932 cannot represent (UTF-8)
+    std::size_t badIndex = 0;    // its index in characters
+};
+
+// Encodes UTF-8 text to CP932, or names the first character that CP932 cannot represent.
+Cp932Encoding EncodeCp932(std::string_view utf8);
+
+// The CP932 byte length of a text; a character CP932 cannot represent counts as one byte, as the
+// "?" it would be written as.
+std::size_t Cp932ByteLength(std::string_view utf8);
+
+// The CP932 bytes of the text fitted into exactly `width` bytes: cut after the last whole
+// character that fits (a double-byte character is never split), the rest filled with 0x20.
+// Characters CP932 cannot represent are written as "?".
+std::string FitCp932(std::string_view utf8, std::size_t width);
+
+}  // namespace kirobu

@@ -1,0 +1,19 @@
+#include "platform/AppPath.h"
+
+#include <gtest/gtest.h>
+
+namespace kirobu {
+namespace {
+
+TEST(AppPath, EndsInExactlyOneSlash) {
+    EXPECT_EQ(DirectoryWithSlash("/kirobu"), "/");
+    EXPECT_EQ(DirectoryWithSlash("/opt/kirobu/kirobu"), "/opt/kirobu/");
+    EXPECT_EQ(DirectoryWithSlash("/opt//kirobu//kirobu"), "/opt//kirobu/");
+    EXPECT_EQ(DirectoryWithSlash("/my programs/kirobu"), "/my programs/");
+    const std::string running = GetAppPath();
+    EXPECT_EQ(running.back(), '/');
+    EXPECT_EQ(running, std::string(KIROBU_TEST_BINARY_DIR) + "/");
+}
+
+}  // namespace
+}  // namespace kirobu

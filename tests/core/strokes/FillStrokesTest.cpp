@@ -1,0 +1,33 @@
+#include "strokes/FillStrokes.h"
+
+#include <gtest/gtest.h>
+
+namespace kirobu {
+namespace {
+
+TEST(FillStrokes, FillsOneBoxPerCharacterAndKeepsTheRest) {
+    const struct {
+        const char* name;
+        const char* what;
+        StrokeBoxTexts before;
+        StrokeBoxTexts after;
+    } cases[] = {
+        {"山", "one character", {"", "", "7"}, {"3", "", "7"}},
+        {"山田", "two characters keep box 3", {"3", "", "7"}, {"3", "5", "7"}},
+        {"鈴木", "given name", {"", "", ""}, {"13", "4", ""}},
+        {"佐々木", "character in no group", {"", "", ""}, {"7", "0", "4"}},
+        {"佐々木田", "fourth character ignored", {"", "", ""}, {"7", "0", "4"}},
+        {"佐々", "deleting the last character keeps box 3", {"7", "0", "4"}, {"7", "0", "4"}},
+        {"", "erasing the name writes 0 into box 1", {"3", "5", "9"}, {"0", "5", "9"}},
+        {" 山", "a leading space is character 1", {"", "", ""}, {"0", "3", ""}},
+        {"が山", "unknown first character", {"9", "", ""}, {"0", "3", ""}},
+        {"𠮷田", "a character outside the BMP is one character", {"", "", ""}, {"0", "5", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FillStrokes(c.name, c.before), c.after);
+    }
+}
+
+}  // namespace
+}  // namespace kirobu
