@@ -1,4 +1,8 @@
 # Thin wrapper over the CMake presets. `make run` and `make test` install what is missing first.
+# Under CI (CI=true) `make test` also runs the whole suite under ASan+UBSan and every fuzz target
+# for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 20
+
 .PHONY: all deps build run test bench fuzz asan format clean
 
 all: build
@@ -15,6 +19,10 @@ run: build
 
 test: build
 	ctest --preset default
+ifeq ($(CI),true)
+	$(MAKE) asan
+	$(MAKE) fuzz
+endif
 
 asan: deps
 	cmake --preset asan
@@ -25,12 +33,12 @@ bench: build
 	build/default/bench/kirobu-bench
 
 fuzz: deps
-	cmake --preset fuzz
+	cmake --preset fuzz -DKIROBU_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
 format:
-	find src tests bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs clang-format -i
+	find src tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format -i
 
 clean:
 	rm -rf build

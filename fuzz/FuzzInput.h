@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kirobu {
+
+// Splits a fuzz input into `count` texts at 0x00 bytes; missing texts are empty and bytes after
+// the last separator belong to the last text.
+inline std::vector<std::string> SplitFuzzInput(const std::uint8_t* data, std::size_t size,
+                                               std::size_t count) {
+    std::vector<std::string> parts(count);
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    for (std::size_t i = 0; i < count && !rest.empty(); ++i) {
+        const std::size_t zero = i + 1 < count ? rest.find('\0') : std::string_view::npos;
+        parts[i] = std::string(rest.substr(0, zero));
+        rest = zero == std::string_view::npos ? std::string_view() : rest.substr(zero + 1);
+    }
+    return parts;
+}
+
+}  // namespace kirobu
