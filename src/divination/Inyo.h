@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "divination/KakuLevel.h"
+
+namespace kirobu {
+
+// The parity class of a value: 0 for 0, 1 for odd, 2 for even.
+std::int16_t Inyo(std::int16_t value);
+
+// A level's six parity classes read as a base-3 number, S1 the lowest digit (0..728).
+std::int16_t InyoCode(const KakuLevel& level);
+
+enum class InyoVerdict { None, Kichi, HankyouHankichi, Kyou };
+
+// The verdict of a code in the lists of level 0 (本体) or level 1 (Ａクラス).
+InyoVerdict HontaiInyo(std::int16_t code);
+InyoVerdict AClassInyo(std::int16_t code);
+
+}  // namespace kirobu

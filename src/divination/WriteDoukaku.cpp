@@ -1,0 +1,87 @@
+#include <array>
+#include <string_view>
+
+#include "divination/CrLf.h"
+#include "divination/MatchGrade.h"
+#include "divination/Sections.h"
+
+namespace kirobu {
+namespace {
+
+using Value = std::int16_t KakuLevel::*;
+
+constexpr std::array<std::string_view, 4> LevelLabels = {"本　　体　", "Ａクラス　", "Ｂクラス　",
+                                                         "Ｃクラス　"};
+constexpr std::array<std::string_view, 5> BandWords = {"", "完全同格　", "基本数同格", "平行同格　",
+                                                       "同数現象　"};
+constexpr std::array<std::string_view, 4> LuckSuffixes = {"　吉－吉", "　凶－吉", "　吉－凶",
+                                                          "　凶－凶"};
+
+struct SingleCheck {
+    std::string_view text;
+    Value first, second;
+    int highestBand;
+};
+
+// Check 3 (人格 against 総格) leaves out the same-number band.
+constexpr std::array<SingleCheck, 9> SingleChecks = {{
+    {"天地同格　　　　　　　　　　　　", &KakuLevel::S1, &KakuLevel::M1, 4},
+    {"天格と地格の同格　　　　　　　　", &KakuLevel::Tenkaku, &KakuLevel::Chikaku, 4},
+    {"人格と総格の同格　　　　　　　　", &KakuLevel::Jinkaku, &KakuLevel::Soukaku, 3},
+    {"内運Ａと内運Ｂの同格　　　　　　", &KakuLevel::NaiunA, &KakuLevel::NaiunB, 4},
+    {"斜同格（社会運と家庭運の同格）　", &KakuLevel::Shakaiun, &KakuLevel::Kateiun, 4},
+    {"色気数（天格と名１字目の同格）　", &KakuLevel::Tenkaku, &KakuLevel::M1, 4},
+    {"天格と外格の同格　　　　　　　　", &KakuLevel::Tenkaku, &KakuLevel::Gaikaku, 4},
+    {"横同格（人格と外格の同格）　　　", &KakuLevel::Jinkaku, &KakuLevel::Gaikaku, 4},
+    {"地格と外格の同格　　　　　　　　", &KakuLevel::Chikaku, &KakuLevel::Gaikaku, 4},
+}};
+
+// A combined check matches when NaiunA matches its grid and NaiunB matches its own, in any band.
+struct CombinedCheck {
+    std::string_view text;
+    Value withNaiunA, withNaiunB;
+};
+
+constexpr std::array<CombinedCheck, 4> CombinedChecks = {{
+    {"（内運Ａと天格、内運Ｂと地格）　", &KakuLevel::Tenkaku, &KakuLevel::Chikaku},
+    {"（内運Ａと地格、内運Ｂと天格）　", &KakuLevel::Chikaku, &KakuLevel::Tenkaku},
+    {"（内運Ａと外格、内運Ｂと人格）　", &KakuLevel::Gaikaku, &KakuLevel::Jinkaku},
+    {"（内運Ａと人格、内運Ｂと外格）　", &KakuLevel::Jinkaku, &KakuLevel::Gaikaku},
+}};
+
+constexpr int Band(std::int16_t grade) {
+    return grade / 4;
+}
+
+void WriteLevel(const KakuLevel& level, std::string_view label, std::string& body) {
+    for (const SingleCheck& check : SingleChecks) {
+        const std::int16_t grade = MatchGrade(level.*check.first, level.*check.second);
+        const int band = Band(grade);
+        if (band == 0 || band > check.highestBand) continue;
+        body += label;
+        body += check.text;
+        body += BandWords[static_cast<std::size_t>(band)];
+        body += LuckSuffixes[static_cast<std::size_t>(grade % 4)];
+        body += CrLf;
+    }
+    for (const CombinedCheck& check : CombinedChecks) {
+        if (Band(MatchGrade(level.NaiunA, level.*check.withNaiunA)) == 0) continue;
+        if (Band(MatchGrade(level.NaiunB, level.*check.withNaiunB)) == 0) continue;
+        body += label;
+        body += check.text;
+        body += CrLf;
+    }
+}
+
+}  // namespace
+
+void WriteDoukaku(const KakuTable& table, std::string& reportText) {
+    std::string body;
+    for (std::size_t i = 0; i < table.size(); ++i) WriteLevel(table[i], LevelLabels[i], body);
+    reportText += "　《　同格、同数現象の判定　》";
+    reportText += CrLf2;
+    reportText += body;
+    reportText += CrLf2;
+}
+
+}  // namespace kirobu

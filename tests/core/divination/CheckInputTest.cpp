@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "divination/CheckInput.h"
+
+namespace kirobu {
+namespace {
+
+InputFields ValidFields() {
+    InputFields fields;
+    fields.sei = "山田";
+    fields.mei = "太郎";
+    fields.strokes = {"3", "5", "", "4", "9", ""};
+    fields.sexIndex = 0;
+    fields.ageIndex = 0;
+    return fields;
+}
+
+TEST(CheckInput, ReportsTheFirstFailingRule) {
+    const struct {
+        const char* name;
+        void (*change)(InputFields&);
+        InputError expected;
+    } cases[] = {
+        {"valid", [](InputFields&) {}, InputError::None},
+        {"empty given name", [](InputFields& f) { f.mei = ""; }, InputError::Name},
+        {"blanks alone as family name", [](InputFields& f) { f.sei = " \u3000 "; },
+         InputError::Name},
+        {"four-character given name", [](InputFields& f) { f.mei = "一二三四"; }, InputError::Name},
+        {"inner blank counts", [](InputFields& f) { f.sei = "山 田"; }, InputError::None},
+        {"inner blank makes four", [](InputFields& f) { f.sei = "山 田田"; }, InputError::Name},
+        {"name beats strokes",
+         [](InputFields& f) {
+             f.mei = "";
+             f.strokes[0] = "";
+         },
+         InputError::Name},
+        {"empty S1", [](InputFields& f) { f.strokes[0] = ""; }, InputError::Strokes},
+        {"S1 is 0", [](InputFields& f) { f.strokes[0] = "0"; }, InputError::Strokes},
+        {"M1 is 25", [](InputFields& f) { f.strokes[3] = "25"; }, InputError::Strokes},
+        {"M3 is -1", [](InputFields& f) { f.strokes[5] = "-1"; }, InputError::Strokes},
+        {"S2 is -1", [](InputFields& f) { f.strokes[1] = "-1"; }, InputError::Strokes},
+        {"24 everywhere", [](InputFields& f) { f.strokes.fill("24"); }, InputError::None},
+        {"S3 without S2",
+         [](InputFields& f) {
+             f.strokes[1] = "";
+             f.strokes[2] = "5";
+         },
+         InputError::Strokes},
+        {"M3 without M2",
+         [](InputFields& f) {
+             f.strokes[4] = "0";
+             f.strokes[5] = "5";
+         },
+         InputError::Strokes},
+        {"letters", [](InputFields& f) { f.strokes[4] = "ab"; }, InputError::Strokes},
+        {"blank alone", [](InputFields& f) { f.strokes[1] = " "; }, InputError::Strokes},
+        {"lone sign", [](InputFields& f) { f.strokes[2] = "-"; }, InputError::Strokes},
+        {"three counts for two characters", [](InputFields& f) { f.strokes[2] = "7"; },
+         InputError::None},
+        {"strokes beat sex",
+         [](InputFields& f) {
+             f.strokes[3] = "0";
+             f.sexIndex = -1;
+         },
+         InputError::Strokes},
+        {"no sex, no age",
+         [](InputFields& f) {
+             f.sexIndex = -1;
+             f.ageIndex = -1;
+         },
+         InputError::Sex},
+        {"no age", [](InputFields& f) { f.ageIndex = -1; }, InputError::Age},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputFields fields = ValidFields();
+        c.change(fields);
+        EXPECT_EQ(CheckInput(fields).error, c.expected);
+    }
+}
+
+TEST(CheckInput, StoresTrimmedNamesStrokesAndAgeCode) {
+    InputFields fields = ValidFields();
+    fields.sei = " \u3000山田\u3000 ";
+    fields.mei = "\u3000花子";
+    fields.strokes = {"3", "5", "", "24", "９", "2"};
+    fields.ageIndex = 1;
+    const CheckResult result = CheckInput(fields);
+    ASSERT_EQ(result.error, InputError::None);
+    EXPECT_EQ(result.values.Sei, "山田");
+    EXPECT_EQ(result.values.Mei, "花子");
+    const std::int16_t strokes[6] = {result.values.S1, result.values.S2, result.values.S3,
+                                     result.values.M1, result.values.M2, result.values.M3};
+    const std::int16_t expected[6] = {3, 5, 0, 24, 9, 2};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(strokes[i], expected[i]) << "box " << i;
+    EXPECT_EQ(result.values.AgeCode, 2);
+
+    fields.ageIndex = 0;
+    EXPECT_EQ(CheckInput(fields).values.AgeCode, 1);
+}
+
+TEST(ReadStrokeBox, ReadsNumbersAndRejectsTheRest) {
+    const struct {
+        const char* text;
+        std::optional<std::int16_t> expected;
+    } cases[] = {
+        {"", 0},
+        {"12", 12},
+        {" 7 ", 7},
+        {"+8", 8},
+        {"-3", -3},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"2.51", 3},
+        {"-2.5", -2},
+        {"0.4", 0},
+        {".5", 0},
+        {"5.", 5},
+        {"１２", 12},
+        {"\u3000－５\u3000", -5},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", std::nullopt},
+        {"32767.5", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"a", std::nullopt},
+        {"1a", std::nullopt},
+        {" ", std::nullopt},
+        {"+", std::nullopt},
+        {".", std::nullopt},
+        {"- 5", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadStrokeBox(c.text), c.expected);
+    }
+}
+
+TEST(InputErrorMessage, HasOneTextPerCode) {
+    EXPECT_EQ(InputErrorMessage(InputError::None), "");
+    EXPECT_EQ(InputErrorMessage(InputError::Name), "姓名の入力が正しくありません");
+    EXPECT_EQ(InputErrorMessage(InputError::Strokes), "画数の入力が正しくありません");
+    EXPECT_EQ(InputErrorMessage(InputError::Sex), "性別の入力が正しくありません");
+    EXPECT_EQ(InputErrorMessage(InputError::Age), "年齢の入力が正しくありません");
+    EXPECT_EQ(InputErrorCaption, "入力エラー");
+}
+
+}  // namespace
+}  // namespace kirobu
