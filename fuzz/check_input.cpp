@@ -1,0 +1,62 @@
+// CheckInput over arbitrary field texts: it must return normally, and whatever it accepts must
+// hold the validated ranges and divine without leaving 0..144.
+#include <cstdlib>
+
+#include "FuzzInput.h"
+#include "divination/CheckInput.h"
+#include "divination/Sections.h"
+#include "platform/Utf8.h"
+
+namespace {
+
+bool InRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
+
+void CheckAccepted(const kirobu::InputValues& v) {
+    const std::size_t sei = kirobu::CharacterCount(v.Sei);
+    const std::size_t mei = kirobu::CharacterCount(v.Mei);
+    if (sei < 1 || sei > 3 || mei < 1 || mei > 3) std::abort();
+    if (!InRange(v.S1, 1, 24) || !InRange(v.M1, 1, 24)) std::abort();
+    if (!InRange(v.S2, 0, 24) || !InRange(v.S3, 0, 24)) std::abort();
+    if (!InRange(v.M2, 0, 24) || !InRange(v.M3, 0, 24)) std::abort();
+    if ((v.S2 == 0 && v.S3 != 0) || (v.M2 == 0 && v.M3 != 0)) std::abort();
+    if (v.AgeCode != 1 && v.AgeCode != 2) std::abort();
+
+    const kirobu::KakuTable table = kirobu::CalcKaku(v);
+    for (const kirobu::KakuLevel& level : table) {
+        for (std::int16_t value : {level.Tenkaku, level.Jinkaku, level.Chikaku, level.Soukaku,
+                                   level.Gaikaku, level.Shakaiun, level.Kateiun, level.NaiunA,
+                                   level.NaiunB}) {
+            if (!InRange(value, 0, 144)) std::abort();
+        }
+    }
+    std::string report;
+    kirobu::WriteKakuTable(table, report);
+    kirobu::WriteInyo(table, report);
+    kirobu::WriteDoukaku(table, report);
+    kirobu::WriteNaiyou(table, report);
+    if (report.empty()) std::abort();
+}
+
+}  // namespace
+
+// Input: sei, mei and the six stroke texts separated by 0x00, then two bytes for the combo
+// indexes (taken from the first two bytes, each mapped to -1, 0 or 1).
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    kirobu::InputFields fields;
+    if (size >= 2) {
+        fields.sexIndex = data[0] % 3 - 1;
+        fields.ageIndex = data[1] % 3 - 1;
+        data += 2;
+        size -= 2;
+    }
+    const auto parts = kirobu::SplitFuzzInput(data, size, 8);
+    fields.sei = parts[0];
+    fields.mei = parts[1];
+    for (std::size_t i = 0; i < 6; ++i) fields.strokes[i] = parts[i + 2];
+
+    const kirobu::CheckResult result = kirobu::CheckInput(fields);
+    if (static_cast<int>(result.error) < 0 || static_cast<int>(result.error) > 4) std::abort();
+    if (result.error == kirobu::InputError::None) CheckAccepted(result.values);
+    (void)kirobu::ReadStrokeBox(parts[2]);
+    return 0;
+}
