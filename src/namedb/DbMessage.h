@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kirobu {
+
+// The reason for an errno value in Japanese words where there are some, else the system's text.
+std::string ReasonText(int error);
+
+// "<what>\nファイル: <path>\n理由: <reason>": one failed file operation for the user.
+std::string FileFailure(std::string_view what, std::string_view path, int error);
+
+}  // namespace kirobu

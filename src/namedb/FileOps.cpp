@@ -1,0 +1,115 @@
+#include "namedb/FileOps.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kirobu {
+namespace {
+
+int OpenFlags(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::ReadCreate:
+            return O_RDONLY | O_CREAT;
+        case OpenMode::ReadWriteCreate:
+            return O_RDWR | O_CREAT;
+        case OpenMode::WriteTruncate:
+            return O_WRONLY | O_CREAT | O_TRUNC;
+    }
+    return O_RDONLY;
+}
+
+}  // namespace
+
+int PosixFileOps::Open(const std::string& path, OpenMode mode, int& fd) {
+    do {
+        fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? errno : 0;
+}
+
+int PosixFileOps::Read(int fd, void* buffer, std::size_t size, std::int64_t offset,
+                       std::size_t& done) {
+    done = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes + done, size - done,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int PosixFileOps::Write(int fd, const void* buffer, std::size_t size, std::int64_t offset,
+                        std::size_t& done) {
+    done = 0;
+    ssize_t n;
+    do {
+        n = ::pwrite(fd, buffer, size, static_cast<off_t>(offset));
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return errno;
+    done = static_cast<std::size_t>(n);
+    return 0;
+}
+
+int PosixFileOps::Sync(int fd) {
+    return ::fsync(fd) != 0 ? errno : 0;
+}
+
+int PosixFileOps::Close(int fd) {
+    // Linux releases the descriptor even when close fails, so it is never retried.
+    return ::close(fd) != 0 ? errno : 0;
+}
+
+int PosixFileOps::Length(int fd, std::int64_t& length) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    length = st.st_size;
+    return 0;
+}
+
+int PosixFileOps::Exists(const std::string& path, bool& exists) {
+    struct stat st {};
+    exists = ::lstat(path.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return errno;
+    return 0;
+}
+
+int PosixFileOps::Truncate(int fd, std::int64_t length) {
+    int rc;
+    do {
+        rc = ::ftruncate(fd, static_cast<off_t>(length));
+    } while (rc != 0 && errno == EINTR);
+    return rc != 0 ? errno : 0;
+}
+
+int PosixFileOps::Rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
+}
+
+int PosixFileOps::SyncDirectory(const std::string& dir) {
+    int fd;
+    do {
+        fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
+int PosixFileOps::Unlink(const std::string& path) {
+    return ::unlink(path.c_str()) != 0 ? errno : 0;
+}
+
+FileOps& DefaultFileOps() {
+    static PosixFileOps ops;
+    return ops;
+}
+
+}  // namespace kirobu

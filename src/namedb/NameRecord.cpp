@@ -1,0 +1,94 @@
+#include "namedb/NameRecord.h"
+
+#include <array>
+
+#include "platform/Cp932.h"
+
+namespace kirobu {
+namespace {
+
+constexpr std::size_t kMeiOffset = NameFieldWidth;
+constexpr std::size_t kNumbersOffset = 2 * NameFieldWidth;
+constexpr std::size_t kNumberCount = 8;
+constexpr std::size_t kMemoOffset = kNumbersOffset + 2 * kNumberCount;
+static_assert(kMemoOffset + MemoFieldWidth == NameRecordSize);
+
+bool IsTextByte(std::size_t offset) {
+    return offset < kNumbersOffset || offset >= kMemoOffset;
+}
+
+std::array<std::int16_t, kNumberCount> Numbers(const NameRecord& r) {
+    return {r.S1, r.S2, r.S3, r.M1, r.M2, r.M3, r.性別, r.年齢};
+}
+
+void AppendInt16(std::string& out, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    out.push_back(static_cast<char>(bits & 0xFFu));
+    out.push_back(static_cast<char>(bits >> 8));
+}
+
+std::int16_t ReadInt16(std::string_view bytes, std::size_t offset) {
+    const auto low = static_cast<unsigned char>(bytes[offset]);
+    const auto high = static_cast<unsigned char>(bytes[offset + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+}  // namespace
+
+RecordEncoding EncodeNameRecord(const NameRecord& record) {
+    RecordEncoding result;
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"姓", &record.姓}, {"名", &record.名}, {"備考", &record.備考}};
+    for (const auto& [field, text] : texts) {
+        const Cp932Encoding encoding = EncodeCp932(*text);
+        if (!encoding.ok) {
+            result.ok = false;
+            result.field = field;
+            result.badCharacter = encoding.badCharacter;
+            result.message = result.field + "に保存できない文字「" + result.badCharacter +
+                             "」が含まれています。";
+            return result;
+        }
+    }
+    result.bytes.reserve(NameRecordSize);
+    result.bytes += FitCp932(record.姓, NameFieldWidth);
+    result.bytes += FitCp932(record.名, NameFieldWidth);
+    for (std::int16_t value : Numbers(record)) AppendInt16(result.bytes, value);
+    result.bytes += FitCp932(record.備考, MemoFieldWidth);
+    return result;
+}
+
+std::string CompleteRecordBytes(std::string_view bytes) {
+    std::string out(bytes.substr(0, NameRecordSize));
+    for (std::size_t offset = out.size(); offset < NameRecordSize; ++offset) {
+        out.push_back(IsTextByte(offset) ? ' ' : '\0');
+    }
+    return out;
+}
+
+NameRecord DecodeNameRecord(std::string_view bytes) {
+    const std::string full = CompleteRecordBytes(bytes);
+    const std::string_view b = full;
+    NameRecord r;
+    r.姓 = DecodeCp932(b.substr(0, NameFieldWidth));
+    r.名 = DecodeCp932(b.substr(kMeiOffset, NameFieldWidth));
+    std::int16_t* numbers[] = {&r.S1, &r.S2, &r.S3, &r.M1, &r.M2, &r.M3, &r.性別, &r.年齢};
+    for (std::size_t i = 0; i < kNumberCount; ++i) {
+        *numbers[i] = ReadInt16(b, kNumbersOffset + 2 * i);
+    }
+    r.備考 = DecodeCp932(b.substr(kMemoOffset, MemoFieldWidth));
+    return r;
+}
+
+std::string_view TrimTrailingSpaces(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return {};
+    return TrimTrailingSpaces(text.substr(begin));
+}
+
+}  // namespace kirobu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kirobu {
+
+// One person of the name database. In memory the texts are UTF-8; in Name.txt a record is
+// NameRecordSize bytes: 姓 and 名 (6 bytes each), S1..M3, 性別, 年齢 (16-bit little-endian) and
+// 備考 (52 bytes). Texts are CP932, left-aligned and filled with 0x20, with no terminator.
+struct NameRecord {
+    std::string 姓;                       // family name
+    std::string 名;                       // given name
+    std::int16_t S1 = 0, S2 = 0, S3 = 0;  // stroke counts of the family name; 0 = no character
+    std::int16_t M1 = 0, M2 = 0, M3 = 0;  // stroke counts of the given name
+    std::int16_t 性別 = 0;                // sex: 1 男, 2 女, 0 none chosen
+    std::int16_t 年齢 = 0;                // age class: 1 成人, 2 未成年, 0 none chosen
+    std::string 備考;                     // memo, may hold CR LF line breaks
+
+    bool operator==(const NameRecord&) const = default;
+};
+
+inline constexpr std::size_t NameRecordSize = 80;
+inline constexpr std::size_t NameFieldWidth = 6;
+inline constexpr std::size_t MemoFieldWidth = 52;
+
+struct RecordEncoding {
+    bool ok = true;
+    std::string bytes;         // exactly NameRecordSize bytes when ok
+    std::string field;         // when refused: "姓", "名" or "備考"
+    std::string badCharacter;  // when refused: the first character CP932 cannot represent
+    std::string message;       // when refused: a Japanese sentence naming both
+};
+
+// Encodes a record for Name.txt. Texts longer than their field are cut after the last whole
+// character that fits. A text holding a character CP932 cannot represent is refused.
+RecordEncoding EncodeNameRecord(const NameRecord& record);
+
+// Decodes the bytes of one record. Fewer than NameRecordSize bytes (a partial last record) are
+// completed with blanks first, see CompleteRecordBytes. Texts keep their filling spaces; bytes
+// that are not CP932 show as U+FFFD.
+NameRecord DecodeNameRecord(std::string_view bytes);
+
+// The bytes of a record cut short, completed to NameRecordSize: 0x20 in the text fields, 0 in
+// the numbers. Longer input is cut to NameRecordSize.
+std::string CompleteRecordBytes(std::string_view bytes);
+
+// The text without its leading and trailing 0x20 spaces, as the memo is shown.
+std::string_view TrimSpaces(std::string_view text);
+// The text without its trailing 0x20 spaces: a name field without its filling.
+std::string_view TrimTrailingSpaces(std::string_view text);
+
+}  // namespace kirobu

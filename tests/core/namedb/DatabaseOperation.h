@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "TestSupport.h"
+#include "namedb/NameFile.h"
+
+namespace kirobu::test {
+
+// The two operations that change Name.txt, run on a database of SampleDatabase(size).
+enum class Change { Add, Delete };
+
+inline const char* ChangeName(Change change) {
+    return change == Change::Add ? "Add" : "Delete";
+}
+
+// The record a deletion of a database of size records removes: one in the middle.
+inline std::int16_t DeletedPosition(int size) {
+    return static_cast<std::int16_t>((size + 1) / 2);
+}
+
+inline DbStatus RunChange(Change change, int size, const std::string& dir, FileOps& ops) {
+    const auto count = static_cast<std::int16_t>(size);
+    if (change == Change::Add) return AddRecord(dir, count, SampleRecord(size + 1), ops);
+    return DeleteRecord(dir, DeletedPosition(size), count, ops);
+}
+
+// Name.txt after a successful change.
+inline std::string ChangedDatabase(Change change, int size) {
+    if (change == Change::Add) return SampleDatabase(size + 1);
+    std::string bytes = SampleDatabase(size);
+    if (size > 0) {
+        bytes.erase(static_cast<std::size_t>(DeletedPosition(size) - 1) * NameRecordSize,
+                    NameRecordSize);
+    }
+    return bytes;
+}
+
+// Whether the change is carried out at all: a deletion from an empty database is refused.
+inline bool ChangeAllowed(Change change, int size) {
+    return change == Change::Add || size > 0;
+}
+
+}  // namespace kirobu::test

@@ -1,0 +1,158 @@
+#include "TestSupport.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "namedb/NameFile.h"
+
+namespace kirobu {
+
+void PrintTo(const NameRecord& r, std::ostream* os) {
+    *os << "{姓 \"" << r.姓 << "\" 名 \"" << r.名 << "\" " << r.S1 << ',' << r.S2 << ',' << r.S3
+        << ',' << r.M1 << ',' << r.M2 << ',' << r.M3 << " 性別 " << r.性別 << " 年齢 " << r.年齢
+        << " 備考 \"" << r.備考 << "\"}";
+}
+
+}  // namespace kirobu
+
+namespace kirobu::test {
+
+TempDir::TempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/kirobu-namedb-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern + "/";
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string FixtureBytes() {
+    return ReadFile(std::string(KIROBU_TEST_DATA_DIR) + "/namedb/Name.txt").value();
+}
+
+NameRecord SampleRecord(int number) {
+    NameRecord r;
+    r.姓 = number % 2 == 0 ? "佐藤" : "鈴木";
+    r.名 = "太郎" + std::to_string(number % 100);
+    r.S1 = static_cast<std::int16_t>(number % 24 + 1);
+    r.M1 = static_cast<std::int16_t>(number / 24 % 24);
+    r.性別 = static_cast<std::int16_t>(number % 3);
+    r.年齢 = static_cast<std::int16_t>(number % 2 + 1);
+    r.備考 = "番号 " + std::to_string(number);
+    return r;
+}
+
+std::string SampleDatabase(int count) {
+    std::string bytes;
+    for (int i = 1; i <= count; ++i) bytes += EncodeNameRecord(SampleRecord(i)).bytes;
+    return bytes;
+}
+
+const char* OpName(Op op) {
+    static const char* const names[] = {"open",   "read",    "write",  "sync",
+                                        "close",  "length",  "exists", "truncate",
+                                        "rename", "syncdir", "unlink"};
+    return names[static_cast<int>(op)];
+}
+
+int ScriptedFileOps::Begin(Op op, const std::string& path, const std::string& target) {
+    log.push_back({op, path, target});
+    return before(static_cast<int>(log.size()), op);
+}
+
+std::string ScriptedFileOps::PathOf(int fd) const {
+    const auto it = paths_.find(fd);
+    return it == paths_.end() ? std::string() : it->second;
+}
+
+int ScriptedFileOps::Open(const std::string& path, OpenMode mode, int& fd) {
+    if (const int error = Begin(Op::Open, path)) return error;
+    const int error = real_.Open(path, mode, fd);
+    if (error == 0) paths_[fd] = path;
+    return error;
+}
+
+int ScriptedFileOps::Read(int fd, void* buffer, std::size_t size, std::int64_t offset,
+                          std::size_t& done) {
+    if (const int error = Begin(Op::Read, PathOf(fd))) return error;
+    return real_.Read(fd, buffer, size, offset, done);
+}
+
+int ScriptedFileOps::Write(int fd, const void* buffer, std::size_t size, std::int64_t offset,
+                           std::size_t& done) {
+    if (const int error = Begin(Op::Write, PathOf(fd))) return error;
+    return real_.Write(fd, buffer, std::min(size, writeLimit), offset, done);
+}
+
+int ScriptedFileOps::Sync(int fd) {
+    if (const int error = Begin(Op::Sync, PathOf(fd))) return error;
+    return real_.Sync(fd);
+}
+
+int ScriptedFileOps::Close(int fd) {
+    const int error = Begin(Op::Close, PathOf(fd));
+    paths_.erase(fd);
+    const int closeError = real_.Close(fd);
+    return error != 0 ? error : closeError;
+}
+
+int ScriptedFileOps::Length(int fd, std::int64_t& length) {
+    if (const int error = Begin(Op::Length, PathOf(fd))) return error;
+    return real_.Length(fd, length);
+}
+
+int ScriptedFileOps::Exists(const std::string& path, bool& exists) {
+    if (const int error = Begin(Op::Exists, path)) return error;
+    return real_.Exists(path, exists);
+}
+
+int ScriptedFileOps::Truncate(int fd, std::int64_t length) {
+    if (const int error = Begin(Op::Truncate, PathOf(fd))) return error;
+    return real_.Truncate(fd, length);
+}
+
+int ScriptedFileOps::Rename(const std::string& from, const std::string& to) {
+    if (const int error = Begin(Op::Rename, from, to)) return error;
+    return real_.Rename(from, to);
+}
+
+int ScriptedFileOps::SyncDirectory(const std::string& dir) {
+    if (const int error = Begin(Op::SyncDir, dir)) return error;
+    return real_.SyncDirectory(dir);
+}
+
+int ScriptedFileOps::Unlink(const std::string& path) {
+    if (const int error = Begin(Op::Unlink, path)) return error;
+    return real_.Unlink(path);
+}
+
+}  // namespace kirobu::test
