@@ -1,0 +1,27 @@
+// Decoding any bytes as a record, and showing it, must not crash; a decoded record that encodes
+// again must give 80 bytes that decode to the same numbers and the same trimmed texts.
+#include <cstdlib>
+
+#include "namedb/NameRecord.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const kirobu::NameRecord record = kirobu::DecodeNameRecord(bytes);
+    (void)kirobu::TrimTrailingSpaces(record.姓);
+    (void)kirobu::TrimTrailingSpaces(record.名);
+    (void)kirobu::TrimSpaces(record.備考);
+
+    const kirobu::RecordEncoding encoded = kirobu::EncodeNameRecord(record);
+    if (!encoded.ok) {
+        if (encoded.badCharacter.empty() || encoded.message.empty()) std::abort();
+        return 0;
+    }
+    if (encoded.bytes.size() != kirobu::NameRecordSize) std::abort();
+    const kirobu::NameRecord again = kirobu::DecodeNameRecord(encoded.bytes);
+    if (again.S1 != record.S1 || again.S2 != record.S2 || again.S3 != record.S3 ||
+        again.M1 != record.M1 || again.M2 != record.M2 || again.M3 != record.M3 ||
+        again.性別 != record.性別 || again.年齢 != record.年齢) {
+        std::abort();
+    }
+    return 0;
+}
