@@ -10,6 +10,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.require_subcommand(1);
     CliContext context{out, err, GetAppPath()};
     AddStrokesCommand(app, context);
+    AddReportCommand(app, context);
+    AddListCommand(app, context);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -17,5 +17,7 @@ struct CliContext {
 
 // Each subcommand registers itself on the app; its callback sets context.exitCode.
 void AddStrokesCommand(CLI::App& app, CliContext& context);
+void AddReportCommand(CLI::App& app, CliContext& context);
+void AddListCommand(CLI::App& app, CliContext& context);
 
 }  // namespace kirobu

@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "platform/Cp932.h"
+#include "report/BuildReport.h"
+#include "strokes/FillStrokes.h"
+
+namespace kirobu {
+namespace {
+
+// The report command's options as given. The person comes from --sei/--mei and the optional
+// person options; the output options apply to any way of choosing the person.
+struct ReportOptions {
+    CLI::Option* seiOption = nullptr;
+    CLI::Option* meiOption = nullptr;
+    CLI::Option* strokesOption = nullptr;
+    CLI::Option* dataDirOption = nullptr;
+    std::string seiText;
+    std::string meiText;
+    std::string strokes;  // six stroke-box texts separated by commas
+    std::string sex;
+    std::string age;
+    std::string dataDir;
+    std::string encoding = "utf-8";
+};
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == ',') {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+int ListIndex(const std::string& item, const char* first, const char* second) {
+    if (item == first) return 0;
+    if (item == second) return 1;
+    return -1;
+}
+
+// The window's fields as the options describe them. Without --strokes the stroke boxes hold what
+// the new-entry auto-fill writes when the names are typed into empty boxes.
+InputFields FieldsFromOptions(const ReportOptions& options) {
+    InputFields fields;
+    fields.sei = options.seiText;
+    fields.mei = options.meiText;
+    if (options.strokesOption->count() > 0) {
+        const std::vector<std::string> texts = SplitAtCommas(options.strokes);
+        std::copy(texts.begin(), texts.end(), fields.strokes.begin());
+    } else {
+        const StrokeBoxTexts sei = FillStrokes(fields.sei, {"", "", ""});
+        const StrokeBoxTexts mei = FillStrokes(fields.mei, {"", "", ""});
+        std::copy(sei.begin(), sei.end(), fields.strokes.begin());
+        std::copy(mei.begin(), mei.end(), fields.strokes.begin() + 3);
+    }
+    fields.sexIndex = ListIndex(options.sex, "男", "女");
+    fields.ageIndex = ListIndex(options.age, "成人", "未成年");
+    return fields;
+}
+
+CLI::Validator SixStrokeTexts() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            if (SplitAtCommas(text).size() == 6) return std::string();
+            return std::string("画数欄6つの内容をコンマで区切って指定してください");
+        },
+        "T1,T2,T3,T4,T5,T6");
+}
+
+std::string WithTrailingSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+// Prints the report byte for byte in the chosen encoding; returns the exit code.
+int PrintReport(const std::string& text, const std::string& encoding, CliContext& context) {
+    if (encoding == "cp932") {
+        const Cp932Encoding encoded = EncodeCp932(text);
+        if (!encoded.ok) {
+            context.err << "文字「" << encoded.badCharacter
+                        << "」はCP932（シフトJIS）で表せないため、レポートを出力できません\n";
+            return 1;
+        }
+        context.out.write(encoded.bytes.data(), static_cast<std::streamsize>(encoded.bytes.size()));
+    } else {
+        context.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    context.out.flush();
+    return 0;
+}
+
+void RunReport(const ReportOptions& options, CliContext& context) {
+    if (options.seiOption->count() == 0 || options.meiOption->count() == 0) {
+        throw CLI::RequiredError("姓と名を --sei と --mei で指定してください",
+                                 CLI::ExitCodes::RequiredError);
+    }
+    const std::string dataDir = WithTrailingSlash(
+        options.dataDirOption->count() > 0 ? options.dataDir : context.programDir);
+    const ReportResult report = BuildReport(FieldsFromOptions(options), dataDir);
+    if (report.error != InputError::None) {
+        context.err << InputErrorMessage(report.error) << '\n';
+        context.exitCode = 1;
+        return;
+    }
+    context.exitCode = PrintReport(report.text, options.encoding, context);
+}
+
+}  // namespace
+
+void AddReportCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("report", "姓名判断のレポートを標準出力に書く");
+    auto options = std::make_shared<ReportOptions>();
+    options->seiOption = command->add_option("--sei", options->seiText, "姓");
+    options->meiOption = command->add_option("--mei", options->meiText, "名");
+    options->strokesOption = command
+                                 ->add_option("--strokes", options->strokes,
+                                              "画数欄6つの内容（姓1,姓2,姓3,名1,名2,名3）")
+                                 ->check(SixStrokeTexts());
+    command->add_option("--sex", options->sex, "性別")->check(CLI::IsMember({"男", "女"}));
+    command->add_option("--age", options->age, "年齢")->check(CLI::IsMember({"成人", "未成年"}));
+    options->dataDirOption =
+        command->add_option("--data-dir", options->dataDir,
+                            "判定文ファイルのあるディレクトリ（既定はプログラムのディレクトリ）");
+    command->add_option("--encoding", options->encoding, "出力の文字コード")
+        ->check(CLI::IsMember({"utf-8", "cp932"}));
+    command->callback([&context, options] { RunReport(*options, context); });
+}
+
+}  // namespace kirobu

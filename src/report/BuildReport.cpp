@@ -1,0 +1,29 @@
+#include "report/BuildReport.h"
+
+#include "divination/CrLf.h"
+#include "divination/Sections.h"
+#include "report/WriteUnkaku.h"
+
+namespace kirobu {
+
+ReportResult BuildReport(const InputFields& fields, const std::string& dataDir) {
+    CheckResult check = CheckInput(fields);
+    ReportResult result{check.error, std::move(check.values), {}};
+    if (result.error != InputError::None) return result;
+
+    std::string& reportText = result.text;
+    reportText.append(CrLf).append("　　").append(result.values.Sei).append("　");
+    reportText.append(result.values.Mei).append("　さん").append(CrLf);
+    reportText.append("　━━━━━━━━━━").append(CrLf2);
+
+    const KakuTable table = CalcKaku(result.values);
+    WriteKakuTable(table, reportText);
+    WriteInyo(table, reportText);
+    WriteDoukaku(table, reportText);
+    WriteNaiyou(table, reportText);
+    WriteUnkaku1(table, dataDir, reportText);
+    WriteUnkaku2(table, dataDir, reportText);
+    return result;
+}
+
+}  // namespace kirobu

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "divination/CheckInput.h"
+
+namespace kirobu {
+
+struct ReportResult {
+    InputError error = InputError::None;
+    InputValues values;  // the validated values (Sei and Mei name the person)
+    std::string text;    // ReportText: UTF-8, CRLF line ends; empty on an input error
+};
+
+// The whole report for the window's fields, with the readings taken from the nine reading files
+// in dataDir (a directory path ending in "/"), read afresh on every call.
+ReportResult BuildReport(const InputFields& fields, const std::string& dataDir);
+
+}  // namespace kirobu

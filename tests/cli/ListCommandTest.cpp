@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliApp.h"
+
+namespace kirobu {
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunList(const std::string& dataDir) {
+    const char* argv[] = {"kirobu-cli", "list", "--data-dir", dataDir.c_str()};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(4, argv, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(ListCommandTest, ListsTheFixtureOneLinePerRecord) {
+    const CliRun run = RunList(std::string(KIROBU_TEST_DATA_DIR) + "/namedb");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "1\t山田\t太郎\t3,5,0,4,9,0\t男\t成人\tメモ\n"
+              "2\t佐々木\t一\t7,3,4,1,0,0\t女\t未成年\t1行目\\n2行目\n"
+              "3\t林\t前後\t8,258,0,9,-2,0\t\t\t空白\\nと\\n改\\t行\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ListCommandTest, AnEmptyDirectoryGetsAnEmptyDatabaseAndAMissingOneAMessage) {
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/kirobu-list-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string dir = pattern + "/";
+
+    const CliRun empty = RunList(dir);
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_EQ(empty.out, "");
+    EXPECT_TRUE(std::filesystem::exists(dir + "Name.txt"));
+
+    const CliRun missing = RunList(dir + "missing");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err,
+              "Name.txt を開けませんでした。\nファイル: " + dir +
+                  "missing/Name.txt\n理由: ファイルまたはフォルダーが見つかりません\n");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kirobu

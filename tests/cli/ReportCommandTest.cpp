@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliApp.h"
+#include "platform/Cp932.h"
+
+namespace kirobu {
+namespace {
+
+// The fixture's reading files carry the records 1..81 with texts naming grid and number.
+const std::string kFixtureDir = std::string(KIROBU_TEST_DATA_DIR) + "/report";
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunReport(std::vector<std::string> args) {
+    args.insert(args.begin(), {"kirobu-cli", "report"});
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const std::vector<std::string> kYamadaTarou = {
+    "--sei", "山田", "--mei", "太郎", "--sex", "男", "--age", "成人", "--data-dir", kFixtureDir};
+
+std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(ReportCommand, PrintsTheWholeReportByteForByte) {
+    const std::string golden = ReadBytes(kFixtureDir + "/golden_yamada_taro.txt");
+    ASSERT_FALSE(golden.empty());
+    const CliRun run = RunReport(kYamadaTarou);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, golden);
+
+    std::size_t at = 0;
+    for (const char* heading :
+         {"\r\n　《　画数の判定　》\r\n\r\n", "\r\n　《　陰陽の判定　》\r\n\r\n",
+          "\r\n　《　同格、同数現象の判定　》\r\n\r\n", "\r\n　《　内容による判定　》\r\n\r\n",
+          "\r\n　《　各運格による詳細な判定　》\r\n\r\n"}) {
+        at = run.out.find(heading, at);
+        EXPECT_NE(at, std::string::npos) << heading << " missing or out of order";
+    }
+
+    // The auto-filled boxes are 3,5 and 4,9; typing them gives the same report.
+    EXPECT_EQ(RunReport(With(kYamadaTarou, {"--strokes", "3,5,,4,9,"})).out, golden);
+    const CliRun cp932 = RunReport(With(kYamadaTarou, {"--encoding", "cp932"}));
+    EXPECT_EQ(cp932.exitCode, 0);
+    EXPECT_EQ(cp932.out, EncodeCp932(golden).bytes);
+}
+
+TEST(ReportCommand, RefusedInputPrintsItsMessageAndExits1) {
+    const std::string dir = "--data-dir=" + kFixtureDir;
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--sei", "山田", "--mei", "", "--sex", "男", "--age", "成人", dir},
+         "姓名の入力が正しくありません\n"},
+        {{"--sei", "山田", "--mei", "太郎", "--strokes", "3,5,,4,25,", "--sex", "男", "--age",
+          "成人", dir},
+         "画数の入力が正しくありません\n"},
+        {{"--sei", "山", "--mei", "太郎", "--strokes=-1,,,4,9,", "--sex", "女", "--age", "成人",
+          dir},
+         "画数の入力が正しくありません\n"},
+        {{"--sei", "山田", "--mei", "太郎", "--age", "成人", dir},
+         "性別の入力が正しくありません\n"},
+        {{"--sei", "山田", "--mei", "太郎", "--sex", "女", dir}, "年齢の入力が正しくありません\n"},
+        {{"--sei", "𠮷田", "--mei", "太郎", "--strokes", "6,5,,4,9,", "--sex", "男", "--age",
+          "未成年", "--encoding", "cp932", dir},
+         "文字「𠮷」はCP932（シフトJIS）で表せないため、レポートを出力できません\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliRun run = RunReport(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ReportCommand, UsageErrorExits2) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"five stroke texts", With(kYamadaTarou, {"--strokes", "3,5,4,9,"})},
+        {"seven stroke texts", With(kYamadaTarou, {"--strokes", "3,5,,4,9,,"})},
+        {"unknown sex", With(kYamadaTarou, {"--sex", "男性"})},
+        {"unknown age class", With(kYamadaTarou, {"--age", "大人"})},
+        {"unknown encoding", With(kYamadaTarou, {"--encoding", "euc-jp"})},
+        {"no given name", {"--sei", "山田", "--sex", "男", "--age", "成人"}},
+        {"unknown option", With(kYamadaTarou, {"--color"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliRun run = RunReport(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace kirobu
