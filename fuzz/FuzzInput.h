@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "divination/CheckInput.h"
+
 namespace kirobu {
 
 // Splits a fuzz input into `count` texts at 0x00 bytes; missing texts are empty and bytes after
@@ -20,6 +22,23 @@ inline std::vector<std::string> SplitFuzzInput(const std::uint8_t* data, std::si
         rest = zero == std::string_view::npos ? std::string_view() : rest.substr(zero + 1);
     }
     return parts;
+}
+
+// The window's fields from a fuzz input: two bytes for the combo indexes (each mapped to -1, 0
+// or 1), then sei, mei and the six stroke texts separated by 0x00.
+inline InputFields FieldsFromFuzzInput(const std::uint8_t* data, std::size_t size) {
+    InputFields fields;
+    if (size >= 2) {
+        fields.sexIndex = data[0] % 3 - 1;
+        fields.ageIndex = data[1] % 3 - 1;
+        data += 2;
+        size -= 2;
+    }
+    const auto parts = SplitFuzzInput(data, size, 8);
+    fields.sei = parts[0];
+    fields.mei = parts[1];
+    for (std::size_t i = 0; i < 6; ++i) fields.strokes[i] = parts[i + 2];
+    return fields;
 }
 
 }  // namespace kirobu

@@ -39,24 +39,13 @@ void CheckAccepted(const kirobu::InputValues& v) {
 
 }  // namespace
 
-// Input: sei, mei and the six stroke texts separated by 0x00, then two bytes for the combo
-// indexes (taken from the first two bytes, each mapped to -1, 0 or 1).
+// Input: see FieldsFromFuzzInput.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kirobu::InputFields fields;
-    if (size >= 2) {
-        fields.sexIndex = data[0] % 3 - 1;
-        fields.ageIndex = data[1] % 3 - 1;
-        data += 2;
-        size -= 2;
-    }
-    const auto parts = kirobu::SplitFuzzInput(data, size, 8);
-    fields.sei = parts[0];
-    fields.mei = parts[1];
-    for (std::size_t i = 0; i < 6; ++i) fields.strokes[i] = parts[i + 2];
+    const kirobu::InputFields fields = kirobu::FieldsFromFuzzInput(data, size);
 
     const kirobu::CheckResult result = kirobu::CheckInput(fields);
     if (static_cast<int>(result.error) < 0 || static_cast<int>(result.error) > 4) std::abort();
     if (result.error == kirobu::InputError::None) CheckAccepted(result.values);
-    (void)kirobu::ReadStrokeBox(parts[2]);
+    for (const std::string& box : fields.strokes) (void)kirobu::ReadStrokeBox(box);
     return 0;
 }

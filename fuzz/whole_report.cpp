@@ -14,20 +14,9 @@ const char* const kHeadings[] = {"　《　画数の判定　》", "　《　陰
 
 }  // namespace
 
-// Input: two bytes for the combo indexes, then sei, mei and the six stroke texts separated by
-// 0x00.
+// Input: see FieldsFromFuzzInput.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kirobu::InputFields fields;
-    if (size >= 2) {
-        fields.sexIndex = data[0] % 3 - 1;
-        fields.ageIndex = data[1] % 3 - 1;
-        data += 2;
-        size -= 2;
-    }
-    const auto parts = kirobu::SplitFuzzInput(data, size, 8);
-    fields.sei = parts[0];
-    fields.mei = parts[1];
-    for (std::size_t i = 0; i < 6; ++i) fields.strokes[i] = parts[i + 2];
+    const kirobu::InputFields fields = kirobu::FieldsFromFuzzInput(data, size);
 
     const kirobu::ReportResult result =
         kirobu::BuildReport(fields, KIROBU_SOURCE_DIR "/data/");
