@@ -15,7 +15,7 @@ build: deps
 	cmake --build --preset default
 
 run: build
-	build/default/bin/kirobu-cli --help
+	build/default/bin/kirobu
 
 test: build
 	ctest --preset default

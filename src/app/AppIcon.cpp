@@ -1,0 +1,11 @@
+#include "app/AppIcon.h"
+
+#include <QString>
+
+namespace kirobu {
+
+QIcon AppIcon() {
+    return QIcon(QStringLiteral(":/kirobu.png"));
+}
+
+}  // namespace kirobu

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace kirobu {
+
+// The program's 32 x 32 icon, built into the program.
+QIcon AppIcon();
+
+}  // namespace kirobu

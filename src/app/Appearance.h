@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <cstdint>
+
+namespace kirobu {
+
+// The Japanese system font families the windows name. InstallFontSubstitutions maps them onto
+// the fonts a Debian system has.
+inline const QString PMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
+inline const QString PGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString MinchoFamily = QStringLiteral("ＭＳ 明朝");
+inline const QString GothicFamily = QStringLiteral("ＭＳ ゴシック");
+
+void InstallFontSubstitutions();
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+};
+
+QFont MakeFont(const QString& family, double pointSize, FontStyle style = {});
+
+// A colour stored as &H00BBGGRR&.
+QColor ColorFromBgr(std::uint32_t bbggrr);
+
+// Window coordinates are given in twips; 15 twips are one logical pixel.
+constexpr int Twips(int twips) {
+    return twips / 15;
+}
+
+}  // namespace kirobu

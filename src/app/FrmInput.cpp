@@ -1,0 +1,370 @@
+#include "app/FrmInput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "app/AppIcon.h"
+#include "app/Appearance.h"
+#include "app/Cp932Limit.h"
+#include "app/FrmVer.h"
+#include "app/MessageBoxes.h"
+#include "app/ReportWindow.h"
+#include "report/BuildReport.h"
+
+namespace kirobu {
+namespace {
+
+struct Place {
+    int left, top, width, height;  // twips
+};
+
+void PlaceAt(QWidget* widget, Place place) {
+    widget->setGeometry(Twips(place.left), Twips(place.top), Twips(place.width),
+                        Twips(place.height));
+}
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name, Place place) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    PlaceAt(widget, place);
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Place place,
+                  QWidget* buddy) {
+    auto* label = Make<QLabel>(parent, name, place);
+    label->setText(caption);
+    label->setBuddy(buddy);
+    // The substitute fonts run a few pixels wider than the originals; the caption may reach
+    // into the free space before its field rather than be cut off.
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, Place place, std::size_t byteLimit) {
+    auto* edit = Make<QLineEdit>(parent, name, place);
+    if (byteLimit > 0) {
+        new Cp932Limit(edit, byteLimit);
+    }
+    return edit;
+}
+
+struct ButtonSpec {
+    const char* caption;
+    Place place;
+};
+
+constexpr std::array<ButtonSpec, 9> ButtonSpecs{{
+    {"最初(&F)", {3600, 120, 1215, 375}},
+    {"前へ(&P)", {3600, 600, 1215, 375}},
+    {"次へ(&N)", {3600, 1080, 1215, 375}},
+    {"最後(&L)", {3600, 1560, 1215, 375}},
+    {"追加(&A)", {3600, 2040, 1215, 375}},
+    {"削除(&D)", {3600, 2520, 1215, 375}},
+    {"新規データの入力(&S)", {960, 3480, 2295, 375}},
+    {"占う(&U)", {3600, 3000, 1215, 375}},
+    {"終了(&X)", {3600, 3480, 1215, 375}},
+}};
+
+constexpr int DivinationIndex = 7;
+constexpr int ExitIndex = 8;
+constexpr int AddIndex = 4;
+
+bool IsEnterKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+FrmInput::FrmInput(std::string dataDir, QString helpProgram, MessageBoxes& messages)
+    : dataDir_(std::move(dataDir)), helpProgram_(std::move(helpProgram)), messages_(messages) {
+    setObjectName("frmInput");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Kirobu for Windows95 － 名前の入力"));
+    setWindowIcon(AppIcon());
+    setFont(MakeFont(PGothicFamily, 9));
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    BuildControls(client);
+    setCentralWidget(client);
+    BuildMenus();
+    SetTabOrder();
+
+    // The controls reach 4815 x 3855 twips, so the window's 4965 x 3975 twips are taken as its
+    // client area below the menu bar; the frame and the title bar come on top.
+    client->setFixedSize(Twips(4965), Twips(3975));
+    setFixedSize(Twips(4965), Twips(3975) + menuBar()->sizeHint().height());
+    move(Twips(1140), Twips(1755));
+}
+
+void FrmInput::BuildControls(QWidget* client) {
+    txtSei = MakeTextBox(client, "txtSei", {960, 360, 1095, 270}, 6);
+    txtMei = MakeTextBox(client, "txtMei", {2160, 360, 1095, 270}, 0);
+    txtS1 = MakeTextBox(client, "txtS1", {960, 840, 375, 270}, 2);
+    txtS2 = MakeTextBox(client, "txtS2", {1320, 840, 375, 270}, 2);
+    txtS3 = MakeTextBox(client, "txtS3", {1680, 840, 375, 270}, 2);
+    txtM1 = MakeTextBox(client, "txtM1", {2160, 840, 375, 270}, 2);
+    txtM2 = MakeTextBox(client, "txtM2", {2520, 840, 375, 270}, 2);
+    txtM3 = MakeTextBox(client, "txtM3", {2880, 840, 375, 270}, 2);
+    cboSex = Make<QComboBox>(client, "cboSex", {960, 1320, 1095, 300});
+    cboAge = Make<QComboBox>(client, "cboAge", {960, 1800, 1095, 300});
+    lblPosition = Make<QLabel>(client, "lblPosition", {2640, 1920, 735, 255});
+    txtMemo = Make<QPlainTextEdit>(client, "txtMemo", {960, 2280, 2295, 1095});
+    txtMemo->setTabChangesFocus(true);
+
+    MakeLabel(client, "lblName", QStringLiteral("名前(&E)"), {240, 360, 615, 255}, txtSei);
+    MakeLabel(client, "lblKaku", QStringLiteral("画数(&K)"), {240, 840, 615, 255}, txtS1);
+    MakeLabel(client, "lblSex", QStringLiteral("性別(&O)"), {240, 1320, 615, 255}, cboSex);
+    MakeLabel(client, "lblAge", QStringLiteral("年齢(&A)"), {240, 1800, 615, 255}, cboAge);
+    MakeLabel(client, "lblMemo", QStringLiteral("備考(&M)"), {240, 2280, 615, 255}, txtMemo);
+
+    const QFont buttonFont = MakeFont(PGothicFamily, 9.75);
+    for (int i = 0; i < static_cast<int>(cmdInput.size()); ++i) {
+        const ButtonSpec& spec = ButtonSpecs[static_cast<std::size_t>(i)];
+        auto* button = Make<QPushButton>(client, "", spec.place);
+        button->setObjectName(QStringLiteral("cmdInput%1").arg(i));
+        button->setText(QString::fromUtf8(spec.caption));
+        button->setFont(buttonFont);
+        connect(button, &QPushButton::clicked, this, [this, i] { RunCommand(i); });
+        cmdInput[static_cast<std::size_t>(i)] = button;
+    }
+    cmdInput[AddIndex]->hide();
+    // Enter presses 占う from any field; a QMainWindow has no default button of its own.
+    cmdInput[DivinationIndex]->setDefault(true);
+
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             txtSei, txtMei, txtS1, txtS2, txtS3, txtM1, txtM2, txtM3, cboSex, cboAge, txtMemo}) {
+        field->installEventFilter(this);
+    }
+    for (QPushButton* button : cmdInput) {
+        button->installEventFilter(this);
+    }
+}
+
+void FrmInput::BuildMenus() {
+    QMenu* command = menuBar()->addMenu(QStringLiteral("姓名データベースの操作コマンド(&C)"));
+    command->setObjectName("mnuCommandMenu");
+    mnuCommand = command->menuAction();
+    mnuCommand->setObjectName("mnuCommand");
+
+    auto addCommand = [this, command](const char* name, const char* caption, int index) {
+        QAction* action = command->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, index] { RunCommand(index); });
+        return action;
+    };
+    auto addSeparator = [command](const char* name) {
+        command->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    mnuFirst = addCommand("mnuFirst", "最初のデータへ移動(&F)", 0);
+    mnuPrevious = addCommand("mnuPrevious", "１つ前のデータに移動(&P)", 1);
+    mnuNext = addCommand("mnuNext", "次のデータに移動(&N)", 2);
+    mnuLast = addCommand("mnuLast", "最後のデータに移動(&L)", 3);
+    addSeparator("mnuSep1");
+    mnuAddnew = addCommand("mnuAddnew", "新規データの追加入力(&A)", 6);
+    mnuInput = addCommand("mnuInput", "入力したデータを追加(&I)", 4);
+    mnuDelete = addCommand("mnuDelete", "表示されているデータの削除(&D)", 5);
+    addSeparator("mnuSep2");
+    mnuUranau = addCommand("mnuUranau", "表示されている名前を占う(&U)", DivinationIndex);
+    addSeparator("mnuSep3");
+    mnueXit = addCommand("mnueXit", "プログラムの終了(&X)", ExitIndex);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName("mnuHelpMenu");
+    mnuHelp = help->menuAction();
+    mnuHelp->setObjectName("mnuHelp");
+    mnuMokuji = help->addAction(QStringLiteral("ヘルプ（目次）"));
+    mnuMokuji->setObjectName("mnuMokuji");
+    mnuMokuji->setShortcut(Qt::Key_F1);
+    // F1 works wherever the focus is in the window, in both modes.
+    mnuMokuji->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnuMokuji);
+    connect(mnuMokuji, &QAction::triggered, this, &FrmInput::OpenHelp);
+    mnuVer = help->addAction(QStringLiteral("バージョン情報"));
+    mnuVer->setObjectName("mnuVer");
+    connect(mnuVer, &QAction::triggered, this, &FrmInput::ShowVersion);
+}
+
+void FrmInput::SetTabOrder() {
+    QList<QWidget*> chain{txtSei, txtMei, txtS1,  txtS2,  txtS3,  txtM1,
+                          txtM2,  txtM3,  cboSex, cboAge, txtMemo};
+    for (QPushButton* button : cmdInput) {
+        chain.append(button);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void FrmInput::Load(std::int16_t recordCount) {
+    cboSex->addItems({QStringLiteral("男"), QStringLiteral("女")});
+    cboAge->addItems({QStringLiteral("成人"), QStringLiteral("未成年")});
+    cboSex->setCurrentIndex(-1);
+    cboAge->setCurrentIndex(-1);
+    mnuInput->setEnabled(false);
+    cmdInput[AddIndex]->hide();
+    // Browse mode is set by now, so showing record 1 here fills no stroke boxes; the record
+    // display of the name database hooks in at this point.
+    SetPosition(1, recordCount);
+    txtSei->setFocus();
+}
+
+void FrmInput::SetPosition(std::int16_t position, std::int16_t count) {
+    currentPosition_ = position;
+    recordCount_ = count;
+    lblPosition->setText(QStringLiteral("%1/%2").arg(position).arg(count));
+}
+
+void FrmInput::RunCommand(int index) {
+    if (index >= 0 && index < DivinationIndex) {
+        emit databaseCommand(index);
+    } else if (index == DivinationIndex) {
+        RunDivination();
+    } else if (index == ExitIndex) {
+        ExitProgram();
+    }
+}
+
+void FrmInput::EnterBrowseMode() {
+    SetMode(false);
+}
+
+void FrmInput::EnterNewEntryMode() {
+    SetMode(true);
+}
+
+// Sets the elements in a fixed order: the buttons 0..8, the position label, then the command
+// menu's entries from top to bottom. Only 追加 and its menu entry belong to new-entry mode.
+void FrmInput::SetMode(bool newEntry) {
+    for (std::size_t i = 0; i < cmdInput.size(); ++i) {
+        cmdInput[i]->setVisible((i == AddIndex) == newEntry);
+    }
+    lblPosition->setVisible(!newEntry);
+    for (QAction* entry : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuAddnew, mnuInput, mnuDelete,
+                           mnuUranau, mnueXit}) {
+        entry->setEnabled((entry == mnuInput) == newEntry);
+    }
+}
+
+bool FrmInput::IsNewEntry() const {
+    return !cmdInput[AddIndex]->isHidden();
+}
+
+InputFields FrmInput::Fields() const {
+    InputFields fields;
+    fields.sei = txtSei->text().toStdString();
+    fields.mei = txtMei->text().toStdString();
+    const std::array<const QLineEdit*, 6> boxes{txtS1, txtS2, txtS3, txtM1, txtM2, txtM3};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        fields.strokes[i] = boxes[i]->text().toStdString();
+    }
+    fields.sexIndex = cboSex->currentIndex();
+    fields.ageIndex = cboAge->currentIndex();
+    return fields;
+}
+
+void FrmInput::RunDivination() {
+    const ReportResult report = BuildReport(Fields(), dataDir_);
+    if (report.error != InputError::None) {
+        messages_.Show(this, QString::fromUtf8(InputErrorMessage(report.error)),
+                       MsgStyle::Exclamation, QString::fromUtf8(InputErrorCaption));
+        return;
+    }
+    DeliverReport(report);
+}
+
+void FrmInput::DeliverReport(const ReportResult& report) {
+    const QString text = QString::fromStdString(report.text);
+    QGuiApplication::clipboard()->setText(text);
+    const QString title = QString::fromStdString(report.values.Sei) + QStringLiteral("　") +
+                          QString::fromStdString(report.values.Mei) +
+                          QStringLiteral("　さん － 占いの結果");
+    auto* window = new ReportWindow(title, text, messages_);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Ends the program at once: every window of the program closes, asking nothing.
+void FrmInput::ExitProgram() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window != this && window->isWindow() && !window->isHidden()) {
+            window->close();
+        }
+    }
+    close();
+}
+
+void FrmInput::OpenHelp() {
+    const QString helpFile = QString::fromStdString(dataDir_) + QStringLiteral("Kirobu.hlp");
+    // No shell is involved, so a path with blanks reaches the viewer as one argument.
+    if (!QProcess::startDetached(helpProgram_, {helpFile})) {
+        messages_.Show(this,
+                       QStringLiteral("ヘルプを表示するプログラム「%1」を起動できませんでした。")
+                           .arg(helpProgram_),
+                       MsgStyle::Exclamation, QStringLiteral("ヘルプ"));
+    }
+}
+
+void FrmInput::ShowVersion() {
+    if (!frmVer_) {
+        frmVer_ = new FrmVer(this);
+    }
+    frmVer_->show();
+    frmVer_->raise();
+    frmVer_->activateWindow();
+}
+
+bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!IsEnterKey(key)) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const bool control = key.modifiers().testFlag(Qt::ControlModifier);
+    if (watched == txtMemo && (control || cmdInput[DivinationIndex]->isHidden())) {
+        txtMemo->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+    if (control) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        button->click();
+        return true;
+    }
+    QPushButton* defaultButton = cmdInput[DivinationIndex];
+    if (!defaultButton->isHidden() && defaultButton->isEnabled()) {
+        defaultButton->click();
+    }
+    return true;
+}
+
+void FrmInput::closeEvent(QCloseEvent* event) {
+    // The version dialog belongs to this window; report windows live on.
+    if (frmVer_) {
+        frmVer_->close();
+    }
+    event->accept();
+}
+
+}  // namespace kirobu

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "divination/CheckInput.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kirobu {
+
+class FrmVer;
+class MessageBoxes;
+struct ReportResult;
+
+// The main window: one person's fields, the nine command buttons, the menus and the two modes.
+// Browse mode shows the stored person at the current position; new-entry mode offers only the
+// add command. The mode is the visibility of cmdInput(4).
+class FrmInput : public QMainWindow {
+    Q_OBJECT
+public:
+    // dataDir: the program's directory (ending in "/"), where Name.txt, the reading files and
+    // the help file are. helpProgram: the help viewer's path.
+    FrmInput(std::string dataDir, QString helpProgram, MessageBoxes& messages);
+
+    // The load of the window: fills the combo boxes, sets browse mode and the position label.
+    void Load(std::int16_t recordCount);
+
+    // The dispatch behind the nine buttons and the command menu; other indexes do nothing.
+    void RunCommand(int index);
+
+    void EnterBrowseMode();
+    void EnterNewEntryMode();
+    bool IsNewEntry() const;
+
+    // The fields as the divination and the add command read them.
+    InputFields Fields() const;
+
+    // The name database's counters and the label showing them ("position/count").
+    std::int16_t CurrentPosition() const { return currentPosition_; }
+    std::int16_t RecordCount() const { return recordCount_; }
+    void SetPosition(std::int16_t position, std::int16_t count);
+
+    const std::string& DataDir() const { return dataDir_; }
+    MessageBoxes& Messages() const { return messages_; }
+
+    // The controls, named as their objectNames. cmdInput(i) has the objectName "cmdInput<i>".
+    QLineEdit* txtSei;
+    QLineEdit* txtMei;
+    QLineEdit* txtS1;
+    QLineEdit* txtS2;
+    QLineEdit* txtS3;
+    QLineEdit* txtM1;
+    QLineEdit* txtM2;
+    QLineEdit* txtM3;
+    QComboBox* cboSex;
+    QComboBox* cboAge;
+    QPlainTextEdit* txtMemo;
+    QLabel* lblPosition;
+    std::array<QPushButton*, 9> cmdInput;
+
+signals:
+    // Indexes 0..6: first, previous, next, last, add, delete, new entry. The name database's
+    // commands connect here.
+    void databaseCommand(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls(QWidget* client);
+    void BuildMenus();
+    void SetTabOrder();
+    void SetMode(bool newEntry);
+
+    void RunDivination();
+    void DeliverReport(const ReportResult& report);
+    void ExitProgram();
+    void OpenHelp();
+    void ShowVersion();
+
+    std::string dataDir_;
+    QString helpProgram_;
+    MessageBoxes& messages_;
+    std::int16_t currentPosition_ = 1;
+    std::int16_t recordCount_ = 0;
+
+    QAction* mnuCommand;
+    QAction* mnuFirst;
+    QAction* mnuPrevious;
+    QAction* mnuNext;
+    QAction* mnuLast;
+    QAction* mnuAddnew;
+    QAction* mnuInput;
+    QAction* mnuDelete;
+    QAction* mnuUranau;
+    QAction* mnueXit;
+    QAction* mnuHelp;
+    QAction* mnuMokuji;
+    QAction* mnuVer;
+    QPointer<FrmVer> frmVer_;
+};
+
+}  // namespace kirobu

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kirobu {
+
+// The two message box styles the program uses.
+enum class MsgStyle {
+    Exclamation = 48,          // warning icon, OK
+    OkCancelExclamation = 49,  // warning icon, OK and Cancel
+};
+
+enum class MsgAnswer { Ok, Cancel };
+
+// Every message box of the program goes through this interface, so that tests can answer them.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal message box and returns the button the user pressed.
+    virtual MsgAnswer Show(QWidget* parent, const QString& text, MsgStyle style,
+                           const QString& caption) = 0;
+};
+
+// Real QMessageBox dialogs.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    MsgAnswer Show(QWidget* parent, const QString& text, MsgStyle style,
+                   const QString& caption) override;
+};
+
+// The process-wide real implementation.
+MessageBoxes& DefaultMessageBoxes();
+
+}  // namespace kirobu

@@ -1,0 +1,163 @@
+#include "app/ReportWindow.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "app/AppIcon.h"
+#include "app/Appearance.h"
+#include "app/MessageBoxes.h"
+#include "platform/Cp932.h"
+
+namespace kirobu {
+namespace {
+
+const QString SaveCaption = QStringLiteral("名前を付けて保存");
+const QString Utf8Filter = QStringLiteral("テキスト UTF-8 (*.txt)");
+const QString ShiftJisFilter = QStringLiteral("テキスト Shift-JIS (*.txt)");
+
+QString FileErrorReason(QFileDevice::FileError error) {
+    switch (error) {
+        case QFileDevice::OpenError:
+            return QStringLiteral(
+                "ファイルを作成できません（フォルダーがないか、書き込みが許されていません）。");
+        case QFileDevice::PermissionsError:
+            return QStringLiteral("書き込みが許されていません。");
+        case QFileDevice::WriteError:
+            return QStringLiteral(
+                "書き込みに失敗しました（ディスクがいっぱいの可能性があります）。");
+        case QFileDevice::RenameError:
+            return QStringLiteral("書き込んだ内容をファイル名に置き換えられませんでした。");
+        default:
+            return QStringLiteral("ファイルの操作に失敗しました。");
+    }
+}
+
+QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(const QString& title, const QString& report, MessageBoxes& messages)
+    : editor_(new QPlainTextEdit(this)), messages_(messages) {
+    setObjectName("reportWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setWindowIcon(AppIcon());
+    editor_->setObjectName("reportText");
+    editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    editor_->setFont(MakeFont(GothicFamily, 10.5));
+    QString text = report;
+    editor_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    editor_->document()->setModified(true);
+    setCentralWidget(editor_);
+    BuildMenus();
+    resize(640, 560);
+}
+
+QString ReportWindow::Text() const {
+    return editor_->toPlainText();
+}
+
+void ReportWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    connect(AddAction(file, QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs),
+            &QAction::triggered, this, &ReportWindow::SaveAs);
+    connect(AddAction(file, QStringLiteral("印刷(&P)..."), QKeySequence::Print),
+            &QAction::triggered, this, &ReportWindow::Print);
+    file->addSeparator();
+    connect(AddAction(file, QStringLiteral("閉じる(&C)"), QKeySequence::Close), &QAction::triggered,
+            this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QAction* undo = AddAction(edit, QStringLiteral("元に戻す(&U)"), QKeySequence::Undo);
+    QAction* redo = AddAction(edit, QStringLiteral("やり直し(&R)"), QKeySequence::Redo);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo, &QAction::triggered, editor_, &QPlainTextEdit::undo);
+    connect(redo, &QAction::triggered, editor_, &QPlainTextEdit::redo);
+    connect(editor_, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(editor_, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    edit->addSeparator();
+    QAction* cut = AddAction(edit, QStringLiteral("切り取り(&T)"), QKeySequence::Cut);
+    QAction* copy = AddAction(edit, QStringLiteral("コピー(&C)"), QKeySequence::Copy);
+    cut->setEnabled(false);
+    copy->setEnabled(false);
+    connect(cut, &QAction::triggered, editor_, &QPlainTextEdit::cut);
+    connect(copy, &QAction::triggered, editor_, &QPlainTextEdit::copy);
+    connect(editor_, &QPlainTextEdit::copyAvailable, cut, &QAction::setEnabled);
+    connect(editor_, &QPlainTextEdit::copyAvailable, copy, &QAction::setEnabled);
+    connect(AddAction(edit, QStringLiteral("貼り付け(&P)"), QKeySequence::Paste),
+            &QAction::triggered, editor_, &QPlainTextEdit::paste);
+    edit->addSeparator();
+    connect(AddAction(edit, QStringLiteral("すべて選択(&A)"), QKeySequence::SelectAll),
+            &QAction::triggered, editor_, &QPlainTextEdit::selectAll);
+
+    QMenu* format = menuBar()->addMenu(QStringLiteral("書式(&O)"));
+    QAction* wrap = format->addAction(QStringLiteral("右端で折り返す(&W)"));
+    wrap->setCheckable(true);
+    wrap->setChecked(true);
+    connect(wrap, &QAction::toggled, editor_, [this](bool on) {
+        editor_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    });
+}
+
+bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
+    const QString text = Text().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QByteArray bytes;
+    if (shiftJis) {
+        const Cp932Encoding encoded = EncodeCp932(text.toStdString());
+        if (!encoded.ok) {
+            messages_.Show(this,
+                           QStringLiteral("「%1」は Shift-JIS で表せない文字のため、Shift-JIS では"
+                                          "保存できません。UTF-8 で保存してください。")
+                               .arg(QString::fromStdString(encoded.badCharacter)),
+                           MsgStyle::Exclamation, SaveCaption);
+            return false;
+        }
+        bytes = QByteArray::fromStdString(encoded.bytes);
+    } else {
+        bytes = text.toUtf8();
+    }
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        messages_.Show(this,
+                       QStringLiteral("ファイル「%1」を保存できませんでした。\n%2")
+                           .arg(QFileInfo(path).absoluteFilePath(), FileErrorReason(file.error())),
+                       MsgStyle::Exclamation, SaveCaption);
+        return false;
+    }
+    editor_->document()->setModified(false);
+    return true;
+}
+
+void ReportWindow::SaveAs() {
+    QString filter = Utf8Filter;
+    const QString path = QFileDialog::getSaveFileName(this, SaveCaption, QString(),
+                                                      Utf8Filter + ";;" + ShiftJisFilter, &filter);
+    if (!path.isEmpty()) {
+        SaveTo(path, filter == ShiftJisFilter);
+    }
+}
+
+void ReportWindow::Print() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    if (dialog.exec() == QDialog::Accepted) {
+        editor_->print(&printer);
+    }
+}
+
+}  // namespace kirobu

@@ -1,0 +1,15 @@
+#include "app/Main.h"
+
+#include <QApplication>
+
+#include "platform/AppPath.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    kirobu::AppContext context;
+    context.appPath = kirobu::GetAppPath();
+    if (kirobu::Main(context) == nullptr) {
+        return 1;
+    }
+    return QApplication::exec();
+}

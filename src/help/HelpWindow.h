@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QTextBrowser;
+
+namespace kirobu {
+
+// The help viewer's window: the help file (HTML) in a browser with back and forward.
+class HelpWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit HelpWindow(const QString& helpFile);
+
+    QTextBrowser* Browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};
+
+}  // namespace kirobu

@@ -1,0 +1,15 @@
+#include <QApplication>
+#include <QIcon>
+#include <QStringList>
+
+#include "help/HelpWindow.h"
+
+// kirobu-help FILE: shows the help file FILE.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/kirobu.png"));
+    const QStringList arguments = QApplication::arguments();
+    kirobu::HelpWindow window(arguments.size() > 1 ? arguments.at(1) : QString());
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,193 @@
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/FrmInput.h"
+#include "app/ReportWindow.h"
+#include "report/BuildReport.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+namespace {
+
+struct Person {
+    QString sei, mei;
+    QStringList strokes;  // txtS1..txtM3
+};
+
+const Person Yamada{"山田", "太郎", {"3", "5", "", "4", "9", ""}};
+const Person Suzuki{"鈴木", "花子", {"13", "4", "", "7", "3", ""}};
+
+QString Lf(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+class DivinationTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingMessages messages_;
+    QPointer<FrmInput> window_;
+
+    void Fill(const Person& person) {
+        window_->txtSei->setText(person.sei);
+        window_->txtMei->setText(person.mei);
+        const char* boxes[] = {"txtS1", "txtS2", "txtS3", "txtM1", "txtM2", "txtM3"};
+        for (int i = 0; i < 6; ++i) {
+            window_->findChild<QLineEdit*>(boxes[i])->setText(person.strokes[i]);
+        }
+        window_->findChild<QComboBox*>("cboSex")->setCurrentIndex(0);
+        window_->findChild<QComboBox*>("cboAge")->setCurrentIndex(0);
+    }
+
+    static QList<ReportWindow*> Reports() {
+        QList<ReportWindow*> reports;
+        for (QWidget* widget : test::OpenWindows("reportWindow")) {
+            reports.append(qobject_cast<ReportWindow*>(widget));
+        }
+        return reports;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        test::CopyReadingFiles(dir_->path());
+        messages_.shown.clear();
+        window_ = new FrmInput(test::DirWithSlash(dir_->path()), QString(), messages_);
+        window_->Load(0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+
+    void cleanup() { test::DeleteAllWindows(); }
+
+    void inputErrorShowsOnlyItsMessage() {
+        Fill(Yamada);
+        window_->txtMei->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        window_->findChild<QAction*>("mnuUranau")->trigger();
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.shown[0].text, QStringLiteral("姓名の入力が正しくありません"));
+        QCOMPARE(messages_.shown[0].caption, QStringLiteral("入力エラー"));
+        QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
+        QVERIFY(Reports().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(window_->txtSei->text(), Yamada.sei);
+    }
+
+    void eachDivinationOpensItsOwnReport() {
+        Fill(Yamada);
+        window_->RunCommand(7);
+        Fill(Suzuki);
+        window_->findChild<QWidget*>("cmdInput7")->setFocus();
+        QTest::keyClick(window_->findChild<QWidget*>("cmdInput7"), Qt::Key_Space);
+
+        const QList<ReportWindow*> reports = Reports();
+        QCOMPARE(reports.size(), 2);
+        ReportWindow* second =
+            reports[0]->windowTitle().startsWith(QStringLiteral("鈴木")) ? reports[0] : reports[1];
+        QCOMPARE(second->windowTitle(), QStringLiteral("鈴木　花子　さん － 占いの結果"));
+        const QString expected = QString::fromStdString(
+            BuildReport(window_->Fields(), test::DirWithSlash(dir_->path())).text);
+        QVERIFY(expected.contains(QStringLiteral("《　各運格による詳細な判定　》")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QCOMPARE(second->Text(), Lf(expected));
+        QVERIFY(!second->Text().contains(QStringLiteral("山田")));
+        QVERIFY(second->findChild<QPlainTextEdit*>()->lineWrapMode() != QPlainTextEdit::NoWrap);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void enterInAnyFieldDivines_data() {
+        QTest::addColumn<QString>("field");
+        for (const char* field :
+             {"txtSei", "txtMei", "txtS2", "txtM3", "cboSex", "cboAge", "txtMemo"}) {
+            QTest::newRow(field) << QString::fromLatin1(field);
+        }
+    }
+
+    void enterInAnyFieldDivines() {
+        QFETCH(QString, field);
+        Fill(Yamada);
+        auto* widget = window_->findChild<QWidget*>(field);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        QCOMPARE(Reports().size(), 1);
+        QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Reports().size(), 2);
+    }
+
+    void ctrlEnterTypesALineBreakInTheMemo() {
+        Fill(Yamada);
+        auto* memo = window_->findChild<QPlainTextEdit*>("txtMemo");
+        test::TypeText(memo, QStringLiteral("一行目"));
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+        test::TypeText(memo, QStringLiteral("二行目"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("一行目\n二行目"));
+        QVERIFY(Reports().isEmpty());
+    }
+
+    void enterDoesNotDivineInNewEntryMode() {
+        Fill(Yamada);
+        window_->EnterNewEntryMode();
+        QTest::keyClick(window_->txtSei, Qt::Key_Return);
+        QVERIFY(Reports().isEmpty());
+    }
+
+    void reportIsSavedWithCrLf_data() {
+        QTest::addColumn<bool>("shiftJis");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8") << false << QByteArray("山田\r\n　━\r\n");
+        QTest::newRow("Shift-JIS")
+            << true << QByteArray("\x8e\x52\x93\x63\r\n\x81\x40\x84\xaa\r\n");
+    }
+
+    void reportIsSavedWithCrLf() {
+        QFETCH(bool, shiftJis);
+        QFETCH(QByteArray, bytes);
+        ReportWindow report(QStringLiteral("t"), QStringLiteral("山田\r\n　━\r\n"), messages_);
+        const QString path = dir_->filePath("report.txt");
+        QVERIFY(report.SaveTo(path, shiftJis));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void failedSaveSaysWhyAndWritesNothing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("shiftJis");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no such folder") << "山田"
+                                        << "missing/report.txt" << false << "保存できませんでした";
+        QTest::newRow("not in Shift-JIS") << "山田😀"
+                                          << "report.txt" << true << "「😀」";
+    }
+
+    void failedSaveSaysWhyAndWritesNothing() {
+        QFETCH(QString, text);
+        QFETCH(QString, file);
+        QFETCH(bool, shiftJis);
+        QFETCH(QString, says);
+        ReportWindow report(QStringLiteral("t"), text, messages_);
+        QVERIFY(!report.SaveTo(dir_->filePath(file), shiftJis));
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY2(messages_.shown[0].text.contains(says), qPrintable(messages_.shown[0].text));
+        QVERIFY(!QFile::exists(dir_->filePath(file)));
+        QCOMPARE(QDir(dir_->path()).entryList({"report*"}, QDir::Files).size(), 0);
+    }
+};
+
+QTEST_MAIN(DivinationTest)
+#include "DivinationTest.moc"

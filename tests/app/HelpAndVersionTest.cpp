@@ -1,0 +1,133 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/FrmInput.h"
+#include "help/HelpWindow.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+class HelpAndVersionTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingMessages messages_;
+    QPointer<FrmInput> window_;
+
+    void Open(const QString& programDir, const QString& helpProgram) {
+        window_ = new FrmInput(test::DirWithSlash(programDir), helpProgram, messages_);
+        window_->Load(0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+
+    // A stand-in viewer that writes the number of its arguments and each argument, one a line.
+    static QString WriteStandInViewer(const QString& dir) {
+        const QString path = QDir(dir).filePath("viewer");
+        QFile script(path);
+        script.open(QIODevice::WriteOnly);
+        script.write(
+            "#!/bin/sh\n"
+            "out=\"$0.args\"\n"
+            "printf '%s\\n' \"$#\" \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    // Waits for the stand-in viewer's record and takes it.
+    static QStringList TakeArguments(const QString& viewer) {
+        QFile file(viewer + ".args");
+        if (!QTest::qWaitFor([&] { return file.exists(); }) || !file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        file.remove();
+        return lines;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        messages_.shown.clear();
+    }
+
+    void cleanup() { test::DeleteAllWindows(); }
+
+    void helpGetsTheWholePathInBothModes() {
+        const QString programDir = dir_->filePath("Program Files/kirobu dir");
+        QVERIFY(QDir().mkpath(programDir));
+        const QString viewer = WriteStandInViewer(programDir);
+        Open(programDir, viewer);
+        const QStringList expected{"1", programDir + "/Kirobu.hlp"};
+
+        window_->findChild<QAction*>("mnuMokuji")->trigger();
+        QCOMPARE(TakeArguments(viewer), expected);
+
+        window_->EnterNewEntryMode();
+        window_->txtMemo->setFocus();
+        QTest::keyClick(window_->txtMemo, Qt::Key_F1);
+        QCOMPARE(TakeArguments(viewer), expected);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void missingViewerIsReportedAndTheProgramGoesOn() {
+        Open(dir_->path(), dir_->filePath("no such viewer"));
+        window_->findChild<QAction*>("mnuMokuji")->trigger();
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY(messages_.shown[0].text.contains(dir_->filePath("no such viewer")));
+        QVERIFY(window_->isVisible());
+    }
+
+    void versionDialogIsOneAndClosesOnEnter() {
+        Open(dir_->path(), QString());
+        QAction* mnuVer = window_->findChild<QAction*>("mnuVer");
+        mnuVer->trigger();
+        mnuVer->trigger();
+        const QList<QWidget*> dialogs = test::OpenWindows("frmVer");
+        QCOMPARE(dialogs.size(), 1);
+        QPointer<QWidget> dialog = dialogs[0];
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("バージョン情報"));
+        QCOMPARE(dialog->findChild<QLabel*>("Label2")->text(),
+                 QStringLiteral("Kirobu for Windows95\r\n　　　　　　　　Ver. 3.00"));
+        auto* close = dialog->findChild<QPushButton*>("Command1");
+        QVERIFY(close->isDefault());
+        QCOMPARE(dialog->focusWidget(), close);
+
+        QTest::keyClick(close, Qt::Key_Return);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(window_->isVisible());
+        mnuVer->trigger();
+        QCOMPARE(test::OpenWindows("frmVer").size(), 1);
+    }
+
+    void viewerShowsTheHelpFile() {
+        HelpWindow help(QStringLiteral(KIROBU_SOURCE_DIR "/data/Kirobu.hlp"));
+        QCOMPARE(help.windowTitle(), QStringLiteral("Kirobu ヘルプ"));
+        const QString text = help.Browser()->toPlainText();
+        for (const char* topic :
+             {"占う", "新規データの入力", "画数の判定", "陰陽の判定", "同格、同数現象の判定",
+              "内容による判定", "各運格による詳細な判定", "Name.txt"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
+        }
+        QVERIFY(!text.contains(QStringLiteral("<h")));
+    }
+
+    void viewerSaysWhenTheFileIsMissing() {
+        const QString missing = dir_->filePath("Kirobu.hlp");
+        HelpWindow help(missing);
+        QVERIFY(help.Browser()->toPlainText().contains(missing));
+    }
+};
+
+QTEST_MAIN(HelpAndVersionTest)
+#include "HelpAndVersionTest.moc"

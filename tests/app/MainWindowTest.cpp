@@ -1,0 +1,327 @@
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/FrmInput.h"
+#include "app/Main.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+namespace {
+
+// The elements of the two modes in the order the switches set them, with their browse-mode
+// state; new-entry mode is the opposite of every one.
+struct ModeElement {
+    const char* name;
+    bool isAction;
+    bool inBrowseMode;  // visible (buttons, label) or enabled (menu entries)
+};
+
+constexpr ModeElement ModeTable[] = {
+    {"cmdInput0", false, true},   {"cmdInput1", false, true},  {"cmdInput2", false, true},
+    {"cmdInput3", false, true},   {"cmdInput4", false, false}, {"cmdInput5", false, true},
+    {"cmdInput6", false, true},   {"cmdInput7", false, true},  {"cmdInput8", false, true},
+    {"lblPosition", false, true}, {"mnuFirst", true, true},    {"mnuPrevious", true, true},
+    {"mnuNext", true, true},      {"mnuLast", true, true},     {"mnuAddnew", true, true},
+    {"mnuInput", true, false},    {"mnuDelete", true, true},   {"mnuUranau", true, true},
+    {"mnueXit", true, true},
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingMessages messages_;
+    QPointer<FrmInput> window_;
+
+    FrmInput* Start() {
+        AppContext context;
+        context.appPath = test::DirWithSlash(dir_->path());
+        context.helpProgram = dir_->filePath("no-viewer");
+        context.messages = &messages_;
+        window_ = Main(context);
+        return window_;
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no child %s", name);
+        }
+        return found;
+    }
+
+    void CheckMode(bool newEntry) {
+        QCOMPARE(window_->IsNewEntry(), newEntry);
+        for (const ModeElement& element : ModeTable) {
+            const bool expected = element.inBrowseMode != newEntry;
+            const bool actual = element.isAction ? Find<QAction>(element.name)->isEnabled()
+                                                 : !Find<QWidget>(element.name)->isHidden();
+            QVERIFY2(actual == expected, element.name);
+        }
+        QVERIFY(Find<QAction>("mnuCommand")->isEnabled());
+        QVERIFY(Find<QAction>("mnuHelp")->isEnabled());
+        QVERIFY(Find<QAction>("mnuMokuji")->isEnabled());
+        QVERIFY(Find<QAction>("mnuVer")->isEnabled());
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        messages_.shown.clear();
+    }
+
+    void cleanup() { test::DeleteAllWindows(); }
+
+    void startupCountsNameTxt_data() {
+        QTest::addColumn<int>("bytes");  // -1: no Name.txt
+        QTest::addColumn<QString>("label");
+        QTest::newRow("no Name.txt is created empty") << -1 << "1/0";
+        QTest::newRow("three records") << 240 << "1/3";
+        QTest::newRow("120 bytes count as two") << 120 << "1/2";
+    }
+
+    void startupCountsNameTxt() {
+        QFETCH(int, bytes);
+        QFETCH(QString, label);
+        QFile file(dir_->filePath("Name.txt"));
+        if (bytes >= 0) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(bytes, ' '));
+            file.close();
+        }
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(file.exists());
+        QCOMPARE(file.size(), std::max(bytes, 0));
+        QCOMPARE(Find<QLabel>("lblPosition")->text(), label);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Kirobu for Windows95 － 名前の入力"));
+        QCOMPARE(window_->focusWidget(), Find<QWidget>("txtSei"));
+        for (const char* combo : {"cboSex", "cboAge"}) {
+            QCOMPARE(Find<QComboBox>(combo)->currentIndex(), -1);
+        }
+        QCOMPARE(Find<QComboBox>("cboAge")->itemText(1), QStringLiteral("未成年"));
+        QVERIFY(messages_.shown.isEmpty());
+        QVERIFY(test::OpenWindows("frmStartup").isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        CheckMode(false);
+    }
+
+    void startupEndsInOrderWhenNameTxtCannotBeOpened() {
+        // A directory in the way cannot be opened as the record file, root or not.
+        QVERIFY(QDir(dir_->path()).mkdir("Name.txt"));
+        QVERIFY(!Start());
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY(messages_.shown[0].text.contains(dir_->filePath("Name.txt")));
+        QVERIFY(test::OpenWindows("frmInput").isEmpty());
+        QVERIFY(test::OpenWindows("frmStartup").isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void modeTableAfterEachSwitch() {
+        QVERIFY(Start());
+        window_->EnterNewEntryMode();
+        CheckMode(true);
+        window_->EnterNewEntryMode();
+        CheckMode(true);
+        window_->EnterBrowseMode();
+        CheckMode(false);
+    }
+
+    void commandsDispatchByIndex_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("index");
+        const char* menus[] = {"mnuFirst", "mnuPrevious", "mnuNext",  "mnuLast",
+                               "mnuInput", "mnuDelete",   "mnuAddnew"};
+        for (int i = 0; i <= 6; ++i) {
+            const QString button = QStringLiteral("cmdInput%1").arg(i);
+            QTest::newRow(qPrintable(button)) << button << i;
+            QTest::newRow(menus[i]) << QString::fromLatin1(menus[i]) << i;
+        }
+    }
+
+    void commandsDispatchByIndex() {
+        QFETCH(QString, source);
+        QFETCH(int, index);
+        QVERIFY(Start());
+        QSignalSpy spy(window_.data(), &FrmInput::databaseCommand);
+        if (auto* action = window_->findChild<QAction*>(source)) {
+            action->setEnabled(true);  // each is disabled in one of the modes
+            action->trigger();
+        } else {
+            window_->findChild<QPushButton*>(source)->click();
+        }
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy[0][0].toInt(), index);
+    }
+
+    void otherIndexesDoNothing() {
+        QVERIFY(Start());
+        QSignalSpy spy(window_.data(), &FrmInput::databaseCommand);
+        for (int index : {-1, 9, 100, 32767}) {
+            window_->RunCommand(index);
+        }
+        QCOMPARE(spy.size(), 0);
+        QVERIFY(messages_.shown.isEmpty());
+        QVERIFY(window_);
+        QVERIFY(window_->isVisible());
+    }
+
+    void byteLimitsWhileTyping_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");  // set by the program, cursor at 0
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("six single-byte") << "txtSei"
+                                         << ""
+                                         << "abcdefgh"
+                                         << "abcdef";
+        QTest::newRow("three double-byte") << "txtSei"
+                                           << ""
+                                           << "山田太郎"
+                                           << "山田太";
+        QTest::newRow("mixed widths") << "txtSei"
+                                      << ""
+                                      << "ab山田c"
+                                      << "ab山田";
+        QTest::newRow("typing before the text") << "txtSei"
+                                                << "山田"
+                                                << "太郎"
+                                                << "太山田";
+        QTest::newRow("stroke box two digits") << "txtS1"
+                                               << ""
+                                               << "123"
+                                               << "12";
+        QTest::newRow("stroke box full-width digit") << "txtM3"
+                                                     << ""
+                                                     << "１2"
+                                                     << "１";
+        QTest::newRow("given name has no limit") << "txtMei"
+                                                 << ""
+                                                 << "山田太郎花子"
+                                                 << "山田太郎花子";
+        QTest::newRow("program text is not limited") << "txtSei"
+                                                     << "山田太郎花"
+                                                     << ""
+                                                     << "山田太郎花";
+        QTest::newRow("deleting in a long program text") << "txtSei"
+                                                         << "山田太郎花"
+                                                         << "\x7f"
+                                                         << "田太郎花";
+    }
+
+    void byteLimitsWhileTyping() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QVERIFY(Start());
+        auto* edit = window_->findChild<QLineEdit*>(field);
+        edit->setText(before);
+        edit->setCursorPosition(0);
+        if (typed == QStringLiteral("\x7f")) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            test::TypeText(edit, typed);
+        }
+        QCOMPARE(edit->text(), expected);
+    }
+
+    void pasteIsCutToTheLimit() {
+        QVERIFY(Start());
+        auto* edit = Find<QLineEdit>("txtSei");
+        QGuiApplication::clipboard()->setText(QStringLiteral("一二三四"));
+        edit->paste();
+        QCOMPARE(edit->text(), QStringLiteral("一二三"));
+    }
+
+    void exitClosesEveryWindowInBothModes_data() {
+        QTest::addColumn<bool>("newEntry");
+        QTest::newRow("browse mode") << false;
+        QTest::newRow("new-entry mode") << true;
+    }
+
+    void exitClosesEveryWindowInBothModes() {
+        QFETCH(bool, newEntry);
+        QVERIFY(Start());
+        Find<QAction>("mnuVer")->trigger();
+        auto* other = new QWidget;  // stands for a report window
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        QPointer<QWidget> report(other);
+        if (newEntry) {
+            window_->EnterNewEntryMode();
+        }
+        Find<QLineEdit>("txtSei")->setText(QStringLiteral("山田"));
+        window_->RunCommand(8);
+        QTRY_VERIFY(!window_);
+        QTRY_VERIFY(!report);
+        QVERIFY(test::OpenWindows("frmVer").isEmpty());
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void closeBoxKeepsReportWindows() {
+        QVERIFY(Start());
+        window_->EnterNewEntryMode();
+        Find<QAction>("mnuVer")->trigger();
+        auto* report = new QWidget;
+        report->setObjectName("reportWindow");
+        report->show();
+        QVERIFY(window_->close());
+        QTRY_VERIFY(!window_);
+        QVERIFY(test::OpenWindows("frmVer").isEmpty());
+        QCOMPARE(test::OpenWindows("reportWindow").size(), 1);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void labelAccessKeysMoveTheFocus_data() {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+E") << 'E' << "txtSei";
+        QTest::newRow("Alt+K") << 'K' << "txtS1";
+        QTest::newRow("Alt+O") << 'O' << "cboSex";
+        QTest::newRow("Alt+A") << 'A' << "cboAge";
+        QTest::newRow("Alt+M") << 'M' << "txtMemo";
+    }
+
+    void labelAccessKeysMoveTheFocus() {
+        QFETCH(char, key);
+        QFETCH(QString, field);
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        Find<QWidget>("cmdInput8")->setFocus();
+        QTest::keyClick(window_, key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), field);
+    }
+
+    void tabOrderFollowsTheFields() {
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        const QStringList order{"txtSei",    "txtMei",    "txtS1",     "txtS2",     "txtS3",
+                                "txtM1",     "txtM2",     "txtM3",     "cboSex",    "cboAge",
+                                "txtMemo",   "cmdInput0", "cmdInput1", "cmdInput2", "cmdInput3",
+                                "cmdInput5", "cmdInput6", "cmdInput7", "cmdInput8"};
+        Find<QWidget>("txtSei")->setFocus();
+        for (const QString& name : order) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
