@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "namedb/NameFile.h"
+#include "namedb/RecordView.h"
 #include "platform/Cp932.h"
 #include "report/BuildReport.h"
 #include "strokes/FillStrokes.h"
@@ -10,9 +12,10 @@
 namespace kirobu {
 namespace {
 
-// The report command's options as given. The person comes from --sei/--mei and the optional
-// person options; the output options apply to any way of choosing the person.
+// The report command's options as given. The person comes either from --sei/--mei and the
+// optional person options or from --record; the output options apply to both.
 struct ReportOptions {
+    CLI::Option* recordOption = nullptr;
     CLI::Option* seiOption = nullptr;
     CLI::Option* meiOption = nullptr;
     CLI::Option* strokesOption = nullptr;
@@ -22,6 +25,7 @@ struct ReportOptions {
     std::string strokes;  // six stroke-box texts separated by commas
     std::string sex;
     std::string age;
+    int record = 0;
     std::string dataDir;
     std::string encoding = "utf-8";
 };
@@ -95,14 +99,42 @@ int PrintReport(const std::string& text, const std::string& encoding, CliContext
     return 0;
 }
 
+// The fields of a freshly opened window after it has shown the record: a combo the record does
+// not set keeps its initial state, no selection.
+InputFields FieldsFromRecord(const NameRecord& record) {
+    const RecordView view = ShowRecordView(record);
+    InputFields fields;
+    fields.sei = view.sei;
+    fields.mei = view.mei;
+    fields.strokes = view.strokes;
+    fields.sexIndex = view.sexIndex.value_or(-1);
+    fields.ageIndex = view.ageIndex.value_or(-1);
+    return fields;
+}
+
 void RunReport(const ReportOptions& options, CliContext& context) {
-    if (options.seiOption->count() == 0 || options.meiOption->count() == 0) {
-        throw CLI::RequiredError("姓と名を --sei と --mei で指定してください",
-                                 CLI::ExitCodes::RequiredError);
+    const bool byRecord = options.recordOption->count() > 0;
+    if (!byRecord && (options.seiOption->count() == 0 || options.meiOption->count() == 0)) {
+        throw CLI::RequiredError(
+            "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください",
+            CLI::ExitCodes::RequiredError);
     }
     const std::string dataDir = WithTrailingSlash(
         options.dataDirOption->count() > 0 ? options.dataDir : context.programDir);
-    const ReportResult report = BuildReport(FieldsFromOptions(options), dataDir);
+    InputFields fields;
+    if (byRecord) {
+        // Beyond the end of Name.txt this is the blank record, refused below as a name error.
+        const ReadResult read = ReadRecord(dataDir, static_cast<std::int16_t>(options.record));
+        if (!read.status.ok) {
+            context.err << read.status.message << '\n';
+            context.exitCode = 1;
+            return;
+        }
+        fields = FieldsFromRecord(read.record);
+    } else {
+        fields = FieldsFromOptions(options);
+    }
+    const ReportResult report = BuildReport(fields, dataDir);
     if (report.error != InputError::None) {
         context.err << InputErrorMessage(report.error) << '\n';
         context.exitCode = 1;
@@ -116,17 +148,26 @@ void RunReport(const ReportOptions& options, CliContext& context) {
 void AddReportCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("report", "姓名判断のレポートを標準出力に書く");
     auto options = std::make_shared<ReportOptions>();
+    options->recordOption =
+        command->add_option("--record", options->record, "Name.txt のデータ番号の人を占う")
+            ->check(CLI::Range(1, static_cast<int>(MaxRecordCount)));
     options->seiOption = command->add_option("--sei", options->seiText, "姓");
     options->meiOption = command->add_option("--mei", options->meiText, "名");
     options->strokesOption = command
                                  ->add_option("--strokes", options->strokes,
                                               "画数欄6つの内容（姓1,姓2,姓3,名1,名2,名3）")
                                  ->check(SixStrokeTexts());
-    command->add_option("--sex", options->sex, "性別")->check(CLI::IsMember({"男", "女"}));
-    command->add_option("--age", options->age, "年齢")->check(CLI::IsMember({"成人", "未成年"}));
-    options->dataDirOption =
-        command->add_option("--data-dir", options->dataDir,
-                            "判定文ファイルのあるディレクトリ（既定はプログラムのディレクトリ）");
+    auto* sexOption =
+        command->add_option("--sex", options->sex, "性別")->check(CLI::IsMember({"男", "女"}));
+    auto* ageOption = command->add_option("--age", options->age, "年齢")
+                          ->check(CLI::IsMember({"成人", "未成年"}));
+    for (CLI::Option* person :
+         {options->seiOption, options->meiOption, options->strokesOption, sexOption, ageOption}) {
+        options->recordOption->excludes(person);
+    }
+    options->dataDirOption = command->add_option(
+        "--data-dir", options->dataDir,
+        "判定文ファイルと Name.txt のあるディレクトリ（既定はプログラムのディレクトリ）");
     command->add_option("--encoding", options->encoding, "出力の文字コード")
         ->check(CLI::IsMember({"utf-8", "cp932"}));
     command->callback([&context, options] { RunReport(*options, context); });

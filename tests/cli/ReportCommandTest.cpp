@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/CliApp.h"
+#include "namedb/NameFile.h"
 #include "platform/Cp932.h"
 
 namespace kirobu {
@@ -111,6 +115,113 @@ TEST(ReportCommand, UsageErrorExits2) {
         {"unknown encoding", With(kYamadaTarou, {"--encoding", "euc-jp"})},
         {"no given name", {"--sei", "山田", "--sex", "男", "--age", "成人"}},
         {"unknown option", With(kYamadaTarou, {"--color"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliRun run = RunReport(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// A temporary data directory holding the fixture reading files, the three fixture records and
+// two records that leave a combo unset: 4 without a sex, 5 without an age class.
+class RecordDataDir {
+public:
+    RecordDataDir() {
+        std::string pattern =
+            std::filesystem::temp_directory_path().string() + "/kirobu-record-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern + "/";
+        std::filesystem::copy(kFixtureDir, path_);
+        std::filesystem::copy_file(std::string(KIROBU_TEST_DATA_DIR) + "/namedb/Name.txt",
+                                   path_ + "Name.txt");
+        NameRecord record{"山田", "太郎", 3, 5, 0, 4, 9, 0, 0, 1, ""};
+        EXPECT_TRUE(WriteRecord(path_, 4, record).ok);
+        record.性別 = 1;
+        record.年齢 = 0;
+        EXPECT_TRUE(WriteRecord(path_, 5, record).ok);
+    }
+    ~RecordDataDir() { std::filesystem::remove_all(path_); }
+    RecordDataDir(const RecordDataDir&) = delete;
+    RecordDataDir& operator=(const RecordDataDir&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(ReportCommand, RecordGivesTheReportOfTheFieldsItShows) {
+    const RecordDataDir data;
+    const std::string dir = "--data-dir=" + data.path();
+    const struct {
+        std::vector<std::string> byRecord;
+        std::vector<std::string> byFields;
+    } cases[] = {
+        {{"--record", "1", dir},
+         {"--sei", "山田  ", "--mei", "太郎  ", "--strokes", "3,5,,4,9,", "--sex", "男", "--age",
+          "成人", dir}},
+        {{"--record", "2", "--encoding", "cp932", dir},
+         {"--sei", "佐々木", "--mei", "一    ", "--strokes", "7,3,4,1,,", "--sex", "女", "--age",
+          "未成年", "--encoding", "cp932", dir}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.byRecord[1]);
+        const CliRun byRecord = RunReport(c.byRecord);
+        const CliRun byFields = RunReport(c.byFields);
+        EXPECT_EQ(byRecord.exitCode, 0) << byRecord.err;
+        EXPECT_EQ(byRecord.err, "");
+        EXPECT_FALSE(byRecord.out.empty());
+        EXPECT_EQ(byRecord.out, byFields.out);
+    }
+    EXPECT_EQ(RunReport({"--record", "1", dir}).out,
+              ReadBytes(kFixtureDir + "/golden_yamada_taro.txt"));
+}
+
+TEST(ReportCommand, RefusedRecordPrintsItsMessageAndExits1) {
+    const RecordDataDir data;
+    const std::string dir = "--data-dir=" + data.path();
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--record", "3", dir}, "画数の入力が正しくありません\n"},
+        {{"--record", "4", dir}, "性別の入力が正しくありません\n"},
+        {{"--record", "5", dir}, "年齢の入力が正しくありません\n"},
+        {{"--record", "6", dir}, "姓名の入力が正しくありません\n"},
+        {{"--record", "32767", dir}, "姓名の入力が正しくありません\n"},
+        {{"--record", "1", dir + "missing"},
+         "Name.txt を開けませんでした。\nファイル: " + data.path() +
+             "missing/Name.txt\n理由: ファイルまたはフォルダーが見つかりません\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+        const CliRun run = RunReport(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ReportCommand, RecordUsageErrorExits2) {
+    const RecordDataDir data;
+    const std::vector<std::string> record1 = {"--record", "1", "--data-dir", data.path()};
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"with --sei", With(record1, {"--sei", "山田"})},
+        {"with --mei", With(record1, {"--mei", "太郎"})},
+        {"with --strokes", With(record1, {"--strokes", "3,5,,4,9,"})},
+        {"with --sex", With(record1, {"--sex", "男"})},
+        {"with --age", With(record1, {"--age", "成人"})},
+        {"record 0", {"--record", "0", "--data-dir", data.path()}},
+        {"record -1", {"--record=-1", "--data-dir", data.path()}},
+        {"record 32768", {"--record", "32768", "--data-dir", data.path()}},
+        {"record not a number", {"--record", "一", "--data-dir", data.path()}},
+        {"no person at all", {"--data-dir", data.path()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
