@@ -148,6 +148,14 @@ void FrmInput::BuildControls(QWidget* client) {
     // Enter presses 占う from any field; a QMainWindow has no default button of its own.
     cmdInput[DivinationIndex]->setDefault(true);
 
+    // textChanged carries committed text only: an input method's preedit text is no change.
+    connect(txtSei, &QLineEdit::textChanged, this, [this] {
+        FillStrokeBoxes(txtSei, {txtS1, txtS2, txtS3});
+    });
+    connect(txtMei, &QLineEdit::textChanged, this, [this] {
+        FillStrokeBoxes(txtMei, {txtM1, txtM2, txtM3});
+    });
+
     for (QWidget* field : std::initializer_list<QWidget*>{
              txtSei, txtMei, txtS1, txtS2, txtS3, txtM1, txtM2, txtM3, cboSex, cboAge, txtMemo}) {
         field->installEventFilter(this);
@@ -219,8 +227,8 @@ void FrmInput::Load(std::int16_t recordCount) {
     cboAge->setCurrentIndex(-1);
     mnuInput->setEnabled(false);
     cmdInput[AddIndex]->hide();
-    // Browse mode is set by now, so showing record 1 here fills no stroke boxes; the record
-    // display of the name database hooks in at this point.
+    // Browse mode is set by now, so showing record 1 fills no stroke boxes.
+    ShowRecord(1);
     SetPosition(1, recordCount);
     txtSei->setFocus();
 }
@@ -232,12 +240,36 @@ void FrmInput::SetPosition(std::int16_t position, std::int16_t count) {
 }
 
 void FrmInput::RunCommand(int index) {
-    if (index >= 0 && index < DivinationIndex) {
-        emit databaseCommand(index);
-    } else if (index == DivinationIndex) {
-        RunDivination();
-    } else if (index == ExitIndex) {
-        ExitProgram();
+    switch (index) {
+        case 0:
+            MoveFirst();
+            break;
+        case 1:
+            MovePrevious();
+            break;
+        case 2:
+            MoveNext();
+            break;
+        case 3:
+            MoveLast();
+            break;
+        case AddIndex:
+            AddEntry();
+            break;
+        case 5:
+            DeleteEntry();
+            break;
+        case 6:
+            StartNewEntry();
+            break;
+        case DivinationIndex:
+            RunDivination();
+            break;
+        case ExitIndex:
+            ExitProgram();
+            break;
+        default:
+            break;
     }
 }
 
@@ -282,8 +314,7 @@ InputFields FrmInput::Fields() const {
 void FrmInput::RunDivination() {
     const ReportResult report = BuildReport(Fields(), dataDir_);
     if (report.error != InputError::None) {
-        messages_.Show(this, QString::fromUtf8(InputErrorMessage(report.error)),
-                       MsgStyle::Exclamation, QString::fromUtf8(InputErrorCaption));
+        ShowInputError(report.error);
         return;
     }
     DeliverReport(report);

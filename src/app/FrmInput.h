@@ -8,6 +8,7 @@
 #include <string>
 
 #include "divination/CheckInput.h"
+#include "namedb/NameFile.h"
 
 class QAction;
 class QComboBox;
@@ -32,7 +33,8 @@ public:
     // the help file are. helpProgram: the help viewer's path.
     FrmInput(std::string dataDir, QString helpProgram, MessageBoxes& messages);
 
-    // The load of the window: fills the combo boxes, sets browse mode and the position label.
+    // The load of the window: fills the combo boxes, sets browse mode, shows record 1 and the
+    // position label "1/" + recordCount.
     void Load(std::int16_t recordCount);
 
     // The dispatch behind the nine buttons and the command menu; other indexes do nothing.
@@ -49,6 +51,13 @@ public:
     std::int16_t CurrentPosition() const { return currentPosition_; }
     std::int16_t RecordCount() const { return recordCount_; }
     void SetPosition(std::int16_t position, std::int16_t count);
+
+    // Reads record n of Name.txt into the fields; changes neither counter nor the label. On a
+    // failed read the message is shown, the fields stay as they were and false is returned.
+    bool ShowRecord(std::int16_t n);
+    // Builds a record from the fields and appends it to Name.txt as record n, which must be
+    // RecordCount() + 1. Changes neither counter; the caller shows a failure.
+    DbStatus SaveRecord(std::int16_t n);
 
     const std::string& DataDir() const { return dataDir_; }
     MessageBoxes& Messages() const { return messages_; }
@@ -68,11 +77,6 @@ public:
     QLabel* lblPosition;
     std::array<QPushButton*, 9> cmdInput;
 
-signals:
-    // Indexes 0..6: first, previous, next, last, add, delete, new entry. The name database's
-    // commands connect here.
-    void databaseCommand(int index);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +86,22 @@ private:
     void BuildMenus();
     void SetTabOrder();
     void SetMode(bool newEntry);
+
+    // The name database's commands, indexes 0..6.
+    void MoveFirst();
+    void MovePrevious();
+    void MoveNext();
+    void MoveLast();
+    void AddEntry();
+    void DeleteEntry();
+    void StartNewEntry();
+    void MoveTo(std::int16_t target);
+    // Shows a status's message, if any: a failure, or a warning after a success. Returns ok.
+    bool ReportStatus(const DbStatus& status);
+    void ShowDatabaseMessage(const QString& text);
+    void ShowInputError(InputError error);
+    // The stroke auto-fill of one name part; does nothing outside new-entry mode.
+    void FillStrokeBoxes(const QLineEdit* nameBox, const std::array<QLineEdit*, 3>& strokeBoxes);
 
     void RunDivination();
     void DeliverReport(const ReportResult& report);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -83,6 +82,7 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         messages_.shown.clear();
+        messages_.answer = MsgAnswer::Ok;
     }
 
     void cleanup() { test::DeleteAllWindows(); }
@@ -142,40 +142,73 @@ private slots:
         CheckMode(false);
     }
 
+    // Five blank records at position 3: each database command leaves its own trace. Blank
+    // names make the add fail its validation; the delete is cancelled.
     void commandsDispatchByIndex_data() {
         QTest::addColumn<QString>("source");
-        QTest::addColumn<int>("index");
-        const char* menus[] = {"mnuFirst", "mnuPrevious", "mnuNext",  "mnuLast",
-                               "mnuInput", "mnuDelete",   "mnuAddnew"};
-        for (int i = 0; i <= 6; ++i) {
-            const QString button = QStringLiteral("cmdInput%1").arg(i);
-            QTest::newRow(qPrintable(button)) << button << i;
-            QTest::newRow(menus[i]) << QString::fromLatin1(menus[i]) << i;
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("newEntry");
+        QTest::addColumn<QString>("message");
+        struct Row {
+            const char* button;
+            const char* menu;
+            const char* label;
+            bool newEntry;
+            const char* message;
+        };
+        const Row rows[] = {
+            {"cmdInput0", "mnuFirst", "1/5", false, ""},
+            {"cmdInput1", "mnuPrevious", "2/5", false, ""},
+            {"cmdInput2", "mnuNext", "4/5", false, ""},
+            {"cmdInput3", "mnuLast", "5/5", false, ""},
+            {"cmdInput4", "mnuInput", "3/5", false, "姓名の入力が正しくありません"},
+            {"cmdInput5", "mnuDelete", "3/5", false, "削除してもいいですか？"},
+            {"cmdInput6", "mnuAddnew", "3/5", true, ""},
+        };
+        for (const Row& row : rows) {
+            for (const char* source : {row.button, row.menu}) {
+                QTest::newRow(source)
+                    << QString::fromLatin1(source) << QString::fromLatin1(row.label) << row.newEntry
+                    << QString::fromUtf8(row.message);
+            }
         }
     }
 
     void commandsDispatchByIndex() {
         QFETCH(QString, source);
-        QFETCH(int, index);
+        QFETCH(QString, label);
+        QFETCH(bool, newEntry);
+        QFETCH(QString, message);
+        QFile file(dir_->filePath("Name.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5 * 80, ' '));
+        file.close();
         QVERIFY(Start());
-        QSignalSpy spy(window_.data(), &FrmInput::databaseCommand);
+        window_->SetPosition(3, 5);
+        messages_.answer = MsgAnswer::Cancel;
         if (auto* action = window_->findChild<QAction*>(source)) {
             action->setEnabled(true);  // each is disabled in one of the modes
             action->trigger();
         } else {
             window_->findChild<QPushButton*>(source)->click();
         }
-        QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy[0][0].toInt(), index);
+        QCOMPARE(Find<QLabel>("lblPosition")->text(), label);
+        QCOMPARE(window_->IsNewEntry(), newEntry);
+        QCOMPARE(messages_.shown.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(messages_.shown[0].text, message);
+        }
+        QCOMPARE(file.size(), 5 * 80);
     }
 
     void otherIndexesDoNothing() {
         QVERIFY(Start());
-        QSignalSpy spy(window_.data(), &FrmInput::databaseCommand);
+        const QString label = Find<QLabel>("lblPosition")->text();
         for (int index : {-1, 9, 100, 32767}) {
             window_->RunCommand(index);
         }
-        QCOMPARE(spy.size(), 0);
+        QCOMPARE(Find<QLabel>("lblPosition")->text(), label);
+        QVERIFY(!window_->IsNewEntry());
         QVERIFY(messages_.shown.isEmpty());
         QVERIFY(window_);
         QVERIFY(window_->isVisible());

@@ -1,0 +1,562 @@
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/FrmInput.h"
+#include "app/Main.h"
+#include "app/ReportWindow.h"
+#include "namedb/NameRecord.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+namespace {
+
+const QString FixturePath = QStringLiteral(KIROBU_TEST_DATA_DIR "/namedb/Name.txt");
+const QString DatabaseCaption = QStringLiteral("姓名データベース");
+
+QByteArray FixtureBytes() {
+    QFile file(FixturePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read the Name.txt fixture");
+    }
+    return file.readAll();
+}
+
+// Record k of a generated database: 人k, 名, S1 = k, M1 = 4, memo メモk, sex alternating.
+QByteArray PersonBytes(int k) {
+    NameRecord record;
+    record.姓 = "人" + std::to_string(k);
+    record.名 = "名";
+    record.S1 = static_cast<std::int16_t>(k);
+    record.M1 = 4;
+    record.備考 = "メモ" + std::to_string(k);
+    record.性別 = static_cast<std::int16_t>(k % 2 + 1);
+    record.年齢 = 1;
+    const RecordEncoding encoding = EncodeNameRecord(record);
+    return QByteArray::fromStdString(encoding.bytes);
+}
+
+QByteArray People(const QList<int>& numbers) {
+    QByteArray bytes;
+    for (int k : numbers) {
+        bytes += PersonBytes(k);
+    }
+    return bytes;
+}
+
+QList<int> OneTo(int count) {
+    QList<int> numbers;
+    for (int k = 1; k <= count; ++k) {
+        numbers.append(k);
+    }
+    return numbers;
+}
+
+// The window's fields: the nine texts, then the two combo indexes.
+QStringList PersonScreen(int k) {
+    return {QStringLiteral("人%1   ").arg(k),
+            QStringLiteral("名    "),
+            QString::number(k),
+            "",
+            "",
+            "4",
+            "",
+            "",
+            QStringLiteral("メモ%1").arg(k),
+            QString::number(k % 2),
+            "0"};
+}
+
+QStringList BlankScreen(int sex, int age) {
+    return {"", "", "", "", "", "", "", "", "", QString::number(sex), QString::number(age)};
+}
+
+}  // namespace
+
+class DatabaseCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingMessages messages_;
+    QPointer<FrmInput> window_;
+    QString mounted_;  // a read-only bind mount to undo
+
+    QString NamePath() const { return dir_->filePath("Name.txt"); }
+
+    void WriteNameTxt(const QByteArray& bytes) {
+        QFile file(NamePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray NameTxt() const {
+        QFile file(NamePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    FrmInput* Start() {
+        AppContext context;
+        context.appPath = test::DirWithSlash(dir_->path());
+        context.helpProgram = dir_->filePath("no-viewer");
+        context.messages = &messages_;
+        window_ = Main(context);
+        return window_;
+    }
+
+    QStringList Screen() const {
+        QStringList texts;
+        for (const QLineEdit* box :
+             {window_->txtSei, window_->txtMei, window_->txtS1, window_->txtS2, window_->txtS3,
+              window_->txtM1, window_->txtM2, window_->txtM3}) {
+            texts.append(box->text());
+        }
+        texts.append(window_->txtMemo->toPlainText());
+        texts.append(QString::number(window_->cboSex->currentIndex()));
+        texts.append(QString::number(window_->cboAge->currentIndex()));
+        return texts;
+    }
+
+    // Types an entry the way the user leaves it: names first (they fill the strokes in
+    // new-entry mode), then the stroke boxes, the memo and the combos.
+    void Enter(const QStringList& screen) {
+        window_->txtSei->setText(screen[0]);
+        window_->txtMei->setText(screen[1]);
+        const std::array<QLineEdit*, 6> boxes{window_->txtS1, window_->txtS2, window_->txtS3,
+                                              window_->txtM1, window_->txtM2, window_->txtM3};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setText(screen[static_cast<qsizetype>(i) + 2]);
+        }
+        window_->txtMemo->setPlainText(screen[8]);
+        window_->cboSex->setCurrentIndex(screen[9].toInt());
+        window_->cboAge->setCurrentIndex(screen[10].toInt());
+    }
+
+    QString Label() const { return window_->lblPosition->text(); }
+
+    void CheckOneMessage(const QString& contains, const QString& caption) {
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY2(messages_.shown[0].text.contains(contains), qPrintable(messages_.shown[0].text));
+        QCOMPARE(messages_.shown[0].caption, caption);
+        QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
+    }
+
+    // Makes the program directory read-only through a bind mount in a mount namespace of this
+    // test process alone; false when the system does not allow it.
+    bool MountReadOnly() {
+        const QByteArray path = QFile::encodeName(dir_->path());
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            return false;
+        }
+        mounted_ = dir_->path();
+        return mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                     nullptr) == 0;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        messages_.shown.clear();
+        messages_.answer = MsgAnswer::Ok;
+    }
+
+    void cleanup() {
+        test::DeleteAllWindows();
+        if (!mounted_.isEmpty()) {
+            umount2(QFile::encodeName(mounted_).constData(), 0);
+            mounted_.clear();
+        }
+    }
+
+    // The fixture was written byte by byte; every field comes back as stored, record 3's strokes
+    // (258 and -2) too. A sex or age code other than 1 and 2 leaves the combo as the record
+    // before set it.
+    void fixtureReadsBackExactly() {
+        WriteNameTxt(FixtureBytes());
+        QVERIFY(Start());
+        const QStringList records[] = {
+            {"山田  ", "太郎  ", "3", "5", "", "4", "9", "", "メモ", "0", "0"},
+            {"佐々木", "一    ", "7", "3", "4", "1", "", "", "1行目\n2行目", "1", "1"},
+            {"林    ", "前後  ", "8", "258", "", "9", "-2", "", "空白\nと\n改\t行", "1", "1"},
+        };
+        QCOMPARE(Label(), QStringLiteral("1/3"));
+        QCOMPARE(Screen(), records[0]);
+        window_->RunCommand(2);
+        QCOMPARE(Screen(), records[1]);
+        window_->RunCommand(2);
+        QCOMPARE(Label(), QStringLiteral("3/3"));
+        QCOMPARE(Screen(), records[2]);
+        window_->RunCommand(1);
+        QCOMPARE(Label(), QStringLiteral("2/3"));
+        QCOMPARE(Screen(), records[1]);
+        QVERIFY(messages_.shown.isEmpty());
+        QCOMPARE(NameTxt(), FixtureBytes());
+    }
+
+    // Bytes that are not CP932 show as U+FFFD; a last record cut short is completed with blanks.
+    void damagedRecordsShowWhatTheyCan() {
+        QByteArray damaged("\x8E\x52\xFF   AB\xFD   ", 12);
+        damaged +=
+            QByteArray("\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x07\x00\x00\x00", 16);
+        damaged += QByteArray("\x82\xA0\xFF") + QByteArray(49, ' ');
+        QByteArray partial("\x97\xD1    \x88\xEA    ", 12);
+        partial +=
+            QByteArray("\x08\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x02\x00\x01\x00", 16);
+        partial += "ABCDEFGHIJKL";
+        WriteNameTxt(damaged + partial);
+        QVERIFY(Start());
+        QCOMPARE(Label(), QStringLiteral("1/2"));
+        QCOMPARE(Screen(), (QStringList{"山\uFFFD   ", "AB\uFFFD   ", "1", "", "", "", "", "",
+                                        "あ\uFFFD", "-1", "-1"}));
+        window_->RunCommand(2);
+        QCOMPARE(Screen(), (QStringList{"林    ", "一    ", "8", "", "", "1", "", "",
+                                        "ABCDEFGHIJKL", "1", "0"}));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void navigation_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("shown");  // the record on screen; 0 blank; -1 left as it was
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first") << 3 << 3 << 0 << "1/3" << 1 << "";
+        QTest::newRow("first on first reads again") << 3 << 1 << 0 << "1/3" << 1 << "";
+        QTest::newRow("previous") << 3 << 3 << 1 << "2/3" << 2 << "";
+        QTest::newRow("next") << 3 << 1 << 2 << "2/3" << 2 << "";
+        QTest::newRow("last") << 3 << 1 << 3 << "3/3" << 3 << "";
+        QTest::newRow("previous on 1") << 3 << 1 << 1 << "1/3" << -1 << "これが最初のデータです。";
+        QTest::newRow("next on n") << 3 << 3 << 2 << "3/3" << -1 << "これが最後のデータです。";
+        QTest::newRow("empty: first") << 0 << 1 << 0 << "1/0" << 0 << "";
+        QTest::newRow("empty: last") << 0 << 1 << 3 << "1/0" << 0 << "";
+        QTest::newRow("empty: previous")
+            << 0 << 1 << 1 << "1/0" << -1 << "これが最初のデータです。";
+        QTest::newRow("empty: next") << 0 << 1 << 2 << "1/0" << -1 << "これが最後のデータです。";
+        QTest::newRow("empty: delete")
+            << 0 << 1 << 5 << "1/0" << -1 << "削除するデータがありません。";
+    }
+
+    void navigation() {
+        QFETCH(int, count);
+        QFETCH(int, start);
+        QFETCH(int, command);
+        QFETCH(QString, label);
+        QFETCH(int, shown);
+        QFETCH(QString, message);
+        WriteNameTxt(People(OneTo(count)));
+        QVERIFY(Start());
+        QCOMPARE(Label(), QStringLiteral("1/%1").arg(count));
+        window_->SetPosition(static_cast<std::int16_t>(start), static_cast<std::int16_t>(count));
+        // Edited fields, which the blank record must overwrite and a refusal must keep.
+        Enter({"残り", "", "1", "", "", "", "", "", "メモ", "1", "1"});
+        const QStringList before = Screen();
+
+        window_->RunCommand(command);
+        QCOMPARE(Label(), label);
+        QCOMPARE(window_->CurrentPosition(), label.section('/', 0, 0).toShort());
+        QCOMPARE(int{window_->RecordCount()}, count);
+        QCOMPARE(Screen(), shown < 0    ? before
+                           : shown == 0 ? BlankScreen(1, 1)
+                                        : PersonScreen(shown));
+        if (message.isEmpty()) {
+            QVERIFY(messages_.shown.isEmpty());
+        } else {
+            CheckOneMessage(message, DatabaseCaption);
+            QCOMPARE(messages_.shown[0].text, message);
+        }
+        QCOMPARE(NameTxt(), People(OneTo(count)));
+    }
+
+    void deleteKeepsTheOthersInOrder_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("shown");  // 0: blank, combos as they were
+        QTest::newRow("3 of 5") << 5 << 3 << QList<int>{1, 2, 4, 5} << "2/4" << 2;
+        QTest::newRow("1 of 3") << 3 << 1 << QList<int>{2, 3} << "1/2" << 2;
+        QTest::newRow("3 of 3") << 3 << 3 << QList<int>{1, 2} << "2/2" << 2;
+        QTest::newRow("the only record") << 1 << 1 << QList<int>{} << "1/0" << 0;
+    }
+
+    void deleteKeepsTheOthersInOrder() {
+        QFETCH(int, count);
+        QFETCH(int, position);
+        QFETCH(QList<int>, kept);
+        QFETCH(QString, label);
+        QFETCH(int, shown);
+        WriteNameTxt(People(OneTo(count)));
+        QVERIFY(Start());
+        window_->SetPosition(static_cast<std::int16_t>(position), static_cast<std::int16_t>(count));
+        QVERIFY(window_->ShowRecord(static_cast<std::int16_t>(position)));
+        const QStringList before = Screen();
+
+        window_->RunCommand(5);
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.shown[0].text, QStringLiteral("削除してもいいですか？"));
+        QCOMPARE(messages_.shown[0].caption, QStringLiteral("データ削除の確認"));
+        QCOMPARE(messages_.shown[0].style, MsgStyle::OkCancelExclamation);
+        QCOMPARE(NameTxt(), People(kept));
+        QVERIFY(!QFile::exists(dir_->filePath("Eman.txt")));
+        QCOMPARE(Label(), label);
+        QCOMPARE(Screen(), shown == 0 ? BlankScreen(before[9].toInt(), before[10].toInt())
+                                      : PersonScreen(shown));
+    }
+
+    void cancelledDeleteChangesNothing() {
+        WriteNameTxt(People(OneTo(3)));
+        QVERIFY(Start());
+        window_->RunCommand(2);
+        messages_.answer = MsgAnswer::Cancel;
+        window_->RunCommand(5);
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(NameTxt(), People(OneTo(3)));
+        QVERIFY(!QFile::exists(dir_->filePath("Eman.txt")));
+        QCOMPARE(Label(), QStringLiteral("2/3"));
+        QCOMPARE(Screen(), PersonScreen(2));
+    }
+
+    // The entries are the fixture's records 1 and 2 typed in; the bytes written must be the
+    // fixture's, which were made without the program's encoder.
+    void addAppendsTheRecordBytes_data() {
+        QTest::addColumn<int>("existing");  // records of the fixture already in Name.txt
+        QTest::addColumn<int>("entry");     // the fixture record typed in
+        QTest::addColumn<QStringList>("screen");
+        QTest::newRow("to an empty database")
+            << 0 << 0 << QStringList{"山田", "太郎", "3", "5", "", "4", "9", "0", "メモ", "0", "0"};
+        QTest::newRow("after three records, memo with a line break")
+            << 3 << 1
+            << QStringList{"佐々木", "一", "7", "3", "4", "1", "", "", "1行目\n2行目", "1", "1"};
+    }
+
+    void addAppendsTheRecordBytes() {
+        QFETCH(int, existing);
+        QFETCH(int, entry);
+        QFETCH(QStringList, screen);
+        const QByteArray fixture = FixtureBytes();
+        WriteNameTxt(fixture.left(existing * 80));
+        QVERIFY(Start());
+        window_->RunCommand(6);
+        QVERIFY(window_->IsNewEntry());
+        Enter(screen);
+        window_->RunCommand(4);
+        QVERIFY(messages_.shown.isEmpty());
+        QCOMPARE(NameTxt(), fixture.left(existing * 80) + fixture.mid(entry * 80, 80));
+        const QString label = QStringLiteral("%1/%1").arg(existing + 1);
+        QCOMPARE(Label(), label);
+        QVERIFY(!window_->IsNewEntry());
+        QVERIFY(!window_->lblPosition->isHidden());
+        QCOMPARE(Screen(), screen);  // not reloaded from the file
+        window_->RunCommand(0);
+        window_->RunCommand(3);
+        QCOMPARE(Label(), label);
+    }
+
+    void newEntryWithEmptyFamilyNameIsRefused() {
+        WriteNameTxt(FixtureBytes());
+        QVERIFY(Start());
+        window_->RunCommand(6);
+        const QStringList typed{"", "太郎", "3", "", "", "4", "9", "", "", "0", "0"};
+        Enter(typed);
+        window_->RunCommand(4);
+        CheckOneMessage(QStringLiteral("姓名の入力が正しくありません"),
+                        QStringLiteral("入力エラー"));
+        QVERIFY(window_->IsNewEntry());
+        QVERIFY(window_->lblPosition->isHidden());
+        QCOMPARE(Screen(), typed);
+        QCOMPARE(NameTxt(), FixtureBytes());
+        QCOMPARE(window_->RecordCount(), 3);
+        QCOMPARE(window_->CurrentPosition(), 1);
+    }
+
+    void addRefusedWithNothingWritten_data() {
+        QTest::addColumn<bool>("full");  // 32767 records instead of the fixture
+        QTest::addColumn<QStringList>("screen");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("family name outside CP932")
+            << false << QStringList{"𠮷田", "太郎", "6", "5", "", "4", "9", "", "", "0", "0"}
+            << "𠮷";
+        QTest::newRow("memo outside CP932")
+            << false << QStringList{"山田", "太郎", "3", "5", "", "4", "9", "", "メモ😀", "0", "0"}
+            << "😀";
+        QTest::newRow("32767 records")
+            << true << QStringList{"山田", "太郎", "3", "5", "", "4", "9", "", "", "0", "0"}
+            << "これ以上データを追加できません。";
+    }
+
+    void addRefusedWithNothingWritten() {
+        QFETCH(bool, full);
+        QFETCH(QStringList, screen);
+        QFETCH(QString, message);
+        if (full) {
+            QFile file(NamePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64{32767} * 80));
+        } else {
+            WriteNameTxt(FixtureBytes());
+        }
+        const QByteArray before = NameTxt();
+        QVERIFY(Start());
+        const std::int16_t count = window_->RecordCount();
+        window_->RunCommand(6);
+        Enter(screen);
+        window_->RunCommand(4);
+        CheckOneMessage(message, DatabaseCaption);
+        QVERIFY(window_->IsNewEntry());
+        QCOMPARE(Screen(), screen);
+        QCOMPARE(window_->RecordCount(), count);
+        QCOMPARE(window_->CurrentPosition(), 1);
+        QVERIFY(NameTxt() == before);
+    }
+
+    // The fill runs on committed changes of a name box in new-entry mode only: not in browse
+    // mode, not while the new-entry command clears the fields, not on preedit text.
+    void strokesFillOnlyWhileANewPersonIsTyped() {
+        WriteNameTxt(FixtureBytes());
+        QVERIFY(Start());
+        window_->txtMei->end(false);
+        test::TypeText(window_->txtMei, QStringLiteral("林"));
+        QCOMPARE(window_->txtMei->text(), QStringLiteral("太郎  林"));
+        QCOMPARE(Screen().mid(2, 6), (QStringList{"3", "5", "", "4", "9", ""}));
+
+        window_->RunCommand(6);
+        QCOMPARE(Screen(), BlankScreen(-1, -1));
+        window_->txtS3->setText(QStringLiteral("7"));
+        test::TypeText(window_->txtSei, QStringLiteral("山"));
+        QCOMPARE(Screen().mid(2, 3), (QStringList{"3", "", "7"}));
+        test::TypeText(window_->txtSei, QStringLiteral("田"));
+        QCOMPARE(Screen().mid(2, 3), (QStringList{"3", "5", "7"}));
+
+        QInputMethodEvent preedit(QStringLiteral("すずき"), {});
+        QApplication::sendEvent(window_->txtMei, &preedit);
+        QCOMPARE(window_->txtMei->text(), QString());
+        QCOMPARE(Screen().mid(5, 3), (QStringList{"", "", ""}));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("鈴木"));
+        QApplication::sendEvent(window_->txtMei, &commit);
+        QCOMPARE(window_->txtMei->text(), QStringLiteral("鈴木"));
+        QCOMPARE(Screen().mid(5, 3), (QStringList{"13", "4", ""}));
+        QCOMPARE(Screen().mid(2, 3), (QStringList{"3", "5", "7"}));
+    }
+
+    // Name.txt turns into a directory after start-up: every command says so, naming the file,
+    // and changes nothing; once the file is back the database is whole.
+    void nameTxtThatIsADirectory() {
+        WriteNameTxt(FixtureBytes());
+        QVERIFY(Start());
+        QVERIFY(QFile::rename(NamePath(), dir_->filePath("kept")));
+        QVERIFY(QDir(dir_->path()).mkdir("Name.txt"));
+        const QStringList first = Screen();
+        for (int command : {2, 3, 0, 5}) {
+            messages_.shown.clear();
+            window_->RunCommand(command);
+            QVERIFY(!messages_.shown.isEmpty());
+            QVERIFY2(messages_.shown.last().text.contains(NamePath()),
+                     qPrintable(messages_.shown.last().text));
+            QCOMPARE(messages_.shown.last().caption, DatabaseCaption);
+            QCOMPARE(Label(), QStringLiteral("1/3"));
+            QCOMPARE(Screen(), first);
+        }
+        QVERIFY(!QFile::exists(dir_->filePath("Eman.txt")));
+
+        window_->RunCommand(6);
+        const QStringList typed{"山田", "太郎", "3", "5", "", "4", "9", "", "メモ", "0", "0"};
+        Enter(typed);
+        messages_.shown.clear();
+        window_->RunCommand(4);
+        CheckOneMessage(NamePath(), DatabaseCaption);
+        QVERIFY(window_->IsNewEntry());
+        QCOMPARE(Screen(), typed);
+
+        QVERIFY(QDir(dir_->path()).rmdir("Name.txt"));
+        QVERIFY(QFile::rename(dir_->filePath("kept"), NamePath()));
+        messages_.shown.clear();
+        window_->RunCommand(4);
+        QVERIFY(messages_.shown.isEmpty());
+        QCOMPARE(Label(), QStringLiteral("4/4"));
+        QCOMPARE(NameTxt(), FixtureBytes() + FixtureBytes().left(80));
+    }
+
+    // A read-only program directory (root ignores file modes, so a read-only mount stands in):
+    // records can be shown, but a deletion or an add says why it failed and changes nothing.
+    void readOnlyProgramDirectory() {
+        WriteNameTxt(FixtureBytes());
+        if (!MountReadOnly()) {
+            QSKIP("no read-only bind mount possible here");
+        }
+        QVERIFY(Start());
+        window_->RunCommand(2);
+        QCOMPARE(Label(), QStringLiteral("2/3"));
+        const QStringList second = Screen();
+
+        window_->RunCommand(5);
+        QCOMPARE(messages_.shown.size(), 2);
+        QVERIFY2(messages_.shown[1].text.contains(dir_->filePath("Eman.txt")),
+                 qPrintable(messages_.shown[1].text));
+        QCOMPARE(Label(), QStringLiteral("2/3"));
+        QCOMPARE(Screen(), second);
+
+        window_->RunCommand(6);
+        Enter({"山田", "太郎", "3", "5", "", "4", "9", "", "", "0", "0"});
+        messages_.shown.clear();
+        window_->RunCommand(4);
+        CheckOneMessage(NamePath(), DatabaseCaption);
+        QVERIFY(window_->IsNewEntry());
+        QCOMPARE(window_->RecordCount(), 3);
+        QCOMPARE(NameTxt(), FixtureBytes());
+    }
+
+    void damagedReadingFileStillGivesAReport_data() {
+        QTest::addColumn<bool>("directory");  // else random bytes
+        QTest::newRow("a directory") << true;
+        QTest::newRow("random bytes") << false;
+    }
+
+    void damagedReadingFileStillGivesAReport() {
+        QFETCH(bool, directory);
+        test::CopyReadingFiles(dir_->path());
+        const QString reading = dir_->filePath("総格.txt");
+        QVERIFY(QFile::remove(reading));
+        if (directory) {
+            QVERIFY(QDir(dir_->path()).mkdir("総格.txt"));
+        } else {
+            QFile file(reading);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QRandomGenerator random(20240601);
+            QByteArray bytes(8192, '\0');
+            for (char& byte : bytes) {
+                byte = static_cast<char>(random.bounded(256));
+            }
+            file.write(bytes);
+        }
+        WriteNameTxt(FixtureBytes());
+        QVERIFY(Start());
+        window_->RunCommand(7);
+        QVERIFY(messages_.shown.isEmpty());
+        const QList<QWidget*> reports = test::OpenWindows("reportWindow");
+        QCOMPARE(reports.size(), 1);
+        const QString text = qobject_cast<ReportWindow*>(reports[0])->Text();
+        QVERIFY(text.contains(QStringLiteral("《　各運格による詳細な判定　》")));
+        if (directory) {
+            QVERIFY(text.contains(QStringLiteral("「総格.txt」を読み込めませんでした")));
+        }
+    }
+};
+
+QTEST_MAIN(DatabaseCommandsTest)
+#include "DatabaseCommandsTest.moc"
