@@ -128,6 +128,9 @@ DbStatus WriteRecordBytes(FileOps& ops, const std::string& dir, std::int16_t n,
 std::string RemoveTemp(FileOps& ops, const std::string& tempPath) {
     const int error = ops.Unlink(tempPath);
     if (error == 0 || error == ENOENT) return {};
+    // A read-only file system refuses the unlink even when there is nothing to remove.
+    bool exists = true;
+    if (ops.Exists(tempPath, exists) == 0 && !exists) return {};
     return "\n一時ファイル Eman.txt を削除できませんでした（次の起動時に削除します。理由: " +
            ReasonText(error) + "）。";
 }
