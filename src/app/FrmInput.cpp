@@ -87,6 +87,16 @@ bool IsEnterKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+// A report window, or a dialog it opened.
+bool IsInReportWindow(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const ReportWindow*>(widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 FrmInput::FrmInput(std::string dataDir, QString helpProgram, MessageBoxes& messages)
@@ -332,11 +342,13 @@ void FrmInput::DeliverReport(const ReportResult& report) {
     window->activateWindow();
 }
 
-// Ends the program at once: every window of the program closes, asking nothing.
+// Ends the program at once: every window of the program closes, asking nothing. Report windows
+// stand in for the editor's documents, which outlive the program; they stay open.
 void FrmInput::ExitProgram() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (window != this && window->isWindow() && !window->isHidden()) {
+        if (window != this && window->isWindow() && !window->isHidden() &&
+            !IsInReportWindow(window)) {
             window->close();
         }
     }

@@ -35,7 +35,10 @@ HelpWindow::HelpWindow(const QString& helpFile) : browser_(new QTextBrowser(this
     connect(close, &QAction::triggered, this, &QWidget::close);
 
     const QFileInfo info(helpFile);
-    if (helpFile.isEmpty() || !info.isFile() || !info.isReadable()) {
+    if (helpFile.isEmpty()) {
+        browser_->setPlainText(QStringLiteral(
+            "ヘルプファイルが指定されていません。表示するヘルプファイルを一つ指定してください。"));
+    } else if (!info.isFile() || !info.isReadable()) {
         browser_->setPlainText(
             QStringLiteral(
                 "ヘルプファイル「%1」を開けません。ファイルがないか、読み取りが許されていません。")

@@ -122,10 +122,20 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("<h")));
     }
 
+    void viewerSaysWhenTheFileIsMissing_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("says");
+        const QString missing = QDir::temp().filePath("no such dir/Kirobu.hlp");
+        QTest::newRow("no such file") << missing << missing;
+        QTest::newRow("no file given") << QString() << QStringLiteral("指定されていません");
+    }
+
     void viewerSaysWhenTheFileIsMissing() {
-        const QString missing = dir_->filePath("Kirobu.hlp");
-        HelpWindow help(missing);
-        QVERIFY(help.Browser()->toPlainText().contains(missing));
+        QFETCH(QString, file);
+        QFETCH(QString, says);
+        HelpWindow help(file);
+        QVERIFY2(help.Browser()->toPlainText().contains(says),
+                 qPrintable(help.Browser()->toPlainText()));
     }
 };
 

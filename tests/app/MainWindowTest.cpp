@@ -12,6 +12,7 @@
 #include "AppTestSupport.h"
 #include "app/FrmInput.h"
 #include "app/Main.h"
+#include "app/ReportWindow.h"
 
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
@@ -282,28 +283,29 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("一二三"));
     }
 
-    void exitClosesEveryWindowInBothModes_data() {
+    // 終了 ends the program in both modes, asking nothing: the version dialog closes with the
+    // main window; report windows stay open, as the editor's documents did.
+    void exitKeepsOnlyReportWindowsInBothModes_data() {
         QTest::addColumn<bool>("newEntry");
         QTest::newRow("browse mode") << false;
         QTest::newRow("new-entry mode") << true;
     }
 
-    void exitClosesEveryWindowInBothModes() {
+    void exitKeepsOnlyReportWindowsInBothModes() {
         QFETCH(bool, newEntry);
         QVERIFY(Start());
         Find<QAction>("mnuVer")->trigger();
-        auto* other = new QWidget;  // stands for a report window
-        other->setAttribute(Qt::WA_DeleteOnClose);
-        other->show();
-        QPointer<QWidget> report(other);
+        QPointer<QWidget> report =
+            new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_);
+        report->show();
         if (newEntry) {
             window_->EnterNewEntryMode();
         }
         Find<QLineEdit>("txtSei")->setText(QStringLiteral("山田"));
         window_->RunCommand(8);
         QTRY_VERIFY(!window_);
-        QTRY_VERIFY(!report);
-        QVERIFY(test::OpenWindows("frmVer").isEmpty());
+        QTRY_VERIFY(test::OpenWindows("frmVer").isEmpty());
+        QVERIFY(report && report->isVisible());
         QVERIFY(messages_.shown.isEmpty());
     }
 
