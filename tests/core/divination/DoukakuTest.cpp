@@ -100,7 +100,8 @@ TEST(WriteDoukaku, WritesEveryMatchOfEveryLevel) {
     EXPECT_EQ(test::ReportLines(report), expected);
 }
 
-TEST(WriteDoukaku, NoMatchLeavesHeadingAndFourLineBreaks) {
+// A level on which no check matches.
+KakuLevel UnmatchedLevel() {
     KakuLevel level;
     level.S1 = 1;
     level.M1 = 2;
@@ -113,9 +114,32 @@ TEST(WriteDoukaku, NoMatchLeavesHeadingAndFourLineBreaks) {
     level.Kateiun = 9;
     level.NaiunA = 0;
     level.NaiunB = 1;
+    return level;
+}
+
+TEST(WriteDoukaku, NoMatchLeavesHeadingAndFourLineBreaks) {
+    const KakuLevel level = UnmatchedLevel();
     std::string report;
     WriteDoukaku(KakuTable{level, level, level, level}, report);
     EXPECT_EQ(report, "　《　同格、同数現象の判定　》\r\n\r\n\r\n\r\n");
+}
+
+TEST(WriteDoukaku, ColourNumberComparesTenkakuWithTheGivenNamesFirstPosition) {
+    KakuLevel level = UnmatchedLevel();
+    level.M1 = level.Tenkaku;
+    std::string report;
+    WriteDoukaku(KakuTable{level, level, level, level}, report);
+    const std::vector<std::string> expected = {
+        "　《　同格、同数現象の判定　》",
+        "",
+        "本　　体　色気数（天格と名１字目の同格）　完全同格　　吉－吉",
+        "Ａクラス　色気数（天格と名１字目の同格）　完全同格　　吉－吉",
+        "Ｂクラス　色気数（天格と名１字目の同格）　完全同格　　吉－吉",
+        "Ｃクラス　色気数（天格と名１字目の同格）　完全同格　　吉－吉",
+        "",
+        "",
+    };
+    EXPECT_EQ(test::ReportLines(report), expected);
 }
 
 }  // namespace

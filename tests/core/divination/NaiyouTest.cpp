@@ -25,6 +25,7 @@ TEST(NaiyouType, ReadsTheNormalisedUnitsDigits) {
         {"all 24 adult", Typed({24, 24, 24, 24, 24, 24}, 1), 3},
         {"13 against 3 and 10 against 20", Typed({10, 13, 0, 3, 20, 0}, 1), 3},
         {"zero and zero", Typed({2, 12, 0, 2, 5, 0}, 1), 1},
+        {"even and odd", Typed({2, 5, 0, 3, 1, 0}, 1), 5},
         {"even and even", Typed({1, 5, 0, 3, 1, 0}, 1), 6},
     };
     for (const auto& c : cases) {
