@@ -167,6 +167,11 @@ TEST_F(ReadingFileOnDisk, EveryLookupReadsTheFileAfresh) {
     EXPECT_EQ(LookupReading(DataDir(), "人格.txt", 9), "後");
 }
 
+TEST_F(ReadingFileOnDisk, AReadingOverLinesEndsEveryLineInCrLf) {
+    Write("天格.txt", "1,\"上\n中\r下\r\n末\"\r\n");
+    EXPECT_EQ(LookupReading(DataDir(), "天格.txt", 1), "上\r\n中\r\n下\r\n末");
+}
+
 TEST_F(ReadingFileOnDisk, BlocksShowTheGridValueAndTheirReading) {
     Write("総格.txt", "21,二十一\r\n22,二十二\r\n");
     Write("人格.txt", "\"-3\",負\r\n");
