@@ -73,6 +73,17 @@ int PosixFileOps::Length(int fd, std::int64_t& length) {
     return 0;
 }
 
+int PosixFileOps::Mode(int fd, unsigned& mode) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    mode = static_cast<unsigned>(st.st_mode) & 07777U;
+    return 0;
+}
+
+int PosixFileOps::SetMode(int fd, unsigned mode) {
+    return ::fchmod(fd, static_cast<mode_t>(mode & 07777U)) != 0 ? errno : 0;
+}
+
 int PosixFileOps::Exists(const std::string& path, bool& exists) {
     struct stat st {};
     exists = ::lstat(path.c_str(), &st) == 0;

@@ -31,6 +31,9 @@ public:
     // The descriptor is released even when this reports an error.
     virtual int Close(int fd) = 0;
     virtual int Length(int fd, std::int64_t& length) = 0;
+    // The permission bits of the open file (st_mode & 07777).
+    virtual int Mode(int fd, unsigned& mode) = 0;
+    virtual int SetMode(int fd, unsigned mode) = 0;
     // Whether a directory entry of that name exists (a dangling symbolic link counts).
     virtual int Exists(const std::string& path, bool& exists) = 0;
     virtual int Truncate(int fd, std::int64_t length) = 0;
@@ -52,6 +55,8 @@ public:
     int Sync(int fd) override;
     int Close(int fd) override;
     int Length(int fd, std::int64_t& length) override;
+    int Mode(int fd, unsigned& mode) override;
+    int SetMode(int fd, unsigned mode) override;
     int Exists(const std::string& path, bool& exists) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;

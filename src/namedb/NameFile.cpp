@@ -52,12 +52,21 @@ int WriteAll(FileOps& ops, int fd, std::string_view data, std::int64_t offset) {
     return 0;
 }
 
-// Reads up to size bytes at offset from a file opened for this read alone.
+// Reads up to size bytes at offset from a file opened for this read alone; with mode, also
+// gives the file's permission bits.
 DbStatus ReadBytes(FileOps& ops, const std::string& path, std::int64_t offset, std::size_t size,
-                   std::string& bytes) {
+                   std::string& bytes, unsigned* mode = nullptr,
+                   OpenMode openMode = OpenMode::ReadCreate) {
     int fd = -1;
-    if (const int error = ops.Open(path, OpenMode::ReadCreate, fd)) {
+    if (const int error = ops.Open(path, openMode, fd)) {
         return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
+    }
+    if (mode != nullptr) {
+        if (const int error = ops.Mode(fd, *mode)) {
+            ops.Close(fd);
+            return Failure(
+                FileFailure("Name.txt のアクセス許可を調べられませんでした。", path, error));
+        }
     }
     bytes.assign(size, '\0');
     std::size_t done = 0;
@@ -219,8 +228,11 @@ DbStatus DeleteRecord(const std::string& dir, std::int16_t position, std::int16_
     const std::string namePath = NamePath(dir);
     const std::string tempPath = TempPath(dir);
     std::string records;
+    unsigned mode = 0;
     const auto size = static_cast<std::size_t>(count) * NameRecordSize;
-    if (DbStatus status = ReadBytes(ops, namePath, 0, size, records); !status.ok) {
+    if (DbStatus status =
+            ReadBytes(ops, namePath, 0, size, records, &mode, OpenMode::ReadWriteCreate);
+        !status.ok) {
         return Failure(status.message + notDeleted);
     }
     const std::string kept = KeptRecords(records, position, count);
@@ -231,8 +243,13 @@ DbStatus DeleteRecord(const std::string& dir, std::int16_t position, std::int16_
             FileFailure("一時ファイル Eman.txt を作成できませんでした。", tempPath, error) +
             notDeleted + RemoveTemp(ops, tempPath));
     }
-    const char* what = "一時ファイル Eman.txt に書き込めませんでした。";
-    int error = WriteAll(ops, fd, kept, 0);
+    // The new Name.txt keeps the old one's permissions; set before the sync makes them durable.
+    const char* what = "一時ファイル Eman.txt のアクセス許可を設定できませんでした。";
+    int error = ops.SetMode(fd, mode);
+    if (error == 0) {
+        what = "一時ファイル Eman.txt に書き込めませんでした。";
+        error = WriteAll(ops, fd, kept, 0);
+    }
     if (error == 0) {
         what = "一時ファイル Eman.txt をディスクに書き出せませんでした。";
         error = ops.Sync(fd);

@@ -83,10 +83,13 @@ TEST(CrashTest, DeletionRenamesOnlyAWrittenAndSyncedTemporaryFile) {
     test::ScriptedFileOps ops;
     ASSERT_TRUE(DeleteRecord(dir.path(), 2, 3, ops).ok);
 
+    const std::ptrdiff_t setMode = LastIndex(ops.log, Op::SetMode, temp);
     const std::ptrdiff_t write = LastIndex(ops.log, Op::Write, temp);
     const std::ptrdiff_t sync = LastIndex(ops.log, Op::Sync, temp);
     const std::ptrdiff_t rename = LastIndex(ops.log, Op::Rename, temp);
     const std::ptrdiff_t syncDir = LastIndex(ops.log, Op::SyncDir, dir.path());
+    EXPECT_GE(setMode, 0);
+    EXPECT_LT(setMode, sync);  // the sync makes the permissions durable with the records
     EXPECT_GE(write, 0);
     EXPECT_LT(write, sync);
     EXPECT_LT(sync, rename);
@@ -94,8 +97,9 @@ TEST(CrashTest, DeletionRenamesOnlyAWrittenAndSyncedTemporaryFile) {
     EXPECT_EQ(ops.log[static_cast<std::size_t>(rename)].target, name);
     for (const test::OpEntry& e : ops.log) {
         SCOPED_TRACE(test::OpName(e.op));
-        EXPECT_FALSE(e.path == name && (e.op == Op::Write || e.op == Op::Truncate ||
-                                        e.op == Op::Unlink || e.op == Op::Rename));
+        EXPECT_FALSE(e.path == name &&
+                     (e.op == Op::Write || e.op == Op::Truncate || e.op == Op::SetMode ||
+                      e.op == Op::Unlink || e.op == Op::Rename));
     }
 }
 

@@ -163,6 +163,20 @@ TEST(NameFileTest, DeleteCompletesAPartialLastRecord) {
               Record(fixture, 2) + CompleteRecordBytes(fixture.substr(160, 40)));
 }
 
+// Two modes, so that whatever the umask gives a new file, at least one differs from it.
+TEST(NameFileTest, DeleteKeepsThePermissionsOfNameTxt) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0644}}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        TempDir dir;
+        test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(3));
+        ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), mode), 0);
+        ASSERT_TRUE(DeleteRecord(dir.path(), 2, 3).ok);
+        struct stat st {};
+        ASSERT_EQ(stat(dir.File("Name.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+}
+
 TEST(NameFileTest, DeleteRefusesAPositionOutsideTheDatabase) {
     const std::pair<std::int16_t, std::int16_t> cases[] = {{1, 0}, {0, 2}, {3, 2}, {-1, 2}};
     for (const auto& [position, count] : cases) {
@@ -199,17 +213,23 @@ TEST(NameFileTest, ReportsARefusedDirectoryAndChangesNothing) {
     TempDir dir;
     const std::string before = test::SampleDatabase(2);
     test::WriteFile(dir.File("Name.txt"), before);
+
+    // A read-only Name.txt can be shown but neither added to nor deleted from, although the
+    // rename of a delete would only need the directory.
     ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), 0444), 0);
-    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-
-    EXPECT_EQ(CountRecords(dir.path()).count, 2);  // a read-only database can still be shown
+    EXPECT_EQ(CountRecords(dir.path()).count, 2);
     EXPECT_EQ(ReadRecord(dir.path(), 2).record, DecodeNameRecord(Record(before, 2)));
-    const DbStatus add = AddRecord(dir.path(), 2, test::SampleRecord(3));
-    EXPECT_FALSE(add.ok);
-    EXPECT_TRUE(Contains(add.message, "Name.txt を開けませんでした。")) << add.message;
-    EXPECT_TRUE(Contains(add.message, "理由: アクセスが拒否されました")) << add.message;
-    EXPECT_TRUE(Contains(add.message, dir.File("Name.txt")));
+    for (const DbStatus& refused :
+         {AddRecord(dir.path(), 2, test::SampleRecord(3)), DeleteRecord(dir.path(), 1, 2)}) {
+        EXPECT_FALSE(refused.ok);
+        EXPECT_TRUE(Contains(refused.message, "Name.txt を開けませんでした。")) << refused.message;
+        EXPECT_TRUE(Contains(refused.message, "理由: アクセスが拒否されました")) << refused.message;
+        EXPECT_TRUE(Contains(refused.message, dir.File("Name.txt")));
+    }
 
+    // A read-only directory refuses the temporary file.
+    ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
     const DbStatus remove = DeleteRecord(dir.path(), 1, 2);
     EXPECT_FALSE(remove.ok);
     EXPECT_TRUE(Contains(remove.message, "一時ファイル Eman.txt を作成できませんでした。"))
@@ -219,6 +239,7 @@ TEST(NameFileTest, ReportsARefusedDirectoryAndChangesNothing) {
 
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
     EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
+    chmod(dir.path().c_str(), 0755);
 }
 
 }  // namespace

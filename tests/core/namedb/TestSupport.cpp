@@ -78,8 +78,8 @@ std::string SampleDatabase(int count) {
 }
 
 const char* OpName(Op op) {
-    static const char* const names[] = {"open",   "read",    "write",  "sync",
-                                        "close",  "length",  "exists", "truncate",
+    static const char* const names[] = {"open",   "read",    "write",   "sync",   "close",
+                                        "length", "mode",    "setmode", "exists", "truncate",
                                         "rename", "syncdir", "unlink"};
     return names[static_cast<int>(op)];
 }
@@ -128,6 +128,16 @@ int ScriptedFileOps::Close(int fd) {
 int ScriptedFileOps::Length(int fd, std::int64_t& length) {
     if (const int error = Begin(Op::Length, PathOf(fd))) return error;
     return real_.Length(fd, length);
+}
+
+int ScriptedFileOps::Mode(int fd, unsigned& mode) {
+    if (const int error = Begin(Op::Mode, PathOf(fd))) return error;
+    return real_.Mode(fd, mode);
+}
+
+int ScriptedFileOps::SetMode(int fd, unsigned mode) {
+    if (const int error = Begin(Op::SetMode, PathOf(fd))) return error;
+    return real_.SetMode(fd, mode);
 }
 
 int ScriptedFileOps::Exists(const std::string& path, bool& exists) {

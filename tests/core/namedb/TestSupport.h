@@ -44,7 +44,21 @@ std::string FixtureBytes();
 std::string SampleDatabase(int count);
 NameRecord SampleRecord(int number);
 
-enum class Op { Open, Read, Write, Sync, Close, Length, Exists, Truncate, Rename, SyncDir, Unlink };
+enum class Op {
+    Open,
+    Read,
+    Write,
+    Sync,
+    Close,
+    Length,
+    Mode,
+    SetMode,
+    Exists,
+    Truncate,
+    Rename,
+    SyncDir,
+    Unlink
+};
 const char* OpName(Op op);
 
 struct OpEntry {
@@ -69,6 +83,8 @@ public:
     int Sync(int fd) override;
     int Close(int fd) override;
     int Length(int fd, std::int64_t& length) override;
+    int Mode(int fd, unsigned& mode) override;
+    int SetMode(int fd, unsigned mode) override;
     int Exists(const std::string& path, bool& exists) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;
