@@ -506,7 +506,7 @@ private slots:
 
         window_->RunCommand(5);
         QCOMPARE(messages_.shown.size(), 2);
-        QVERIFY2(messages_.shown[1].text.contains(dir_->filePath("Eman.txt")),
+        QVERIFY2(messages_.shown[1].text.contains(NamePath()),
                  qPrintable(messages_.shown[1].text));
         QCOMPARE(Label(), QStringLiteral("2/3"));
         QCOMPARE(Screen(), second);
