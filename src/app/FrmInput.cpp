@@ -247,6 +247,11 @@ void FrmInput::SetPosition(std::int16_t position, std::int16_t count) {
     currentPosition_ = position;
     recordCount_ = count;
     lblPosition->setText(QStringLiteral("%1/%2").arg(position).arg(count));
+    // A long position ("12345/32767") grows to the left into the free space beside the age box
+    // instead of being cut off; its right edge stays where it was laid out.
+    const int right = Twips(2640 + 735);
+    const int width = std::max(Twips(735), lblPosition->sizeHint().width());
+    lblPosition->setGeometry(right - width, lblPosition->y(), width, lblPosition->height());
 }
 
 void FrmInput::RunCommand(int index) {

@@ -133,6 +133,18 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    void longPositionIsShownWhole() {
+        QVERIFY(Start());
+        auto* label = Find<QLabel>("lblPosition");
+        const int right = label->geometry().right();
+        window_->SetPosition(32767, 32767);
+        QCOMPARE(label->text(), QStringLiteral("32767/32767"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QCOMPARE(label->geometry().right(), right);
+        window_->SetPosition(1, 3);
+        QCOMPARE(label->geometry(), QRect(176, 128, 49, 17));
+    }
+
     void modeTableAfterEachSwitch() {
         QVERIFY(Start());
         window_->EnterNewEntryMode();
