@@ -146,10 +146,10 @@ void FrmInput::BuildControls(QWidget* client) {
 
     const QFont buttonFont = MakeFont(PGothicFamily, 9.75);
     for (int i = 0; i < static_cast<int>(cmdInput.size()); ++i) {
-        const ButtonSpec& spec = ButtonSpecs[static_cast<std::size_t>(i)];
-        auto* button = Make<QPushButton>(client, "", spec.place);
+        const ButtonSpec& layout = ButtonSpecs[static_cast<std::size_t>(i)];
+        auto* button = Make<QPushButton>(client, "", layout.place);
         button->setObjectName(QStringLiteral("cmdInput%1").arg(i));
-        button->setText(QString::fromUtf8(spec.caption));
+        button->setText(QString::fromUtf8(layout.caption));
         button->setFont(buttonFont);
         connect(button, &QPushButton::clicked, this, [this, i] { RunCommand(i); });
         cmdInput[static_cast<std::size_t>(i)] = button;

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <string>
 
+#include "app/Main.h"
 #include "app/MessageBoxes.h"
 
 namespace kirobu::test {
@@ -35,6 +36,16 @@ public:
 
 inline std::string DirWithSlash(const QString& path) {
     return QDir(path).absolutePath().toStdString() + "/";
+}
+
+// Starts the program as main() does, in dir, answering its message boxes with messages; the
+// help viewer is a program that does not exist.
+inline FrmInput* StartProgram(const QTemporaryDir& dir, RecordingMessages& messages) {
+    AppContext context;
+    context.appPath = DirWithSlash(dir.path());
+    context.helpProgram = dir.filePath("no-viewer");
+    context.messages = &messages;
+    return Main(context);
 }
 
 // A program directory holding copies of the reading files beside the program.

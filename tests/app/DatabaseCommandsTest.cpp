@@ -108,11 +108,7 @@ private:
     }
 
     FrmInput* Start() {
-        AppContext context;
-        context.appPath = test::DirWithSlash(dir_->path());
-        context.helpProgram = dir_->filePath("no-viewer");
-        context.messages = &messages_;
-        window_ = Main(context);
+        window_ = test::StartProgram(*dir_, messages_);
         return window_;
     }
 
@@ -506,8 +502,7 @@ private slots:
 
         window_->RunCommand(5);
         QCOMPARE(messages_.shown.size(), 2);
-        QVERIFY2(messages_.shown[1].text.contains(NamePath()),
-                 qPrintable(messages_.shown[1].text));
+        QVERIFY2(messages_.shown[1].text.contains(NamePath()), qPrintable(messages_.shown[1].text));
         QCOMPARE(Label(), QStringLiteral("2/3"));
         QCOMPARE(Screen(), second);
 

@@ -48,11 +48,7 @@ private:
     QPointer<FrmInput> window_;
 
     FrmInput* Start() {
-        AppContext context;
-        context.appPath = test::DirWithSlash(dir_->path());
-        context.helpProgram = dir_->filePath("no-viewer");
-        context.messages = &messages_;
-        window_ = Main(context);
+        window_ = test::StartProgram(*dir_, messages_);
         return window_;
     }
 
