@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets. `make run` and `make test` install what is missing first.
 # Under CI (CI=true) `make test` also runs the whole suite under ASan+UBSan and every fuzz target
-# for FUZZ_SECONDS.
-FUZZ_SECONDS ?= 20
+# for 20 seconds; `make fuzz` runs each target for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 300
 
 .PHONY: all deps build run test bench fuzz asan format clean
 
@@ -21,7 +21,7 @@ test: build
 	ctest --preset default
 ifeq ($(CI),true)
 	$(MAKE) asan
-	$(MAKE) fuzz
+	$(MAKE) fuzz FUZZ_SECONDS=20
 endif
 
 asan: deps
