@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "divination/Sections.h"
+#include "divination/CalcKaku.h"
+#include "divination/WriteJudgingSections.h"
 #include "platform/Utf8.h"
 #include "report/BuildReport.h"
 #include "strokes/GetKakusu.h"
@@ -48,10 +49,7 @@ void BM_Engine(benchmark::State& state) {
         const CheckResult check = CheckInput(fields);
         const KakuTable table = CalcKaku(check.values);
         std::string reportText;
-        WriteKakuTable(table, reportText);
-        WriteInyo(table, reportText);
-        WriteDoukaku(table, reportText);
-        WriteNaiyou(table, reportText);
+        WriteJudgingSections(table, reportText);
         benchmark::DoNotOptimize(reportText.data());
     }
 }

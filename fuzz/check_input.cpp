@@ -3,13 +3,16 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
+#include "divination/CalcKaku.h"
 #include "divination/CheckInput.h"
-#include "divination/Sections.h"
+#include "divination/WriteJudgingSections.h"
 #include "platform/Utf8.h"
 
 namespace {
 
-bool InRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
+bool InRange(std::int16_t value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 void CheckAccepted(const kirobu::InputValues& v) {
     const std::size_t sei = kirobu::CharacterCount(v.Sei);
@@ -23,17 +26,14 @@ void CheckAccepted(const kirobu::InputValues& v) {
 
     const kirobu::KakuTable table = kirobu::CalcKaku(v);
     for (const kirobu::KakuLevel& level : table) {
-        for (std::int16_t value : {level.Tenkaku, level.Jinkaku, level.Chikaku, level.Soukaku,
-                                   level.Gaikaku, level.Shakaiun, level.Kateiun, level.NaiunA,
-                                   level.NaiunB}) {
+        for (std::int16_t value :
+             {level.Tenkaku, level.Jinkaku, level.Chikaku, level.Soukaku, level.Gaikaku,
+              level.Shakaiun, level.Kateiun, level.NaiunA, level.NaiunB}) {
             if (!InRange(value, 0, 144)) std::abort();
         }
     }
     std::string report;
-    kirobu::WriteKakuTable(table, report);
-    kirobu::WriteInyo(table, report);
-    kirobu::WriteDoukaku(table, report);
-    kirobu::WriteNaiyou(table, report);
+    kirobu::WriteJudgingSections(table, report);
     if (report.empty()) std::abort();
 }
 

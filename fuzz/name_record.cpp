@@ -1,5 +1,6 @@
-// Decoding any bytes as a record, and showing it, must not crash; a decoded record that encodes
-// again must give 80 bytes that decode to the same numbers and the same trimmed texts.
+// Decoding any bytes as a record and trimming its texts must not crash; a decoded record that
+// encodes again must give 80 bytes that decode to the same numbers, sex and age codes. A record
+// that cannot be encoded must name the character and give a message.
 #include <cstdlib>
 
 #include "namedb/NameRecord.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (encoded.badCharacter.empty() || encoded.message.empty()) std::abort();
         return 0;
     }
-    if (encoded.bytes.size() != kirobu::NameRecordSize) std::abort();
+    if (encoded.bytes.size() != kirobu::kNameRecordSize) std::abort();
     const kirobu::NameRecord again = kirobu::DecodeNameRecord(encoded.bytes);
     if (again.S1 != record.S1 || again.S2 != record.S2 || again.S3 != record.S3 ||
         again.M1 != record.M1 || again.M2 != record.M2 || again.M3 != record.M3 ||

@@ -18,8 +18,7 @@ const char* const kHeadings[] = {"　《　画数の判定　》", "　《　陰
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const kirobu::InputFields fields = kirobu::FieldsFromFuzzInput(data, size);
 
-    const kirobu::ReportResult result =
-        kirobu::BuildReport(fields, KIROBU_SOURCE_DIR "/data/");
+    const kirobu::ReportResult result = kirobu::BuildReport(fields, KIROBU_SOURCE_DIR "/data/");
     if (result.error != kirobu::InputError::None) {
         if (!result.text.empty()) std::abort();
         return 0;

@@ -5,11 +5,11 @@
 namespace kirobu {
 
 void InstallFontSubstitutions() {
-    QFont::insertSubstitutions(PMinchoFamily, {"IPAPMincho", "Noto Serif CJK JP"});
-    QFont::insertSubstitutions(PGothicFamily, {"IPAPGothic", "Noto Sans CJK JP"});
-    QFont::insertSubstitutions(MinchoFamily, {"IPAMincho", "Noto Serif CJK JP"});
+    QFont::insertSubstitutions(kPMinchoFamily, {"IPAPMincho", "Noto Serif CJK JP"});
+    QFont::insertSubstitutions(kPGothicFamily, {"IPAPGothic", "Noto Sans CJK JP"});
+    QFont::insertSubstitutions(kMinchoFamily, {"IPAMincho", "Noto Serif CJK JP"});
     // The report window's fixed-width font, so that full-width alignment holds.
-    QFont::insertSubstitutions(GothicFamily, {"IPAGothic", "Noto Sans Mono CJK JP"});
+    QFont::insertSubstitutions(kGothicFamily, {"IPAGothic", "Noto Sans Mono CJK JP"});
 }
 
 QFont MakeFont(const QString& family, double pointSize, FontStyle style) {

@@ -9,10 +9,10 @@ namespace kirobu {
 
 // The Japanese system font families the windows name. InstallFontSubstitutions maps them onto
 // the fonts a Debian system has.
-inline const QString PMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
-inline const QString PGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
-inline const QString MinchoFamily = QStringLiteral("ＭＳ 明朝");
-inline const QString GothicFamily = QStringLiteral("ＭＳ ゴシック");
+inline const QString kPMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
+inline const QString kPGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kMinchoFamily = QStringLiteral("ＭＳ 明朝");
+inline const QString kGothicFamily = QStringLiteral("ＭＳ ゴシック");
 
 void InstallFontSubstitutions();
 

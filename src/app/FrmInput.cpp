@@ -67,7 +67,7 @@ struct ButtonSpec {
     Place place;
 };
 
-constexpr std::array<ButtonSpec, 9> ButtonSpecs{{
+constexpr std::array<ButtonSpec, 9> kButtonSpecs{{
     {"最初(&F)", {3600, 120, 1215, 375}},
     {"前へ(&P)", {3600, 600, 1215, 375}},
     {"次へ(&N)", {3600, 1080, 1215, 375}},
@@ -79,9 +79,9 @@ constexpr std::array<ButtonSpec, 9> ButtonSpecs{{
     {"終了(&X)", {3600, 3480, 1215, 375}},
 }};
 
-constexpr int DivinationIndex = 7;
-constexpr int ExitIndex = 8;
-constexpr int AddIndex = 4;
+constexpr int kDivinationIndex = 7;
+constexpr int kExitIndex = 8;
+constexpr int kAddIndex = 4;
 
 bool IsEnterKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -107,7 +107,7 @@ FrmInput::FrmInput(std::string dataDir, QString helpProgram, MessageBoxes& messa
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Kirobu for Windows95 － 名前の入力"));
     setWindowIcon(AppIcon());
-    setFont(MakeFont(PGothicFamily, 9));
+    setFont(MakeFont(kPGothicFamily, 9));
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
@@ -144,9 +144,9 @@ void FrmInput::BuildControls(QWidget* client) {
     MakeLabel(client, "lblAge", QStringLiteral("年齢(&A)"), {240, 1800, 615, 255}, cboAge);
     MakeLabel(client, "lblMemo", QStringLiteral("備考(&M)"), {240, 2280, 615, 255}, txtMemo);
 
-    const QFont buttonFont = MakeFont(PGothicFamily, 9.75);
+    const QFont buttonFont = MakeFont(kPGothicFamily, 9.75);
     for (int i = 0; i < static_cast<int>(cmdInput.size()); ++i) {
-        const ButtonSpec& layout = ButtonSpecs[static_cast<std::size_t>(i)];
+        const ButtonSpec& layout = kButtonSpecs[static_cast<std::size_t>(i)];
         auto* button = Make<QPushButton>(client, "", layout.place);
         button->setObjectName(QStringLiteral("cmdInput%1").arg(i));
         button->setText(QString::fromUtf8(layout.caption));
@@ -154,9 +154,9 @@ void FrmInput::BuildControls(QWidget* client) {
         connect(button, &QPushButton::clicked, this, [this, i] { RunCommand(i); });
         cmdInput[static_cast<std::size_t>(i)] = button;
     }
-    cmdInput[AddIndex]->hide();
+    cmdInput[kAddIndex]->hide();
     // Enter presses 占う from any field; a QMainWindow has no default button of its own.
-    cmdInput[DivinationIndex]->setDefault(true);
+    cmdInput[kDivinationIndex]->setDefault(true);
 
     // textChanged carries committed text only: an input method's preedit text is no change.
     connect(txtSei, &QLineEdit::textChanged, this, [this] {
@@ -199,9 +199,9 @@ void FrmInput::BuildMenus() {
     mnuInput = addCommand("mnuInput", "入力したデータを追加(&I)", 4);
     mnuDelete = addCommand("mnuDelete", "表示されているデータの削除(&D)", 5);
     addSeparator("mnuSep2");
-    mnuUranau = addCommand("mnuUranau", "表示されている名前を占う(&U)", DivinationIndex);
+    mnuUranau = addCommand("mnuUranau", "表示されている名前を占う(&U)", kDivinationIndex);
     addSeparator("mnuSep3");
-    mnueXit = addCommand("mnueXit", "プログラムの終了(&X)", ExitIndex);
+    mnueXit = addCommand("mnueXit", "プログラムの終了(&X)", kExitIndex);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("mnuHelpMenu");
@@ -236,7 +236,7 @@ void FrmInput::Load(std::int16_t recordCount) {
     cboSex->setCurrentIndex(-1);
     cboAge->setCurrentIndex(-1);
     mnuInput->setEnabled(false);
-    cmdInput[AddIndex]->hide();
+    cmdInput[kAddIndex]->hide();
     // Browse mode is set by now, so showing record 1 fills no stroke boxes.
     ShowRecord(1);
     SetPosition(1, recordCount);
@@ -268,7 +268,7 @@ void FrmInput::RunCommand(int index) {
         case 3:
             MoveLast();
             break;
-        case AddIndex:
+        case kAddIndex:
             AddEntry();
             break;
         case 5:
@@ -277,10 +277,10 @@ void FrmInput::RunCommand(int index) {
         case 6:
             StartNewEntry();
             break;
-        case DivinationIndex:
+        case kDivinationIndex:
             RunDivination();
             break;
-        case ExitIndex:
+        case kExitIndex:
             ExitProgram();
             break;
         default:
@@ -300,7 +300,7 @@ void FrmInput::EnterNewEntryMode() {
 // menu's entries from top to bottom. Only 追加 and its menu entry belong to new-entry mode.
 void FrmInput::SetMode(bool newEntry) {
     for (std::size_t i = 0; i < cmdInput.size(); ++i) {
-        cmdInput[i]->setVisible((i == AddIndex) == newEntry);
+        cmdInput[i]->setVisible((i == kAddIndex) == newEntry);
     }
     lblPosition->setVisible(!newEntry);
     for (QAction* entry : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuAddnew, mnuInput, mnuDelete,
@@ -310,7 +310,7 @@ void FrmInput::SetMode(bool newEntry) {
 }
 
 bool FrmInput::IsNewEntry() const {
-    return !cmdInput[AddIndex]->isHidden();
+    return !cmdInput[kAddIndex]->isHidden();
 }
 
 InputFields FrmInput::Fields() const {
@@ -347,8 +347,8 @@ void FrmInput::DeliverReport(const ReportResult& report) {
     window->activateWindow();
 }
 
-// Ends the program at once: every window of the program closes, asking nothing. Report windows
-// stand in for the editor's documents, which outlive the program; they stay open.
+// Ends the program at once: every window of the program closes, asking nothing, except the
+// report windows, which are the user's documents and stay open until the user closes them.
 void FrmInput::ExitProgram() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
@@ -389,7 +389,7 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const bool control = key.modifiers().testFlag(Qt::ControlModifier);
-    if (watched == txtMemo && (control || cmdInput[DivinationIndex]->isHidden())) {
+    if (watched == txtMemo && (control || cmdInput[kDivinationIndex]->isHidden())) {
         txtMemo->insertPlainText(QStringLiteral("\n"));
         return true;
     }
@@ -400,7 +400,7 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
         button->click();
         return true;
     }
-    QPushButton* defaultButton = cmdInput[DivinationIndex];
+    QPushButton* defaultButton = cmdInput[kDivinationIndex];
     if (!defaultButton->isHidden() && defaultButton->isEnabled()) {
         defaultButton->click();
     }

@@ -59,9 +59,6 @@ public:
     // RecordCount() + 1. Changes neither counter; the caller shows a failure.
     DbStatus SaveRecord(std::int16_t n);
 
-    const std::string& DataDir() const { return dataDir_; }
-    MessageBoxes& Messages() const { return messages_; }
-
     // The controls, named as their objectNames. cmdInput(i) has the objectName "cmdInput<i>".
     QLineEdit* txtSei;
     QLineEdit* txtMei;

@@ -13,12 +13,11 @@
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
 #include "namedb/RecordView.h"
+#include "platform/CrLf.h"
 #include "strokes/FillStrokes.h"
 
 namespace kirobu {
 namespace {
-
-const QString DatabaseCaption = QStringLiteral("姓名データベース");
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -26,11 +25,11 @@ QString ToQString(const std::string& text) {
 
 // The memo box separates lines with "\n"; Name.txt holds CR LF.
 QString MemoForDisplay(const std::string& memo) {
-    return ToQString(memo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return ToQString(ToLfLineEnds(memo));
 }
 
 std::string MemoForStorage(const QString& memo) {
-    return QString(memo).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+    return ToCrLfLineEnds(memo.toStdString());
 }
 
 std::int16_t StrokeValue(const QLineEdit* box) {
@@ -180,7 +179,7 @@ bool FrmInput::ReportStatus(const DbStatus& status) {
 }
 
 void FrmInput::ShowDatabaseMessage(const QString& text) {
-    messages_.Show(this, text, MsgStyle::Exclamation, DatabaseCaption);
+    messages_.Show(this, text, MsgStyle::Exclamation, kDatabaseCaption);
 }
 
 void FrmInput::ShowInputError(InputError error) {
@@ -188,7 +187,7 @@ void FrmInput::ShowInputError(InputError error) {
         return;
     }
     messages_.Show(this, QString::fromUtf8(InputErrorMessage(error)), MsgStyle::Exclamation,
-                   QString::fromUtf8(InputErrorCaption));
+                   QString::fromUtf8(kInputErrorCaption));
 }
 
 void FrmInput::FillStrokeBoxes(const QLineEdit* nameBox,

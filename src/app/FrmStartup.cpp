@@ -16,7 +16,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, std::uint32_t 
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(Twips(twips.x()), Twips(twips.y()), Twips(twips.width()),
                        Twips(twips.height()));
-    label->setFont(MakeFont(PMinchoFamily, pointSize, {.bold = true, .italic = true}));
+    label->setFont(MakeFont(kPMinchoFamily, pointSize, {.bold = true, .italic = true}));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
     label->setPalette(palette);
@@ -32,7 +32,6 @@ FrmStartup::FrmStartup()
     setFixedSize(Twips(5475), Twips(1425));
     Label1 = MakeLabel(this, "Label1", {0, 120, 5415, 495}, 0x008080FF, 21.75);
     Label2 = MakeLabel(this, "Label2", {2160, 840, 3255, 495}, 0x000000C0, 18);
-    // The load handler's captions.
     Label1->setText(QStringLiteral("Kirobu for Windows95"));
     Label2->setText(QStringLiteral("by Zoravik　Ver3.00"));
     // The substitute font sets the second caption wider than its box; it grows to the left so

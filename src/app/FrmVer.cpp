@@ -5,7 +5,7 @@
 
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
-#include "divination/CrLf.h"
+#include "platform/CrLf.h"
 
 namespace kirobu {
 
@@ -22,7 +22,7 @@ FrmVer::FrmVer(QWidget* parent)
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setGeometry(Twips(240), Twips(240), Twips(4455), Twips(735));
-    Label2->setFont(MakeFont(MinchoFamily, 14.25, {.bold = true, .italic = true}));
+    Label2->setFont(MakeFont(kMinchoFamily, 14.25, {.bold = true, .italic = true}));
     QPalette palette = Label2->palette();
     palette.setColor(QPalette::WindowText, ColorFromBgr(0x00FF00FF));
     Label2->setPalette(palette);

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace kirobu {
 
-// The version dialog: modeless, unloaded (deleted) when closed.
+// The version dialog: modeless; it deletes itself when closed.
 class FrmVer : public QDialog {
     Q_OBJECT
 public:

@@ -14,6 +14,9 @@ enum class MsgStyle {
 
 enum class MsgAnswer { Ok, Cancel };
 
+// The caption of every message about the name database.
+inline const QString kDatabaseCaption = QStringLiteral("姓名データベース");
+
 // Every message box of the program goes through this interface, so that tests can answer them.
 class MessageBoxes {
 public:

@@ -14,13 +14,14 @@
 #include "app/Appearance.h"
 #include "app/MessageBoxes.h"
 #include "platform/Cp932.h"
+#include "platform/CrLf.h"
 
 namespace kirobu {
 namespace {
 
-const QString SaveCaption = QStringLiteral("名前を付けて保存");
-const QString Utf8Filter = QStringLiteral("テキスト UTF-8 (*.txt)");
-const QString ShiftJisFilter = QStringLiteral("テキスト Shift-JIS (*.txt)");
+const QString kSaveCaption = QStringLiteral("名前を付けて保存");
+const QString kUtf8Filter = QStringLiteral("テキスト UTF-8 (*.txt)");
+const QString kShiftJisFilter = QStringLiteral("テキスト Shift-JIS (*.txt)");
 
 QString FileErrorReason(QFileDevice::FileError error) {
     switch (error) {
@@ -55,9 +56,8 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
     setWindowIcon(AppIcon());
     editor_->setObjectName("reportText");
     editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    editor_->setFont(MakeFont(GothicFamily, 10.5));
-    QString text = report;
-    editor_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    editor_->setFont(MakeFont(kGothicFamily, 10.5));
+    editor_->setPlainText(QString::fromStdString(ToLfLineEnds(report.toStdString())));
     editor_->document()->setModified(true);
     setCentralWidget(editor_);
     BuildMenus();
@@ -112,21 +112,21 @@ void ReportWindow::BuildMenus() {
 }
 
 bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
-    const QString text = Text().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const std::string text = ToCrLfLineEnds(Text().toStdString());
     QByteArray bytes;
     if (shiftJis) {
-        const Cp932Encoding encoded = EncodeCp932(text.toStdString());
+        const Cp932Encoding encoded = EncodeCp932(text);
         if (!encoded.ok) {
             messages_.Show(this,
                            QStringLiteral("「%1」は Shift-JIS で表せない文字のため、Shift-JIS では"
                                           "保存できません。UTF-8 で保存してください。")
                                .arg(QString::fromStdString(encoded.badCharacter)),
-                           MsgStyle::Exclamation, SaveCaption);
+                           MsgStyle::Exclamation, kSaveCaption);
             return false;
         }
         bytes = QByteArray::fromStdString(encoded.bytes);
     } else {
-        bytes = text.toUtf8();
+        bytes = QByteArray::fromStdString(text);
     }
     QSaveFile file(path);
     const bool written =
@@ -135,7 +135,7 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
         messages_.Show(this,
                        QStringLiteral("ファイル「%1」を保存できませんでした。\n%2")
                            .arg(QFileInfo(path).absoluteFilePath(), FileErrorReason(file.error())),
-                       MsgStyle::Exclamation, SaveCaption);
+                       MsgStyle::Exclamation, kSaveCaption);
         return false;
     }
     editor_->document()->setModified(false);
@@ -143,11 +143,11 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
 }
 
 void ReportWindow::SaveAs() {
-    QString filter = Utf8Filter;
-    const QString path = QFileDialog::getSaveFileName(this, SaveCaption, QString(),
-                                                      Utf8Filter + ";;" + ShiftJisFilter, &filter);
+    QString filter = kUtf8Filter;
+    const QString path = QFileDialog::getSaveFileName(
+        this, kSaveCaption, QString(), kUtf8Filter + ";;" + kShiftJisFilter, &filter);
     if (!path.isEmpty()) {
-        SaveTo(path, filter == ShiftJisFilter);
+        SaveTo(path, filter == kShiftJisFilter);
     }
 }
 

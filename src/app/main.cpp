@@ -1,7 +1,6 @@
-#include "app/Main.h"
-
 #include <QApplication>
 
+#include "app/Startup.h"
 #include "platform/AppPath.h"
 
 int main(int argc, char* argv[]) {

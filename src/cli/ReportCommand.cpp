@@ -5,6 +5,7 @@
 #include "cli/CliCommands.h"
 #include "namedb/NameFile.h"
 #include "namedb/RecordView.h"
+#include "platform/AppPath.h"
 #include "platform/Cp932.h"
 #include "report/BuildReport.h"
 #include "strokes/FillStrokes.h"
@@ -77,11 +78,6 @@ CLI::Validator SixStrokeTexts() {
         "T1,T2,T3,T4,T5,T6");
 }
 
-std::string WithTrailingSlash(std::string dir) {
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    return dir;
-}
-
 // Prints the report byte for byte in the chosen encoding; returns the exit code.
 int PrintReport(const std::string& text, const std::string& encoding, CliContext& context) {
     if (encoding == "cp932") {
@@ -150,7 +146,7 @@ void AddReportCommand(CLI::App& app, CliContext& context) {
     auto options = std::make_shared<ReportOptions>();
     options->recordOption =
         command->add_option("--record", options->record, "Name.txt のデータ番号の人を占う")
-            ->check(CLI::Range(1, static_cast<int>(MaxRecordCount)));
+            ->check(CLI::Range(1, static_cast<int>(kMaxRecordCount)));
     options->seiOption = command->add_option("--sei", options->seiText, "姓");
     options->meiOption = command->add_option("--mei", options->meiText, "名");
     options->strokesOption = command

@@ -1,5 +1,5 @@
-#include "platform/Utf8.h"
 #include "cli/CliCommands.h"
+#include "platform/Utf8.h"
 #include "strokes/GetKakusu.h"
 
 namespace kirobu {

@@ -1,5 +1,6 @@
+#include "divination/CalcKaku.h"
+
 #include "divination/ReduceNumber.h"
-#include "divination/Sections.h"
 
 namespace kirobu {
 namespace {

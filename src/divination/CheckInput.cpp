@@ -8,10 +8,10 @@
 namespace kirobu {
 namespace {
 
-constexpr std::string_view IdeographicSpace = "\u3000";
+constexpr std::string_view kIdeographicSpace = "\u3000";
 
 bool IsNameBlank(std::string_view character) {
-    return character == " " || character == IdeographicSpace;
+    return character == " " || character == kIdeographicSpace;
 }
 
 // Removes ASCII and ideographic spaces at both ends.
@@ -75,7 +75,7 @@ struct StrokeRule {
     std::int16_t minimum;
 };
 
-constexpr std::int16_t MaximumStrokes = 24;
+constexpr std::int16_t kMaximumStrokes = 24;
 
 }  // namespace
 
@@ -137,7 +137,7 @@ CheckResult CheckInput(const InputFields& fields) {
         const auto read = ReadStrokeBox(fields.strokes[rule.box]);
         if (!read) return fail(InputError::Strokes);
         *targets[rule.box] = *read;
-        if (*read > MaximumStrokes || *read < rule.minimum) return fail(InputError::Strokes);
+        if (*read > kMaximumStrokes || *read < rule.minimum) return fail(InputError::Strokes);
     }
     if (values.S2 == 0 && values.S3 != 0) return fail(InputError::Strokes);
     if (values.M2 == 0 && values.M3 != 0) return fail(InputError::Strokes);

@@ -41,7 +41,7 @@ CheckResult CheckInput(const InputFields& fields);
 std::optional<std::int16_t> ReadStrokeBox(std::string_view text);
 
 // The message box of an input error: caption "入力エラー", warning icon, OK.
-inline constexpr std::string_view InputErrorCaption = "入力エラー";
+inline constexpr std::string_view kInputErrorCaption = "入力エラー";
 // The message of codes 1..4; empty for None.
 std::string_view InputErrorMessage(InputError error);
 

@@ -7,20 +7,20 @@
 namespace kirobu {
 namespace {
 
-constexpr std::array<std::int16_t, 40> HontaiKichi = {
+constexpr std::array<std::int16_t, 40> kHontaiKichi = {
     289, 290, 293, 295, 296, 307, 308, 310, 313, 317, 323, 370, 371, 376,
     377, 389, 392, 452, 455, 470, 523, 526, 532, 533, 536, 539, 550, 551,
     553, 554, 556, 613, 631, 637, 694, 700, 712, 713, 715, 716};
-constexpr std::array<std::int16_t, 20> HontaiHankyouHankichi = {280, 281, 283, 284, 292, 361, 362,
-                                                                364, 365, 367, 557, 559, 560, 565,
-                                                                566, 721, 722, 725, 727, 728};
-constexpr std::array<std::int16_t, 16> HontaiKyou = {316, 322, 373, 388, 391, 397, 478, 484,
-                                                     524, 527, 605, 608, 686, 695, 701, 719};
+constexpr std::array<std::int16_t, 20> kHontaiHankyouHankichi = {280, 281, 283, 284, 292, 361, 362,
+                                                                 364, 365, 367, 557, 559, 560, 565,
+                                                                 566, 721, 722, 725, 727, 728};
+constexpr std::array<std::int16_t, 16> kHontaiKyou = {316, 322, 373, 388, 391, 397, 478, 484,
+                                                      524, 527, 605, 608, 686, 695, 701, 719};
 
-constexpr std::array<std::int16_t, 10> AClassKichi = {289, 290, 307, 308, 317,
-                                                      523, 532, 533, 550, 551};
-constexpr std::array<std::int16_t, 4> AClassHankyouHankichi = {280, 281, 559, 560};
-constexpr std::array<std::int16_t, 2> AClassKyou = {316, 524};
+constexpr std::array<std::int16_t, 10> kAClassKichi = {289, 290, 307, 308, 317,
+                                                       523, 532, 533, 550, 551};
+constexpr std::array<std::int16_t, 4> kAClassHankyouHankichi = {280, 281, 559, 560};
+constexpr std::array<std::int16_t, 2> kAClassKyou = {316, 524};
 
 bool Contains(std::span<const std::int16_t> codes, std::int16_t code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -48,11 +48,11 @@ std::int16_t InyoCode(const KakuLevel& level) {
 }
 
 InyoVerdict HontaiInyo(std::int16_t code) {
-    return Lookup(HontaiKichi, HontaiHankyouHankichi, HontaiKyou, code);
+    return Lookup(kHontaiKichi, kHontaiHankyouHankichi, kHontaiKyou, code);
 }
 
 InyoVerdict AClassInyo(std::int16_t code) {
-    return Lookup(AClassKichi, AClassHankyouHankichi, AClassKyou, code);
+    return Lookup(kAClassKichi, kAClassHankyouHankichi, kAClassKyou, code);
 }
 
 }  // namespace kirobu

@@ -5,27 +5,27 @@
 namespace kirobu {
 namespace {
 
-constexpr Luck D = Luck::Daikichi;
-constexpr Luck C = Luck::Chuukichi;
-constexpr Luck H = Luck::Hankichi;
-constexpr Luck K = Luck::Hankyou;
-constexpr Luck X = Luck::Daikyou;
+constexpr Luck kD = Luck::Daikichi;
+constexpr Luck kC = Luck::Chuukichi;
+constexpr Luck kH = Luck::Hankichi;
+constexpr Luck kK = Luck::Hankyou;
+constexpr Luck kX = Luck::Daikyou;
 
 // The verdict of each value 1..55, index value - 1.
-constexpr std::array<Luck, 55> Scale = {
-    C, X, C, K, C, C, H, C, K, K,  // 1..10
-    C, K, C, X, C, D, H, C, X, X,  // 11..20
-    C, K, D, C, C, K, H, X, C, H,  // 21..30
-    C, D, C, H, H, H, C, H, C, H,  // 31..40
-    C, H, H, H, C, K, C, C, H, K,  // 41..50
-    C, C, H, K, K,                 // 51..55
+constexpr std::array<Luck, 55> kScale = {
+    kC, kX, kC, kK, kC, kC, kH, kC, kK, kK,  // 1..10
+    kC, kK, kC, kX, kC, kD, kH, kC, kX, kX,  // 11..20
+    kC, kK, kD, kC, kC, kK, kH, kX, kC, kH,  // 21..30
+    kC, kD, kC, kH, kH, kH, kC, kH, kC, kH,  // 31..40
+    kC, kH, kH, kH, kC, kK, kC, kC, kH, kK,  // 41..50
+    kC, kC, kH, kK, kK,                      // 51..55
 };
 
 }  // namespace
 
 Luck LuckClass(std::int16_t value) {
-    if (value < 1 || value > static_cast<int>(Scale.size())) return Luck::None;
-    return Scale[static_cast<std::size_t>(value - 1)];
+    if (value < 1 || value > static_cast<int>(kScale.size())) return Luck::None;
+    return kScale[static_cast<std::size_t>(value - 1)];
 }
 
 std::string_view LuckVerdict(Luck luck) {

@@ -9,10 +9,10 @@ namespace {
 
 using Pair = std::pair<std::int16_t, std::int16_t>;
 
-constexpr std::array<std::int16_t, 5> Repdigits = {11, 22, 33, 44, 55};
+constexpr std::array<std::int16_t, 5> kRepdigits = {11, 22, 33, 44, 55};
 
 constexpr bool IsRepdigit(std::int16_t value) {
-    return std::find(Repdigits.begin(), Repdigits.end(), value) != Repdigits.end();
+    return std::find(kRepdigits.begin(), kRepdigits.end(), value) != kRepdigits.end();
 }
 
 bool IsDousuPair(std::int16_t first, std::int16_t second) {

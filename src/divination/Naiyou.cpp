@@ -8,7 +8,7 @@
 namespace kirobu {
 namespace {
 
-constexpr std::array<std::string_view, 6> Headlines = {
+constexpr std::array<std::string_view, 6> kHeadlines = {
     "　☆　あなたは、０数・０数 型　です　☆",
     "　☆　あなたは、奇数・０数 または 偶数・０数 型　です　☆",
     "　☆　あなたは、０数・奇数 または ０数・偶数 型　です　☆",
@@ -17,15 +17,15 @@ constexpr std::array<std::string_view, 6> Headlines = {
     "　☆　あなたは、偶数・偶数 型　です　☆",
 };
 
-constexpr std::array<std::string_view, NaiyouTopicCount> Headings = {"□　性格　□", "□　仕事　□",
-                                                                     "□　家庭　□", "□　健康　□"};
+constexpr std::array<std::string_view, kNaiyouTopicCount> kHeadings = {"□　性格　□", "□　仕事　□",
+                                                                       "□　家庭　□", "□　健康　□"};
 
 // The type selected by each code Inyo(d1) + 3 x Inyo(d2).
-constexpr std::array<int, 9> TypeOfCode = {1, 2, 2, 3, 4, 5, 3, 5, 6};
+constexpr std::array<int, 9> kTypeOfCode = {1, 2, 2, 3, 4, 5, 3, 5, 6};
 
-using Readings = std::array<std::string_view, NaiyouTopicCount>;
+using Readings = std::array<std::string_view, kNaiyouTopicCount>;
 
-constexpr std::array<Readings, 6> Paragraphs = {{
+constexpr std::array<Readings, 6> kParagraphs = {{
     {
         "　物静かで、ひとりでいることを好む人です。一見おとなしく穏やかに見えますが、実は短気で"
         "神経質なところがあり、内には人に見せない頑固さと、しっかりとした芯の強さを秘めています。",
@@ -105,19 +105,19 @@ int NaiyouType(const KakuLevel& hontai) {
     const int meiDigit = hontai.M1 % 10;
     const auto d1 = static_cast<std::int16_t>(std::abs(seiDigit - meiDigit));
     const auto d2 = static_cast<std::int16_t>(std::abs(frontDigit - meiDigit));
-    return TypeOfCode[static_cast<std::size_t>(Inyo(d1) + 3 * Inyo(d2))];
+    return kTypeOfCode[static_cast<std::size_t>(Inyo(d1) + 3 * Inyo(d2))];
 }
 
 std::string_view NaiyouHeadline(int type) {
-    return Headlines[Index(type)];
+    return kHeadlines[Index(type)];
 }
 
 std::string_view NaiyouHeading(int topic) {
-    return Headings[static_cast<std::size_t>(topic)];
+    return kHeadings[static_cast<std::size_t>(topic)];
 }
 
 std::string_view NaiyouParagraph(int type, int topic) {
-    return Paragraphs[Index(type)][static_cast<std::size_t>(topic)];
+    return kParagraphs[Index(type)][static_cast<std::size_t>(topic)];
 }
 
 }  // namespace kirobu

@@ -15,7 +15,7 @@ int NaiyouType(const KakuLevel& hontai);
 std::string_view NaiyouHeadline(int type);
 
 // The four reading headings in report order: 性格, 仕事, 家庭, 健康.
-inline constexpr int NaiyouTopicCount = 4;
+inline constexpr int kNaiyouTopicCount = 4;
 std::string_view NaiyouHeading(int topic);
 
 // The type's reading for a topic 0..3: one line of prose opening with an ideographic space.

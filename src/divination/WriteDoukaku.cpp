@@ -1,21 +1,23 @@
+#include "divination/WriteDoukaku.h"
+
 #include <array>
 #include <string_view>
 
-#include "divination/CrLf.h"
 #include "divination/MatchGrade.h"
-#include "divination/Sections.h"
+#include "divination/ReportSection.h"
+#include "platform/CrLf.h"
 
 namespace kirobu {
 namespace {
 
 using Value = std::int16_t KakuLevel::*;
 
-constexpr std::array<std::string_view, 4> LevelLabels = {"本　　体　", "Ａクラス　", "Ｂクラス　",
-                                                         "Ｃクラス　"};
-constexpr std::array<std::string_view, 5> BandWords = {"", "完全同格　", "基本数同格", "平行同格　",
-                                                       "同数現象　"};
-constexpr std::array<std::string_view, 4> LuckSuffixes = {"　吉－吉", "　凶－吉", "　吉－凶",
-                                                          "　凶－凶"};
+constexpr std::array<std::string_view, 4> kLevelLabels = {"本　　体　", "Ａクラス　", "Ｂクラス　",
+                                                          "Ｃクラス　"};
+constexpr std::array<std::string_view, 5> kBandWords = {"", "完全同格　", "基本数同格",
+                                                        "平行同格　", "同数現象　"};
+constexpr std::array<std::string_view, 4> kLuckSuffixes = {"　吉－吉", "　凶－吉", "　吉－凶",
+                                                           "　凶－凶"};
 
 struct SingleCheck {
     std::string_view text;
@@ -24,7 +26,7 @@ struct SingleCheck {
 };
 
 // Check 3 (人格 against 総格) leaves out the same-number band.
-constexpr std::array<SingleCheck, 9> SingleChecks = {{
+constexpr std::array<SingleCheck, 9> kSingleChecks = {{
     {"天地同格　　　　　　　　　　　　", &KakuLevel::S1, &KakuLevel::M1, 4},
     {"天格と地格の同格　　　　　　　　", &KakuLevel::Tenkaku, &KakuLevel::Chikaku, 4},
     {"人格と総格の同格　　　　　　　　", &KakuLevel::Jinkaku, &KakuLevel::Soukaku, 3},
@@ -42,7 +44,7 @@ struct CombinedCheck {
     Value withNaiunA, withNaiunB;
 };
 
-constexpr std::array<CombinedCheck, 4> CombinedChecks = {{
+constexpr std::array<CombinedCheck, 4> kCombinedChecks = {{
     {"（内運Ａと天格、内運Ｂと地格）　", &KakuLevel::Tenkaku, &KakuLevel::Chikaku},
     {"（内運Ａと地格、内運Ｂと天格）　", &KakuLevel::Chikaku, &KakuLevel::Tenkaku},
     {"（内運Ａと外格、内運Ｂと人格）　", &KakuLevel::Gaikaku, &KakuLevel::Jinkaku},
@@ -54,17 +56,17 @@ constexpr int Band(std::int16_t grade) {
 }
 
 void WriteLevel(const KakuLevel& level, std::string_view label, std::string& body) {
-    for (const SingleCheck& check : SingleChecks) {
+    for (const SingleCheck& check : kSingleChecks) {
         const std::int16_t grade = MatchGrade(level.*check.first, level.*check.second);
         const int band = Band(grade);
         if (band == 0 || band > check.highestBand) continue;
         body += label;
         body += check.text;
-        body += BandWords[static_cast<std::size_t>(band)];
-        body += LuckSuffixes[static_cast<std::size_t>(grade % 4)];
+        body += kBandWords[static_cast<std::size_t>(band)];
+        body += kLuckSuffixes[static_cast<std::size_t>(grade % 4)];
         body += CrLf;
     }
-    for (const CombinedCheck& check : CombinedChecks) {
+    for (const CombinedCheck& check : kCombinedChecks) {
         if (Band(MatchGrade(level.NaiunA, level.*check.withNaiunA)) == 0) continue;
         if (Band(MatchGrade(level.NaiunB, level.*check.withNaiunB)) == 0) continue;
         body += label;
@@ -77,11 +79,8 @@ void WriteLevel(const KakuLevel& level, std::string_view label, std::string& bod
 
 void WriteDoukaku(const KakuTable& table, std::string& reportText) {
     std::string body;
-    for (std::size_t i = 0; i < table.size(); ++i) WriteLevel(table[i], LevelLabels[i], body);
-    reportText += "　《　同格、同数現象の判定　》";
-    reportText += CrLf2;
-    reportText += body;
-    reportText += CrLf2;
+    for (std::size_t i = 0; i < table.size(); ++i) WriteLevel(table[i], kLevelLabels[i], body);
+    AppendSection(reportText, "　《　同格、同数現象の判定　》", body);
 }
 
 }  // namespace kirobu

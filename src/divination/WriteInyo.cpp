@@ -1,8 +1,10 @@
+#include "divination/WriteInyo.h"
+
 #include <string_view>
 
-#include "divination/CrLf.h"
 #include "divination/Inyo.h"
-#include "divination/Sections.h"
+#include "divination/ReportSection.h"
+#include "platform/CrLf.h"
 
 namespace kirobu {
 namespace {
@@ -47,10 +49,7 @@ void WriteInyo(const KakuTable& table, std::string& reportText) {
     std::string sectionText;
     AppendLine(sectionText, HontaiLine(HontaiInyo(InyoCode(table[0]))));
     AppendLine(sectionText, AClassLine(AClassInyo(InyoCode(table[1]))));
-    reportText += "　《　陰陽の判定　》";
-    reportText += CrLf2;
-    reportText += sectionText;
-    reportText += CrLf2;
+    AppendSection(reportText, "　《　陰陽の判定　》", sectionText);
 }
 
 }  // namespace kirobu

@@ -1,9 +1,11 @@
+#include "divination/WriteKakuTable.h"
+
 #include <array>
 #include <string_view>
 
-#include "divination/CrLf.h"
 #include "divination/LuckClass.h"
-#include "divination/Sections.h"
+#include "divination/ReportSection.h"
+#include "platform/CrLf.h"
 
 namespace kirobu {
 namespace {
@@ -14,7 +16,7 @@ struct GridRow {
 };
 
 // The rows in report order; 外格 leads although it is computed after 総格.
-constexpr std::array<GridRow, 9> GridRows = {{
+constexpr std::array<GridRow, 9> kGridRows = {{
     {"外　格　", &KakuLevel::Gaikaku},
     {"天　格　", &KakuLevel::Tenkaku},
     {"人　格　", &KakuLevel::Jinkaku},
@@ -29,17 +31,14 @@ constexpr std::array<GridRow, 9> GridRows = {{
 }  // namespace
 
 void WriteKakuTable(const KakuTable& table, std::string& reportText) {
-    reportText += "　《　画数の判定　》";
-    reportText += CrLf2;
     std::string sectionText = "　　　　　　 本体　　 Ａクラス　 Ｂクラス　 Ｃクラス";
     sectionText += CrLf;
-    for (const GridRow& row : GridRows) {
+    for (const GridRow& row : kGridRows) {
         sectionText += row.label;
         for (const KakuLevel& level : table) sectionText += KakuLabel(level.*row.grid);
         sectionText += CrLf;
     }
-    reportText += sectionText;
-    reportText += CrLf2;
+    AppendSection(reportText, "　《　画数の判定　》", sectionText);
 }
 
 }  // namespace kirobu

@@ -1,6 +1,8 @@
-#include "divination/CrLf.h"
+#include "divination/WriteNaiyou.h"
+
 #include "divination/Naiyou.h"
-#include "divination/Sections.h"
+#include "divination/ReportSection.h"
+#include "platform/CrLf.h"
 
 namespace kirobu {
 
@@ -8,16 +10,13 @@ void WriteNaiyou(const KakuTable& table, std::string& reportText) {
     const int type = NaiyouType(table[0]);
     std::string sectionText(NaiyouHeadline(type));
     sectionText += CrLf2;
-    for (int topic = 0; topic < NaiyouTopicCount; ++topic) {
+    for (int topic = 0; topic < kNaiyouTopicCount; ++topic) {
         sectionText += NaiyouHeading(topic);
         sectionText += CrLf;
         sectionText += NaiyouParagraph(type, topic);
         sectionText += CrLf2;
     }
-    reportText += "　《　内容による判定　》";
-    reportText += CrLf2;
-    reportText += sectionText;
-    reportText += CrLf2;
+    AppendSection(reportText, "　《　内容による判定　》", sectionText);
 }
 
 }  // namespace kirobu

@@ -4,22 +4,18 @@
 #include <cerrno>
 
 #include "namedb/DbMessage.h"
+#include "platform/AppPath.h"
 
 namespace kirobu {
 namespace {
 
-constexpr auto kRecordSize = static_cast<std::int64_t>(NameRecordSize);
-
-std::string Directory(const std::string& dir) {
-    if (dir.empty()) return "./";
-    return dir.back() == '/' ? dir : dir + '/';
-}
+constexpr auto kRecordSize = static_cast<std::int64_t>(kNameRecordSize);
 
 std::string NamePath(const std::string& dir) {
-    return Directory(dir) + std::string(NameFileName);
+    return WithTrailingSlash(dir) + std::string(kNameFileName);
 }
 std::string TempPath(const std::string& dir) {
-    return Directory(dir) + std::string(TempFileName);
+    return WithTrailingSlash(dir) + std::string(kTempFileName);
 }
 
 DbStatus Failure(std::string message) {
@@ -147,11 +143,11 @@ std::string RemoveTemp(FileOps& ops, const std::string& tempPath) {
 // The records that a deletion keeps, each completed to a whole record, in their old order.
 std::string KeptRecords(std::string_view records, std::int16_t position, std::int16_t count) {
     std::string kept;
-    kept.reserve(static_cast<std::size_t>(count - 1) * NameRecordSize);
+    kept.reserve(static_cast<std::size_t>(count - 1) * kNameRecordSize);
     for (std::int16_t i = 1; i <= count; ++i) {
         if (i == position) continue;
         const auto offset = std::min(static_cast<std::size_t>(RecordOffset(i)), records.size());
-        kept += CompleteRecordBytes(records.substr(offset, NameRecordSize));
+        kept += CompleteRecordBytes(records.substr(offset, kNameRecordSize));
     }
     return kept;
 }
@@ -175,9 +171,9 @@ CountResult CountRecords(const std::string& dir, FileOps& ops) {
         return {Failure(FileFailure("Name.txt の大きさを調べられませんでした。", path, error))};
     }
     const std::int64_t count = RoundedRecordCount(length);
-    if (count > MaxRecordCount) {
+    if (count > kMaxRecordCount) {
         return {Failure("Name.txt のデータが多すぎます（" + std::to_string(count) + " 件、最大 " +
-                        std::to_string(MaxRecordCount) + " 件）。\nファイル: " + path)};
+                        std::to_string(kMaxRecordCount) + " 件）。\nファイル: " + path)};
     }
     return {{}, static_cast<std::int16_t>(count)};
 }
@@ -185,7 +181,7 @@ CountResult CountRecords(const std::string& dir, FileOps& ops) {
 ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
     if (n < 1) return {Failure("データの番号 " + std::to_string(n) + " は範囲外です。"), {}};
     std::string bytes;
-    DbStatus status = ReadBytes(ops, NamePath(dir), RecordOffset(n), NameRecordSize, bytes);
+    DbStatus status = ReadBytes(ops, NamePath(dir), RecordOffset(n), kNameRecordSize, bytes);
     if (!status.ok || bytes.empty()) return {std::move(status), {}};
     return {{}, DecodeNameRecord(bytes)};
 }
@@ -203,7 +199,7 @@ DbStatus WriteRecord(const std::string& dir, std::int16_t n, const NameRecord& r
 }
 
 DbStatus CheckAddLimit(std::int16_t count) {
-    if (count >= MaxRecordCount) return Failure("これ以上データを追加できません。");
+    if (count >= kMaxRecordCount) return Failure("これ以上データを追加できません。");
     return {};
 }
 
@@ -229,7 +225,7 @@ DbStatus DeleteRecord(const std::string& dir, std::int16_t position, std::int16_
     const std::string tempPath = TempPath(dir);
     std::string records;
     unsigned mode = 0;
-    const auto size = static_cast<std::size_t>(count) * NameRecordSize;
+    const auto size = static_cast<std::size_t>(count) * kNameRecordSize;
     if (DbStatus status =
             ReadBytes(ops, namePath, 0, size, records, &mode, OpenMode::ReadWriteCreate);
         !status.ok) {
@@ -264,11 +260,11 @@ DbStatus DeleteRecord(const std::string& dir, std::int16_t position, std::int16_
                                    renameError) +
                        notDeleted + RemoveTemp(ops, tempPath));
     }
-    if (const int syncError = ops.SyncDirectory(Directory(dir))) {
+    if (const int syncError = ops.SyncDirectory(WithTrailingSlash(dir))) {
         return {true, FileFailure("データは削除しましたが、Name.txt の置き換えをディスクに"
                                   "確定できませんでした。停電などがあると削除前のデータに"
                                   "戻るおそれがあります。",
-                                  Directory(dir), syncError)};
+                                  WithTrailingSlash(dir), syncError)};
     }
     return {};
 }

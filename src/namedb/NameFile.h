@@ -22,10 +22,10 @@ struct CountResult {
     std::int16_t count = 0;  // RecordCount
 };
 
-inline constexpr std::string_view NameFileName = "Name.txt";
-inline constexpr std::string_view TempFileName = "Eman.txt";
+inline constexpr std::string_view kNameFileName = "Name.txt";
+inline constexpr std::string_view kTempFileName = "Eman.txt";
 // Record numbers are 16-bit signed, so this is the largest database.
-inline constexpr std::int16_t MaxRecordCount = 32767;
+inline constexpr std::int16_t kMaxRecordCount = 32767;
 
 // Every function below takes the program's directory (a path ending in "/"; one is added when
 // missing), opens the file it needs, does its one thing and closes it again. Opening Name.txt
@@ -51,7 +51,7 @@ ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops = Def
 DbStatus WriteRecord(const std::string& dir, std::int16_t n, const NameRecord& record,
                      FileOps& ops = DefaultFileOps());
 
-// Refuses an add when the database already holds MaxRecordCount records.
+// Refuses an add when the database already holds kMaxRecordCount records.
 DbStatus CheckAddLimit(std::int16_t count);
 
 // Appends the record as number count + 1, count being the caller's RecordCount.

@@ -7,11 +7,11 @@
 namespace kirobu {
 namespace {
 
-constexpr std::size_t kMeiOffset = NameFieldWidth;
-constexpr std::size_t kNumbersOffset = 2 * NameFieldWidth;
+constexpr std::size_t kMeiOffset = kNameFieldWidth;
+constexpr std::size_t kNumbersOffset = 2 * kNameFieldWidth;
 constexpr std::size_t kNumberCount = 8;
 constexpr std::size_t kMemoOffset = kNumbersOffset + 2 * kNumberCount;
-static_assert(kMemoOffset + MemoFieldWidth == NameRecordSize);
+static_assert(kMemoOffset + kMemoFieldWidth == kNameRecordSize);
 
 bool IsTextByte(std::size_t offset) {
     return offset < kNumbersOffset || offset >= kMemoOffset;
@@ -50,17 +50,17 @@ RecordEncoding EncodeNameRecord(const NameRecord& record) {
             return result;
         }
     }
-    result.bytes.reserve(NameRecordSize);
-    result.bytes += FitCp932(record.姓, NameFieldWidth);
-    result.bytes += FitCp932(record.名, NameFieldWidth);
+    result.bytes.reserve(kNameRecordSize);
+    result.bytes += FitCp932(record.姓, kNameFieldWidth);
+    result.bytes += FitCp932(record.名, kNameFieldWidth);
     for (std::int16_t value : Numbers(record)) AppendInt16(result.bytes, value);
-    result.bytes += FitCp932(record.備考, MemoFieldWidth);
+    result.bytes += FitCp932(record.備考, kMemoFieldWidth);
     return result;
 }
 
 std::string CompleteRecordBytes(std::string_view bytes) {
-    std::string out(bytes.substr(0, NameRecordSize));
-    for (std::size_t offset = out.size(); offset < NameRecordSize; ++offset) {
+    std::string out(bytes.substr(0, kNameRecordSize));
+    for (std::size_t offset = out.size(); offset < kNameRecordSize; ++offset) {
         out.push_back(IsTextByte(offset) ? ' ' : '\0');
     }
     return out;
@@ -70,13 +70,13 @@ NameRecord DecodeNameRecord(std::string_view bytes) {
     const std::string full = CompleteRecordBytes(bytes);
     const std::string_view b = full;
     NameRecord r;
-    r.姓 = DecodeCp932(b.substr(0, NameFieldWidth));
-    r.名 = DecodeCp932(b.substr(kMeiOffset, NameFieldWidth));
+    r.姓 = DecodeCp932(b.substr(0, kNameFieldWidth));
+    r.名 = DecodeCp932(b.substr(kMeiOffset, kNameFieldWidth));
     std::int16_t* numbers[] = {&r.S1, &r.S2, &r.S3, &r.M1, &r.M2, &r.M3, &r.性別, &r.年齢};
     for (std::size_t i = 0; i < kNumberCount; ++i) {
         *numbers[i] = ReadInt16(b, kNumbersOffset + 2 * i);
     }
-    r.備考 = DecodeCp932(b.substr(kMemoOffset, MemoFieldWidth));
+    r.備考 = DecodeCp932(b.substr(kMemoOffset, kMemoFieldWidth));
     return r;
 }
 

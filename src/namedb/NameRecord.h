@@ -8,7 +8,7 @@
 namespace kirobu {
 
 // One person of the name database. In memory the texts are UTF-8; in Name.txt a record is
-// NameRecordSize bytes: 姓 and 名 (6 bytes each), S1..M3, 性別, 年齢 (16-bit little-endian) and
+// kNameRecordSize bytes: 姓 and 名 (6 bytes each), S1..M3, 性別, 年齢 (16-bit little-endian) and
 // 備考 (52 bytes). Texts are CP932, left-aligned and filled with 0x20, with no terminator.
 struct NameRecord {
     std::string 姓;                       // family name
@@ -22,13 +22,13 @@ struct NameRecord {
     bool operator==(const NameRecord&) const = default;
 };
 
-inline constexpr std::size_t NameRecordSize = 80;
-inline constexpr std::size_t NameFieldWidth = 6;
-inline constexpr std::size_t MemoFieldWidth = 52;
+inline constexpr std::size_t kNameRecordSize = 80;
+inline constexpr std::size_t kNameFieldWidth = 6;
+inline constexpr std::size_t kMemoFieldWidth = 52;
 
 struct RecordEncoding {
     bool ok = true;
-    std::string bytes;         // exactly NameRecordSize bytes when ok
+    std::string bytes;         // exactly kNameRecordSize bytes when ok
     std::string field;         // when refused: "姓", "名" or "備考"
     std::string badCharacter;  // when refused: the first character CP932 cannot represent
     std::string message;       // when refused: a Japanese sentence naming both
@@ -38,13 +38,13 @@ struct RecordEncoding {
 // character that fits. A text holding a character CP932 cannot represent is refused.
 RecordEncoding EncodeNameRecord(const NameRecord& record);
 
-// Decodes the bytes of one record. Fewer than NameRecordSize bytes (a partial last record) are
+// Decodes the bytes of one record. Fewer than kNameRecordSize bytes (a partial last record) are
 // completed with blanks first, see CompleteRecordBytes. Texts keep their filling spaces; bytes
 // that are not CP932 show as U+FFFD.
 NameRecord DecodeNameRecord(std::string_view bytes);
 
-// The bytes of a record cut short, completed to NameRecordSize: 0x20 in the text fields, 0 in
-// the numbers. Longer input is cut to NameRecordSize.
+// The bytes of a record cut short, completed to kNameRecordSize: 0x20 in the text fields, 0 in
+// the numbers. Longer input is cut to kNameRecordSize.
 std::string CompleteRecordBytes(std::string_view bytes);
 
 // The text without its leading and trailing 0x20 spaces, as the memo is shown.

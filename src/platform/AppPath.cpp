@@ -13,6 +13,12 @@ std::string DirectoryWithSlash(std::string_view executablePath) {
     return directory + "/";
 }
 
+std::string WithTrailingSlash(std::string directory) {
+    if (directory.empty()) return "./";
+    if (directory.back() != '/') directory += '/';
+    return directory;
+}
+
 std::string GetAppPath() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -12,4 +12,8 @@ std::string GetAppPath();
 // "/opt/kirobu/kirobu" gives "/opt/kirobu/", "/kirobu" gives "/".
 std::string DirectoryWithSlash(std::string_view executablePath);
 
+// A directory path ready for a file name to be joined to it: "/" added unless it ends in one,
+// and "" read as the current directory "./".
+std::string WithTrailingSlash(std::string directory);
+
 }  // namespace kirobu

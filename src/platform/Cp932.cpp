@@ -58,7 +58,9 @@ Converter& Encoder() {
     return converter;
 }
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 // Encodes one character; empty when CP932 has no code for it.
 std::string EncodeCharacter(std::string_view character) {

@@ -14,9 +14,9 @@ std::string DecodeCp932(std::string_view bytes);
 
 struct Cp932Encoding {
     bool ok = true;
-    std::string bytes;           // the CP932 bytes when ok
-    std::string badCharacter;    // the first character CP932 cannot represent (UTF-8)
-    std::size_t badIndex = 0;    // its index in characters
+    std::string bytes;         // the CP932 bytes when ok
+    std::string badCharacter;  // the first character CP932 cannot represent (UTF-8)
+    std::size_t badIndex = 0;  // its index in characters
 };
 
 // Encodes UTF-8 text to CP932, or names the first character that CP932 cannot represent.

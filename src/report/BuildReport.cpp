@@ -1,7 +1,8 @@
 #include "report/BuildReport.h"
 
-#include "divination/CrLf.h"
-#include "divination/Sections.h"
+#include "divination/CalcKaku.h"
+#include "divination/WriteJudgingSections.h"
+#include "platform/CrLf.h"
 #include "report/WriteUnkaku.h"
 
 namespace kirobu {
@@ -17,10 +18,7 @@ ReportResult BuildReport(const InputFields& fields, const std::string& dataDir) 
     reportText.append("　━━━━━━━━━━").append(CrLf2);
 
     const KakuTable table = CalcKaku(result.values);
-    WriteKakuTable(table, reportText);
-    WriteInyo(table, reportText);
-    WriteDoukaku(table, reportText);
-    WriteNaiyou(table, reportText);
+    WriteJudgingSections(table, reportText);
     WriteUnkaku1(table, dataDir, reportText);
     WriteUnkaku2(table, dataDir, reportText);
     return result;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "divination/CrLf.h"
 #include "platform/Cp932.h"
+#include "platform/CrLf.h"
 
 namespace kirobu {
 namespace {
@@ -154,31 +154,13 @@ std::optional<std::string> ReadingFile::Find(std::int16_t value) const {
     return DecodeCp932(*last);
 }
 
-namespace {
-
-// A quoted reading may run over lines that end in a lone CR or LF; in the report every line
-// ends in CR LF.
-std::string WithCrLfLineEnds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += CrLf;
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string LookupReading(const std::string& dataDir, std::string_view fileName,
                           std::int16_t value) {
     const std::string name(fileName);
     if (const auto file = ReadingFile::Load(dataDir + name)) {
-        if (auto text = file->Find(value)) return WithCrLfLineEnds(*text);
+        // A quoted reading may run over lines that end in a lone CR or LF; in the report every
+        // line ends in CR LF.
+        if (auto text = file->Find(value)) return ToCrLfLineEnds(*text);
     }
     return "（判定文ファイル「" + name + "」を読み込めませんでした）";
 }

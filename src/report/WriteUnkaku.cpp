@@ -4,7 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "divination/CrLf.h"
+#include "divination/ReportSection.h"
+#include "platform/CrLf.h"
 #include "report/ReadingFile.h"
 
 namespace kirobu {
@@ -52,7 +53,9 @@ std::string BlocksText(std::span<const UnkakuBlock> blocks, const KakuLevel& hon
 
 void WriteUnkaku1(const KakuTable& table, const std::string& dataDir, std::string& reportText) {
     const std::string sectionText = BlocksText(kBlocks1, table[0], dataDir);
-    reportText.append("　《　各運格による詳細な判定　》").append(CrLf2).append(sectionText);
+    // The section runs on into WriteUnkaku2, so it has no closing line breaks of its own.
+    AppendSectionHeading(reportText, "　《　各運格による詳細な判定　》");
+    reportText.append(sectionText);
 }
 
 void WriteUnkaku2(const KakuTable& table, const std::string& dataDir, std::string& reportText) {

@@ -11,8 +11,9 @@
 #include <QWidget>
 #include <string>
 
-#include "app/Main.h"
 #include "app/MessageBoxes.h"
+#include "app/Startup.h"
+#include "platform/AppPath.h"
 
 namespace kirobu::test {
 
@@ -35,7 +36,7 @@ public:
 };
 
 inline std::string DirWithSlash(const QString& path) {
-    return QDir(path).absolutePath().toStdString() + "/";
+    return WithTrailingSlash(QDir(path).absolutePath().toStdString());
 }
 
 // Starts the program as main() does, in dir, answering its message boxes with messages; the

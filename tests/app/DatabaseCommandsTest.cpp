@@ -14,8 +14,8 @@
 
 #include "AppTestSupport.h"
 #include "app/FrmInput.h"
-#include "app/Main.h"
 #include "app/ReportWindow.h"
+#include "app/Startup.h"
 #include "namedb/NameRecord.h"
 
 using namespace kirobu;
@@ -23,11 +23,10 @@ using kirobu::test::RecordingMessages;
 
 namespace {
 
-const QString FixturePath = QStringLiteral(KIROBU_TEST_DATA_DIR "/namedb/Name.txt");
-const QString DatabaseCaption = QStringLiteral("姓名データベース");
+const QString kFixturePath = QStringLiteral(KIROBU_TEST_DATA_DIR "/namedb/Name.txt");
 
 QByteArray FixtureBytes() {
-    QFile file(FixturePath);
+    QFile file(kFixturePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qFatal("cannot read the Name.txt fixture");
     }
@@ -272,7 +271,7 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(messages_.shown.isEmpty());
         } else {
-            CheckOneMessage(message, DatabaseCaption);
+            CheckOneMessage(message, kDatabaseCaption);
             QCOMPARE(messages_.shown[0].text, message);
         }
         QCOMPARE(NameTxt(), People(OneTo(count)));
@@ -412,7 +411,7 @@ private slots:
         window_->RunCommand(6);
         Enter(screen);
         window_->RunCommand(4);
-        CheckOneMessage(message, DatabaseCaption);
+        CheckOneMessage(message, kDatabaseCaption);
         QVERIFY(window_->IsNewEntry());
         QCOMPARE(Screen(), screen);
         QCOMPARE(window_->RecordCount(), count);
@@ -464,7 +463,7 @@ private slots:
             QVERIFY(!messages_.shown.isEmpty());
             QVERIFY2(messages_.shown.last().text.contains(NamePath()),
                      qPrintable(messages_.shown.last().text));
-            QCOMPARE(messages_.shown.last().caption, DatabaseCaption);
+            QCOMPARE(messages_.shown.last().caption, kDatabaseCaption);
             QCOMPARE(Label(), QStringLiteral("1/3"));
             QCOMPARE(Screen(), first);
         }
@@ -475,7 +474,7 @@ private slots:
         Enter(typed);
         messages_.shown.clear();
         window_->RunCommand(4);
-        CheckOneMessage(NamePath(), DatabaseCaption);
+        CheckOneMessage(NamePath(), kDatabaseCaption);
         QVERIFY(window_->IsNewEntry());
         QCOMPARE(Screen(), typed);
 
@@ -510,7 +509,7 @@ private slots:
         Enter({"山田", "太郎", "3", "5", "", "4", "9", "", "", "0", "0"});
         messages_.shown.clear();
         window_->RunCommand(4);
-        CheckOneMessage(NamePath(), DatabaseCaption);
+        CheckOneMessage(NamePath(), kDatabaseCaption);
         QVERIFY(window_->IsNewEntry());
         QCOMPARE(window_->RecordCount(), 3);
         QCOMPARE(NameTxt(), FixtureBytes());

@@ -23,12 +23,8 @@ struct Person {
     QStringList strokes;  // txtS1..txtM3
 };
 
-const Person Yamada{"山田", "太郎", {"3", "5", "", "4", "9", ""}};
-const Person Suzuki{"鈴木", "花子", {"13", "4", "", "7", "3", ""}};
-
-QString Lf(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+const Person kYamada{"山田", "太郎", {"3", "5", "", "4", "9", ""}};
+const Person kSuzuki{"鈴木", "花子", {"13", "4", "", "7", "3", ""}};
 
 }  // namespace
 
@@ -73,7 +69,7 @@ private slots:
     void cleanup() { test::DeleteAllWindows(); }
 
     void inputErrorShowsOnlyItsMessage() {
-        Fill(Yamada);
+        Fill(kYamada);
         window_->txtMei->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         window_->findChild<QAction*>("mnuUranau")->trigger();
@@ -83,13 +79,13 @@ private slots:
         QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
         QVERIFY(Reports().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        QCOMPARE(window_->txtSei->text(), Yamada.sei);
+        QCOMPARE(window_->txtSei->text(), kYamada.sei);
     }
 
     void eachDivinationOpensItsOwnReport() {
-        Fill(Yamada);
+        Fill(kYamada);
         window_->RunCommand(7);
-        Fill(Suzuki);
+        Fill(kSuzuki);
         window_->findChild<QWidget*>("cmdInput7")->setFocus();
         QTest::keyClick(window_->findChild<QWidget*>("cmdInput7"), Qt::Key_Space);
 
@@ -102,7 +98,8 @@ private slots:
             BuildReport(window_->Fields(), test::DirWithSlash(dir_->path())).text);
         QVERIFY(expected.contains(QStringLiteral("《　各運格による詳細な判定　》")));
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        QCOMPARE(second->Text(), Lf(expected));
+        // The same lines, each CR LF of the report shown as one line break.
+        QCOMPARE(second->Text().split(QLatin1Char('\n')), expected.split(QStringLiteral("\r\n")));
         QVERIFY(!second->Text().contains(QStringLiteral("山田")));
         QVERIFY(second->findChild<QPlainTextEdit*>()->lineWrapMode() != QPlainTextEdit::NoWrap);
         QVERIFY(messages_.shown.isEmpty());
@@ -118,7 +115,7 @@ private slots:
 
     void enterInAnyFieldDivines() {
         QFETCH(QString, field);
-        Fill(Yamada);
+        Fill(kYamada);
         auto* widget = window_->findChild<QWidget*>(field);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_Return);
@@ -128,7 +125,7 @@ private slots:
     }
 
     void ctrlEnterTypesALineBreakInTheMemo() {
-        Fill(Yamada);
+        Fill(kYamada);
         auto* memo = window_->findChild<QPlainTextEdit*>("txtMemo");
         test::TypeText(memo, QStringLiteral("一行目"));
         QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
@@ -138,7 +135,7 @@ private slots:
     }
 
     void enterDoesNotDivineInNewEntryMode() {
-        Fill(Yamada);
+        Fill(kYamada);
         window_->EnterNewEntryMode();
         QTest::keyClick(window_->txtSei, Qt::Key_Return);
         QVERIFY(Reports().isEmpty());

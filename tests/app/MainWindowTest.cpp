@@ -11,8 +11,8 @@
 
 #include "AppTestSupport.h"
 #include "app/FrmInput.h"
-#include "app/Main.h"
 #include "app/ReportWindow.h"
+#include "app/Startup.h"
 
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
@@ -27,7 +27,7 @@ struct ModeElement {
     bool inBrowseMode;  // visible (buttons, label) or enabled (menu entries)
 };
 
-constexpr ModeElement ModeTable[] = {
+constexpr ModeElement kModeTable[] = {
     {"cmdInput0", false, true},   {"cmdInput1", false, true},  {"cmdInput2", false, true},
     {"cmdInput3", false, true},   {"cmdInput4", false, false}, {"cmdInput5", false, true},
     {"cmdInput6", false, true},   {"cmdInput7", false, true},  {"cmdInput8", false, true},
@@ -63,7 +63,7 @@ private:
 
     void CheckMode(bool newEntry) {
         QCOMPARE(window_->IsNewEntry(), newEntry);
-        for (const ModeElement& element : ModeTable) {
+        for (const ModeElement& element : kModeTable) {
             const bool expected = element.inBrowseMode != newEntry;
             const bool actual = element.isAction ? Find<QAction>(element.name)->isEnabled()
                                                  : !Find<QWidget>(element.name)->isHidden();
@@ -292,7 +292,7 @@ private slots:
     }
 
     // 終了 ends the program in both modes, asking nothing: the version dialog closes with the
-    // main window; report windows stay open, as the editor's documents did.
+    // main window; report windows stay open.
     void exitKeepsOnlyReportWindowsInBothModes_data() {
         QTest::addColumn<bool>("newEntry");
         QTest::newRow("browse mode") << false;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TypedValues.h"
+#include "divination/CalcKaku.h"
 #include "divination/ReduceNumber.h"
-#include "divination/Sections.h"
 
 namespace kirobu {
 namespace {

@@ -144,7 +144,7 @@ TEST(InputErrorMessage, HasOneTextPerCode) {
     EXPECT_EQ(InputErrorMessage(InputError::Strokes), "画数の入力が正しくありません");
     EXPECT_EQ(InputErrorMessage(InputError::Sex), "性別の入力が正しくありません");
     EXPECT_EQ(InputErrorMessage(InputError::Age), "年齢の入力が正しくありません");
-    EXPECT_EQ(InputErrorCaption, "入力エラー");
+    EXPECT_EQ(kInputErrorCaption, "入力エラー");
 }
 
 }  // namespace

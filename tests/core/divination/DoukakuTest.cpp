@@ -2,8 +2,9 @@
 
 #include "ReportLines.h"
 #include "TypedValues.h"
+#include "divination/CalcKaku.h"
 #include "divination/MatchGrade.h"
-#include "divination/Sections.h"
+#include "divination/WriteDoukaku.h"
 
 namespace kirobu {
 namespace {

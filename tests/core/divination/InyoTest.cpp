@@ -2,8 +2,9 @@
 
 #include "ReportLines.h"
 #include "TypedValues.h"
+#include "divination/CalcKaku.h"
 #include "divination/Inyo.h"
-#include "divination/Sections.h"
+#include "divination/WriteInyo.h"
 
 namespace kirobu {
 namespace {

@@ -5,8 +5,9 @@
 
 #include "ReportLines.h"
 #include "TypedValues.h"
+#include "divination/CalcKaku.h"
 #include "divination/LuckClass.h"
-#include "divination/Sections.h"
+#include "divination/WriteKakuTable.h"
 
 namespace kirobu {
 namespace {

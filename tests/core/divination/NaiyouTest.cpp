@@ -2,8 +2,9 @@
 
 #include "ReportLines.h"
 #include "TypedValues.h"
+#include "divination/CalcKaku.h"
 #include "divination/Naiyou.h"
-#include "divination/Sections.h"
+#include "divination/WriteNaiyou.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -36,7 +37,7 @@ TEST(NaiyouType, ReadsTheNormalisedUnitsDigits) {
 
 TEST(NaiyouParagraph, EachIsOneLineOpeningWithOneIdeographicSpace) {
     for (int type = 1; type <= 6; ++type) {
-        for (int topic = 0; topic < NaiyouTopicCount; ++topic) {
+        for (int topic = 0; topic < kNaiyouTopicCount; ++topic) {
             SCOPED_TRACE(testing::Message() << "type " << type << " topic " << topic);
             const std::string_view text = NaiyouParagraph(type, topic);
             const auto characters = SplitCharacters(text);

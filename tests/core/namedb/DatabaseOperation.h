@@ -30,8 +30,8 @@ inline std::string ChangedDatabase(Change change, int size) {
     if (change == Change::Add) return SampleDatabase(size + 1);
     std::string bytes = SampleDatabase(size);
     if (size > 0) {
-        bytes.erase(static_cast<std::size_t>(DeletedPosition(size) - 1) * NameRecordSize,
-                    NameRecordSize);
+        bytes.erase(static_cast<std::size_t>(DeletedPosition(size) - 1) * kNameRecordSize,
+                    kNameRecordSize);
     }
     return bytes;
 }

@@ -13,7 +13,7 @@ namespace {
 using test::TempDir;
 
 std::string Record(const std::string& database, int n) {
-    return database.substr(static_cast<std::size_t>(n - 1) * NameRecordSize, NameRecordSize);
+    return database.substr(static_cast<std::size_t>(n - 1) * kNameRecordSize, kNameRecordSize);
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -118,10 +118,10 @@ TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
     EXPECT_FALSE(bad.ok);
     EXPECT_TRUE(Contains(bad.message, "「𠮷」")) << bad.message;
 
-    const DbStatus full = AddRecord(dir.path(), MaxRecordCount, test::SampleRecord(1));
+    const DbStatus full = AddRecord(dir.path(), kMaxRecordCount, test::SampleRecord(1));
     EXPECT_FALSE(full.ok);
     EXPECT_EQ(full.message, "これ以上データを追加できません。");
-    EXPECT_TRUE(CheckAddLimit(MaxRecordCount - 1).ok);
+    EXPECT_TRUE(CheckAddLimit(kMaxRecordCount - 1).ok);
 
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
 }

@@ -18,11 +18,11 @@ std::vector<NameRecord> FixtureRecords() {
 
 TEST(NameRecordTest, EncodesAndDecodesTheHandWrittenFixtureByteForByte) {
     const std::string fixture = test::FixtureBytes();
-    ASSERT_EQ(fixture.size(), 3 * NameRecordSize);
+    ASSERT_EQ(fixture.size(), 3 * kNameRecordSize);
     const std::vector<NameRecord> records = FixtureRecords();
     for (std::size_t i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        const std::string bytes = fixture.substr(i * NameRecordSize, NameRecordSize);
+        const std::string bytes = fixture.substr(i * kNameRecordSize, kNameRecordSize);
         EXPECT_EQ(DecodeNameRecord(bytes), records[i]);
         // Unpadded texts give the same bytes: the encoder fills the fields itself.
         NameRecord typed = records[i];
@@ -70,7 +70,7 @@ TEST(NameRecordTest, FitsTextsToTheirFieldsWithoutSplittingACharacter) {
         record.備考 = c.memo;
         const RecordEncoding encoding = EncodeNameRecord(record);
         ASSERT_TRUE(encoding.ok);
-        ASSERT_EQ(encoding.bytes.size(), NameRecordSize);
+        ASSERT_EQ(encoding.bytes.size(), kNameRecordSize);
         EXPECT_EQ(encoding.bytes.substr(0, 6), c.seiBytes);
         EXPECT_EQ(encoding.bytes.substr(28), c.memoBytes);
     }

@@ -1,6 +1,6 @@
-#include "platform/AppPath.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/AppPath.h"
 
 namespace kirobu {
 namespace {
@@ -13,6 +13,14 @@ TEST(AppPath, EndsInExactlyOneSlash) {
     const std::string running = GetAppPath();
     EXPECT_EQ(running.back(), '/');
     EXPECT_EQ(running, std::string(KIROBU_TEST_BINARY_DIR) + "/");
+}
+
+TEST(AppPath, WithTrailingSlashAddsOneOnlyWhenMissing) {
+    EXPECT_EQ(WithTrailingSlash("/srv/kirobu"), "/srv/kirobu/");
+    EXPECT_EQ(WithTrailingSlash("/srv/kirobu/"), "/srv/kirobu/");
+    EXPECT_EQ(WithTrailingSlash("data"), "data/");
+    EXPECT_EQ(WithTrailingSlash("/"), "/");
+    EXPECT_EQ(WithTrailingSlash(""), "./");
 }
 
 }  // namespace

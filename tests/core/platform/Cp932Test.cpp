@@ -1,7 +1,6 @@
-#include "platform/Cp932.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/Cp932.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -16,9 +15,13 @@ TEST(Cp932, RoundTripsCharactersThatShiftJisVariantsDisagreeOn) {
     const RoundTrip cases[] = {
         {"－", "\x81\x7C"},  // U+FF0D, not U+2212
         {"～", "\x81\x60"},  // U+FF5E
-        {"━", "\x84\xAA"}, {"☆", "\x81\x99"}, {"《", "\x81\x73"}, {"Ａ", "\x82\x60"},
-        {"０", "\x82\x4F"},  {"髙", "\xFB\xFC"},  // IBM extension
-        {"﨑", "\xFA\xB1"},                        // IBM extension
+        {"━", "\x84\xAA"},
+        {"☆", "\x81\x99"},
+        {"《", "\x81\x73"},
+        {"Ａ", "\x82\x60"},
+        {"０", "\x82\x4F"},
+        {"髙", "\xFB\xFC"},  // IBM extension
+        {"﨑", "\xFA\xB1"},  // IBM extension
         {"山田 A1", "\x8E\x52\x93\x63 A1"},
     };
     for (const auto& c : cases) {
@@ -33,8 +36,14 @@ TEST(Cp932, RoundTripsCharactersThatShiftJisVariantsDisagreeOn) {
 TEST(Cp932, DecodingReplacesInvalidBytesAndGoesOn) {
     // A lead byte with an invalid trail byte is one broken pair; a stray lead byte before ASCII
     // loses only itself; a lone lead byte at the end becomes one replacement.
-    EXPECT_EQ(DecodeCp932("A\x81\xFF" "B"), "A\uFFFD" "B");
-    EXPECT_EQ(DecodeCp932("\x81" "!B"), "\uFFFD" "!B");
+    EXPECT_EQ(DecodeCp932("A\x81\xFF"
+                          "B"),
+              "A\uFFFD"
+              "B");
+    EXPECT_EQ(DecodeCp932("\x81"
+                          "!B"),
+              "\uFFFD"
+              "!B");
     EXPECT_EQ(DecodeCp932("\x8E\x52\x93"), "山\uFFFD");
     EXPECT_EQ(DecodeCp932("\xFD\xFE\xFF"), "\uFFFD\uFFFD\uFFFD");
 }

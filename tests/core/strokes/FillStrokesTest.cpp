@@ -1,6 +1,6 @@
-#include "strokes/FillStrokes.h"
-
 #include <gtest/gtest.h>
+
+#include "strokes/FillStrokes.h"
 
 namespace kirobu {
 namespace {

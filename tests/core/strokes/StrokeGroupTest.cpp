@@ -1,11 +1,10 @@
-#include "strokes/StrokeGroup.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/Utf8.h"
 #include "strokes/GetKakusu.h"
+#include "strokes/StrokeGroup.h"
 
 namespace kirobu {
 namespace {
@@ -31,9 +30,9 @@ TEST(GetKakusu, LooksUpExactlyWithTheFirstGroupWinning) {
         const char* text;
         int strokes;
     } cases[] = {
-        {"山", 3}, {"鈴", 13}, {"極", 12}, {"監", 14}, {"エ", 3}, {"一", 1}, {"鷹", 24},
-        {"鑑", 23}, {"が", 0}, {"々", 0},  {"ー", 0},  {"ｱ", 0},  {"A", 0},  {"", 0},
-        {"ア", 2},  {"あ", 3}, {"\xFF", 0},
+        {"山", 3},  {"鈴", 13}, {"極", 12}, {"監", 14}, {"エ", 3},   {"一", 1},
+        {"鷹", 24}, {"鑑", 23}, {"が", 0},  {"々", 0},  {"ー", 0},   {"ｱ", 0},
+        {"A", 0},   {"", 0},    {"ア", 2},  {"あ", 3},  {"\xFF", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,11 +10,6 @@
 #include "namedb/NameFile.h"
 
 namespace kirobu {
-namespace {
-
-const QString DatabaseCaption = QStringLiteral("姓名データベース");
-
-}  // namespace
 
 FrmInput* Main(const AppContext& context) {
     MessageBoxes& messages = context.messages ? *context.messages : DefaultMessageBoxes();
@@ -22,7 +17,6 @@ FrmInput* Main(const AppContext& context) {
                                     ? QString::fromStdString(context.appPath) + "kirobu-help"
                                     : context.helpProgram;
     InstallFontSubstitutions();
-    // CrLf and CrLf2 are constants of the report; nothing to set here.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     auto* splash = new FrmStartup;
@@ -35,7 +29,7 @@ FrmInput* Main(const AppContext& context) {
         splash->close();
         QGuiApplication::restoreOverrideCursor();
         messages.Show(nullptr, QString::fromStdString(counted.status.message),
-                      MsgStyle::Exclamation, DatabaseCaption);
+                      MsgStyle::Exclamation, kDatabaseCaption);
         return nullptr;
     }
 
@@ -51,7 +45,7 @@ FrmInput* Main(const AppContext& context) {
     QGuiApplication::restoreOverrideCursor();
     if (!cleanup.ok) {
         messages.Show(window, QString::fromStdString(cleanup.message), MsgStyle::Exclamation,
-                      DatabaseCaption);
+                      kDatabaseCaption);
     }
     return window;
 }
