@@ -199,7 +199,7 @@ void FrmInput::FillStrokeBoxes(const QLineEdit* nameBox,
     for (std::size_t i = 0; i < strokeBoxes.size(); ++i) {
         current[i] = strokeBoxes[i]->text().toStdString();
     }
-    const StrokeBoxTexts filled = FillStrokes(nameBox->text().toStdString(), current);
+    const StrokeBoxTexts filled = FillStrokes(nameBox->text().toStdString(), current, nullptr);
     for (std::size_t i = 0; i < strokeBoxes.size(); ++i) {
         // Program-set text: the boxes' typing limit does not apply.
         strokeBoxes[i]->setText(ToQString(filled[i]));

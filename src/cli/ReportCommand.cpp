@@ -59,8 +59,8 @@ InputFields FieldsFromOptions(const ReportOptions& options) {
         const std::vector<std::string> texts = SplitAtCommas(options.strokes);
         std::copy(texts.begin(), texts.end(), fields.strokes.begin());
     } else {
-        const StrokeBoxTexts sei = FillStrokes(fields.sei, {"", "", ""});
-        const StrokeBoxTexts mei = FillStrokes(fields.mei, {"", "", ""});
+        const StrokeBoxTexts sei = FillStrokes(fields.sei, {"", "", ""}, nullptr);
+        const StrokeBoxTexts mei = FillStrokes(fields.mei, {"", "", ""}, nullptr);
         std::copy(sei.begin(), sei.end(), fields.strokes.begin());
         std::copy(mei.begin(), mei.end(), fields.strokes.begin() + 3);
     }

@@ -1,18 +1,24 @@
 #include "strokes/FillStrokes.h"
 
-#include "platform/Utf8.h"
-#include "strokes/GetKakusu.h"
-
 namespace kirobu {
 
-StrokeBoxTexts FillStrokes(std::string_view nameText, const StrokeBoxTexts& current) {
-    StrokeBoxTexts boxes = current;
-    const auto characters = SplitCharacters(nameText);
-    boxes[0] = std::to_string(GetKakusu(characters.empty() ? std::string_view() : characters[0]));
-    for (std::size_t i = 1; i < boxes.size() && i < characters.size(); ++i) {
-        boxes[i] = std::to_string(GetKakusu(characters[i]));
-    }
+std::array<std::optional<StrokeCount>, 3> FillStrokeCounts(std::string_view nameText,
+                                                           const KanjiDictionary* beyondTable) {
+    std::array<std::optional<StrokeCount>, 3> boxes;
+    const std::vector<StrokeCount> counts = LookupStrokes(nameText, beyondTable);
+    boxes[0] = counts.empty() ? StrokeCount{} : counts[0];
+    for (std::size_t i = 1; i < boxes.size() && i < counts.size(); ++i) boxes[i] = counts[i];
     return boxes;
+}
+
+StrokeBoxTexts FillStrokes(std::string_view nameText, const StrokeBoxTexts& current,
+                           const KanjiDictionary* beyondTable) {
+    StrokeBoxTexts texts = current;
+    const auto counts = FillStrokeCounts(nameText, beyondTable);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (counts[i]) texts[i] = std::to_string(counts[i]->strokes);
+    }
+    return texts;
 }
 
 }  // namespace kirobu

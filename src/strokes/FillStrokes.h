@@ -1,17 +1,25 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "strokes/StrokeLookup.h"
 
 namespace kirobu {
 
 using StrokeBoxTexts = std::array<std::string, 3>;
 
+// The counts one fill writes into the three stroke boxes of a name part: box 1 always (0 for an
+// empty name), boxes 2 and 3 only while the name has that many characters; nullopt for a box the
+// fill leaves alone. Characters beyond the third are ignored. `beyondTable` as in LookupStrokes.
+std::array<std::optional<StrokeCount>, 3> FillStrokeCounts(std::string_view nameText,
+                                                           const KanjiDictionary* beyondTable);
+
 // The auto-fill of one name part: from the name box's text and the three stroke boxes' current
-// texts, the boxes' new texts. Box 1 always gets the count of character 1 (0 for an empty
-// name); boxes 2 and 3 get theirs only while the name has that many characters, so the boxes of
-// missing characters keep what they held. Characters beyond the third are ignored.
-StrokeBoxTexts FillStrokes(std::string_view nameText, const StrokeBoxTexts& current);
+// texts, the boxes' new texts (FillStrokeCounts written as decimal text).
+StrokeBoxTexts FillStrokes(std::string_view nameText, const StrokeBoxTexts& current,
+                           const KanjiDictionary* beyondTable);
 
 }  // namespace kirobu

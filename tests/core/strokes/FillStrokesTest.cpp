@@ -25,8 +25,20 @@ TEST(FillStrokes, FillsOneBoxPerCharacterAndKeepsTheRest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(FillStrokes(c.name, c.before), c.after);
+        EXPECT_EQ(FillStrokes(c.name, c.before, nullptr), c.after);
     }
+}
+
+TEST(FillStrokes, UsesTheDictionaryBeyondTheTable) {
+    KanjiDictionary dictionary;
+    std::size_t badLine = 0;
+    ASSERT_TRUE(KanjiDictionary::Parse("澤\t16\n", dictionary, badLine));
+    EXPECT_EQ(FillStrokes("佐々木澤", {"", "", "9"}, &dictionary), (StrokeBoxTexts{"7", "7", "4"}));
+    EXPECT_EQ(FillStrokes("澤", {"", "5", "9"}, &dictionary), (StrokeBoxTexts{"16", "5", "9"}));
+    const auto counts = FillStrokeCounts("澤が", &dictionary);
+    EXPECT_EQ(counts[0], (StrokeCount{16, StrokeSource::Kanji}));
+    EXPECT_EQ(counts[1], (StrokeCount{5, StrokeSource::Kana}));
+    EXPECT_FALSE(counts[2].has_value());
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "strokes/KanjiDictionary.h"
+
+namespace kirobu {
+
+// Where a character's stroke count came from.
+enum class StrokeSource {
+    Table,   // the program's stroke table (GetKakusu)
+    Kanji,   // the kanji dictionary beyond the table
+    Kana,    // a kana rule: small, voiced and semi-voiced kana, ー, 〆, ゐ ゑ ヰ ヱ
+    Repeat,  // a repeat mark (々 ゝ ヽ ゞ ヾ) taking the count of the character before it
+    None,    // no count: 0
+};
+
+struct StrokeCount {
+    std::int16_t strokes = 0;
+    StrokeSource source = StrokeSource::None;
+    bool operator==(const StrokeCount&) const = default;
+};
+
+// The counts of a name part's characters, one per character, in order. The table answers
+// first; with a dictionary, characters the table lacks go on to the repeat marks, the kana rules
+// and the dictionary's kanji. With no dictionary (nullptr) the table alone answers, exactly as
+// GetKakusu does. A repeat mark looks only at the character before it in the same name part.
+std::vector<StrokeCount> LookupStrokes(std::string_view namePart,
+                                       const KanjiDictionary* beyondTable);
+
+// The source's name as the user sees it: 表, 漢字辞書, かな, 繰り返し, なし.
+std::string_view StrokeSourceName(StrokeSource source);
+
+}  // namespace kirobu

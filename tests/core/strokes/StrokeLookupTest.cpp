@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/Utf8.h"
+#include "strokes/GetKakusu.h"
+#include "strokes/StrokeGroup.h"
+#include "strokes/StrokeLookup.h"
+
+namespace kirobu {
+
+void PrintTo(const StrokeCount& count, std::ostream* out) {
+    *out << count.strokes << " " << StrokeSourceName(count.source);
+}
+
+namespace {
+
+// The data file the program ships, as the build copies it beside the programs.
+const KanjiDictionary& ShippedDictionary() {
+    static const KanjiDictionaryLoad load = LoadKanjiDictionary(KIROBU_SOURCE_DIR "/data/");
+    return load.dictionary;
+}
+
+TEST(LookupStrokes, CountsCharactersBeyondTheTable) {
+    using S = StrokeSource;
+    const struct {
+        const char* name;
+        const char* what;
+        std::vector<StrokeCount> counts;
+    } cases[] = {
+        {"澤", "old form from the kanji dictionary", {{16, S::Kanji}}},
+        {"齋", "old form", {{17, S::Kanji}}},
+        {"髙", "CP932 extension, count of its standard form 高", {{10, S::Kanji}}},
+        {"﨑", "CP932 extension held by the dictionary", {{12, S::Kanji}}},
+        {"\uFA12", "compatibility ideograph U+FA12 counts as U+6674", {{12, S::Kanji}}},
+        {"佐々木",
+         "々 repeats the character before",
+         {{7, S::Table}, {7, S::Repeat}, {4, S::Table}}},
+        {"々木", "a leading 々 stays 0", {{0, S::None}, {4, S::Table}}},
+        {"奈々々", "a repeat of a repeat", {{8, S::Table}, {8, S::Repeat}, {8, S::Repeat}}},
+        {"が", "dakuten: か + 2", {{5, S::Kana}}},
+        {"ぱ", "handakuten: は + 1", {{5, S::Kana}}},
+        {"ヴ", "ウ + 2", {{5, S::Kana}}},
+        {"ゃ", "small kana as full size", {{3, S::Kana}}},
+        {"ー", "long vowel mark", {{1, S::Kana}}},
+        {"ヶ", "as ケ", {{3, S::Kana}}},
+        {"〆", "own count", {{2, S::Kana}}},
+        {"ヸ", "ヰ + 2", {{6, S::Kana}}},
+        {"みすゞ",
+         "ゞ repeats the kana before, voiced",
+         {{3, S::Table}, {3, S::Table}, {5, S::Repeat}}},
+        {"Aa1", "Latin letters and digits", {{0, S::None}, {0, S::None}, {0, S::None}}},
+        {"😀", "emoji", {{0, S::None}}},
+        {"ｱ", "half-width katakana", {{0, S::None}}},
+        {"\xFF", "a malformed byte", {{0, S::None}}},
+        {"", "empty name", {}},
+    };
+    ASSERT_GT(ShippedDictionary().size(), 13000u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LookupStrokes(c.name, &ShippedDictionary()), c.counts) << c.name;
+    }
+}
+
+TEST(LookupStrokes, EveryTableCharacterKeepsItsTableCount) {
+    for (std::string_view group : StrokeGroup) {
+        for (std::string_view character : SplitCharacters(group)) {
+            const StrokeCount expected{GetKakusu(character), StrokeSource::Table};
+            // After a character and after a repeat mark too: the table always answers first.
+            const std::string afterMark = "々" + std::string(character);
+            EXPECT_EQ(LookupStrokes(character, &ShippedDictionary()).at(0), expected) << character;
+            EXPECT_EQ(LookupStrokes(afterMark, &ShippedDictionary()).at(1), expected) << character;
+        }
+    }
+}
+
+TEST(LookupStrokes, WithoutTheDictionaryAnswersAsTheTableAlone) {
+    for (const char* name : {"佐々木", "澤田", "がっこう", "ゞ", "山田"}) {
+        const auto characters = SplitCharacters(name);
+        const auto counts = LookupStrokes(name, nullptr);
+        ASSERT_EQ(counts.size(), characters.size()) << name;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const std::int16_t table = GetKakusu(characters[i]);
+            EXPECT_EQ(counts[i].strokes, table) << name << " " << i;
+            EXPECT_EQ(counts[i].source, table > 0 ? StrokeSource::Table : StrokeSource::None);
+        }
+    }
+}
+
+TEST(LookupStrokes, AnEmptyDictionaryStillAppliesTheKanaAndRepeatRules) {
+    const KanjiDictionary empty;
+    const std::vector<StrokeCount> expected = {{0, StrokeSource::None},
+                                               {7, StrokeSource::Table},
+                                               {7, StrokeSource::Repeat},
+                                               {5, StrokeSource::Kana}};
+    EXPECT_EQ(LookupStrokes("澤佐々が", &empty), expected);
+}
+
+TEST(StrokeSourceName, NamesEverySource) {
+    EXPECT_EQ(StrokeSourceName(StrokeSource::Table), "表");
+    EXPECT_EQ(StrokeSourceName(StrokeSource::Kanji), "漢字辞書");
+    EXPECT_EQ(StrokeSourceName(StrokeSource::Kana), "かな");
+    EXPECT_EQ(StrokeSourceName(StrokeSource::Repeat), "繰り返し");
+    EXPECT_EQ(StrokeSourceName(StrokeSource::None), "なし");
+}
+
+TEST(KanjiDictionary, ParsesLinesAndSkipsComments) {
+    KanjiDictionary dictionary;
+    std::size_t badLine = 0;
+    ASSERT_TRUE(
+        KanjiDictionary::Parse("# header\n\n澤\t16\r\n髙\t10\t高\n𠮷\t6", dictionary, badLine));
+    EXPECT_EQ(dictionary.size(), 3u);
+    EXPECT_EQ(dictionary.Strokes(U'澤'), 16);
+    EXPECT_EQ(dictionary.Strokes(U'髙'), 10);
+    EXPECT_EQ(dictionary.Strokes(U'𠮷'), 6);
+    EXPECT_EQ(dictionary.Strokes(U'山'), 0);
+    EXPECT_EQ(dictionary.Strokes(U'\U0010FFFF'), 0);
+}
+
+TEST(KanjiDictionary, RejectsAMalformedLineAndNamesIt) {
+    for (const char* line : {"澤16", "澤\t", "澤\t0", "澤\t100", "澤\t1x", "澤\t-3", "澤田\t5",
+                             "\t5", "\xFF\t5", " 澤\t16"}) {
+        KanjiDictionary dictionary;
+        std::size_t badLine = 0;
+        EXPECT_FALSE(KanjiDictionary::Parse("# header\n山\t3\n" + std::string(line) + "\n",
+                                            dictionary, badLine))
+            << line;
+        EXPECT_EQ(badLine, 3u) << line;
+    }
+}
+
+TEST(LoadKanjiDictionary, ReportsAMissingFile) {
+    const KanjiDictionaryLoad load = LoadKanjiDictionary(KIROBU_TEST_BINARY_DIR "/no-such-dir/");
+    EXPECT_EQ(load.error, DictionaryError::CannotRead);
+    EXPECT_EQ(load.errnoValue, ENOENT);
+    EXPECT_EQ(load.dictionary.size(), 0u);
+}
+
+}  // namespace
+}  // namespace kirobu
