@@ -3,7 +3,9 @@
 # for 20 seconds; `make fuzz` runs each target for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps build run test bench fuzz asan format clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps build run test bench fuzz asan format clean install package
 
 all: build
 
@@ -28,6 +30,10 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The FHS layout under PREFIX; DESTDIR, when set, is put in front of every path as usual.
+install: build
+	cmake --install build/default --prefix "$(PREFIX)"
 
 bench: build
 	build/default/bench/kirobu-bench

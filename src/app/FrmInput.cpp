@@ -99,8 +99,11 @@ bool IsInReportWindow(const QWidget* widget) {
 
 }  // namespace
 
-FrmInput::FrmInput(std::string dataDir, QString helpProgram, MessageBoxes& messages)
-    : dataDir_(std::move(dataDir)), helpProgram_(std::move(helpProgram)), messages_(messages) {
+FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& messages)
+    : dataDir_(paths.userDir),
+      readOnlyDir_(paths.readOnlyDir),
+      helpProgram_(std::move(helpProgram)),
+      messages_(messages) {
     setObjectName("frmInput");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -327,7 +330,7 @@ InputFields FrmInput::Fields() const {
 }
 
 void FrmInput::RunDivination() {
-    const ReportResult report = BuildReport(Fields(), dataDir_);
+    const ReportResult report = BuildReport(Fields(), readOnlyDir_);
     if (report.error != InputError::None) {
         ShowInputError(report.error);
         return;
@@ -361,7 +364,7 @@ void FrmInput::ExitProgram() {
 }
 
 void FrmInput::OpenHelp() {
-    const QString helpFile = QString::fromStdString(dataDir_) + QStringLiteral("Kirobu.hlp");
+    const QString helpFile = QString::fromStdString(readOnlyDir_) + QStringLiteral("Kirobu.hlp");
     // No shell is involved, so a path with blanks reaches the viewer as one argument.
     if (!QProcess::startDetached(helpProgram_, {helpFile})) {
         messages_.Show(this,
@@ -373,7 +376,7 @@ void FrmInput::OpenHelp() {
 
 void FrmInput::ShowVersion() {
     if (!frmVer_) {
-        frmVer_ = new FrmVer(this);
+        frmVer_ = new FrmVer(QString::fromStdString(dataDir_), this);
     }
     frmVer_->show();
     frmVer_->raise();

@@ -9,6 +9,7 @@
 
 #include "divination/CheckInput.h"
 #include "namedb/NameFile.h"
+#include "platform/DataPaths.h"
 
 class QAction;
 class QComboBox;
@@ -29,9 +30,9 @@ struct ReportResult;
 class FrmInput : public QMainWindow {
     Q_OBJECT
 public:
-    // dataDir: the program's directory (ending in "/"), where Name.txt, the reading files and
-    // the help file are. helpProgram: the help viewer's path.
-    FrmInput(std::string dataDir, QString helpProgram, MessageBoxes& messages);
+    // paths: where Name.txt is, and where the reading files and the help file are.
+    // helpProgram: the help viewer's path.
+    FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& messages);
 
     // The load of the window: fills the combo boxes, sets browse mode, shows record 1 and the
     // position label "1/" + recordCount.
@@ -106,7 +107,8 @@ private:
     void OpenHelp();
     void ShowVersion();
 
-    std::string dataDir_;
+    std::string dataDir_;      // Name.txt's directory
+    std::string readOnlyDir_;  // the reading files and Kirobu.hlp
     QString helpProgram_;
     MessageBoxes& messages_;
     std::int16_t currentPosition_ = 1;

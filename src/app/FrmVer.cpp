@@ -1,6 +1,7 @@
 #include "app/FrmVer.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/AppIcon.h"
@@ -9,7 +10,7 @@
 
 namespace kirobu {
 
-FrmVer::FrmVer(QWidget* parent)
+FrmVer::FrmVer(const QString& dataDir, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmVer");
@@ -28,6 +29,17 @@ FrmVer::FrmVer(QWidget* parent)
     Label2->setPalette(palette);
     Label2->setText(QStringLiteral("Kirobu for Windows95") + QString::fromUtf8(CrLf) +
                     QStringLiteral("　　　　　　　　Ver. 3.00"));
+
+    lblDataPath = new QLabel(QStringLiteral("データの保存先:"), this);
+    lblDataPath->setObjectName("lblDataPath");
+    lblDataPath->setGeometry(Twips(240), Twips(1080), Twips(4455), Twips(255));
+    // Read-only but selectable, so a long path can be scrolled through and copied.
+    txtDataPath = new QLineEdit(dataDir, this);
+    txtDataPath->setObjectName("txtDataPath");
+    txtDataPath->setGeometry(Twips(240), Twips(1365), Twips(4455), Twips(330));
+    txtDataPath->setReadOnly(true);
+    txtDataPath->setCursorPosition(0);
+    lblDataPath->setBuddy(txtDataPath);
 
     Command1 = new QPushButton(QStringLiteral("閉じる(&C)"), this);
     Command1->setObjectName("Command1");

@@ -8,23 +8,27 @@
 #include "app/FrmStartup.h"
 #include "app/MessageBoxes.h"
 #include "namedb/NameFile.h"
+#include "namedb/UserDataDir.h"
 
 namespace kirobu {
 
 FrmInput* Main(const AppContext& context) {
     MessageBoxes& messages = context.messages ? *context.messages : DefaultMessageBoxes();
-    const QString helpProgram = context.helpProgram.isEmpty()
-                                    ? QString::fromStdString(context.appPath) + "kirobu-help"
-                                    : context.helpProgram;
+    const QString helpProgram =
+        context.helpProgram.isEmpty()
+            ? QString::fromStdString(context.paths.helperDir) + QStringLiteral("kirobu-help")
+            : context.helpProgram;
     InstallFontSubstitutions();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     auto* splash = new FrmStartup;
     CenterForm(*splash);
 
+    const std::string& dataDir = context.paths.userDir;
+    const DbStatus prepared = PrepareUserDataDir(context.paths);
     // An Eman.txt left by an interrupted deletion is removed before Name.txt is counted.
-    const DbStatus cleanup = RemoveLeftoverTemp(context.appPath);
-    const CountResult counted = CountRecords(context.appPath);
+    const DbStatus cleanup = prepared.ok ? RemoveLeftoverTemp(dataDir) : DbStatus{};
+    const CountResult counted = prepared.ok ? CountRecords(dataDir) : CountResult{prepared};
     if (!counted.status.ok) {
         splash->close();
         QGuiApplication::restoreOverrideCursor();
@@ -37,7 +41,7 @@ FrmInput* Main(const AppContext& context) {
     splash->repaint();
     QApplication::processEvents();
 
-    auto* window = new FrmInput(context.appPath, helpProgram, messages);
+    auto* window = new FrmInput(context.paths, helpProgram, messages);
     window->Load(counted.count);
     window->show();
 

@@ -2,11 +2,18 @@
 
 #include "app/Startup.h"
 #include "platform/AppPath.h"
+#include "platform/DataPaths.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // QSettings keeps the settings in ~/.config/kirobu/kirobu.conf; the desktop file name ties
+    // the window to kirobu.desktop and its icon.
+    QApplication::setOrganizationName(QStringLiteral("kirobu"));
+    QApplication::setApplicationName(QStringLiteral("kirobu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kirobu"));
     kirobu::AppContext context;
-    context.appPath = kirobu::GetAppPath();
+    context.paths = kirobu::ResolveDataPaths(kirobu::GetAppPath(), kirobu::ProcessDataEnvironment(),
+                                             kirobu::SystemLayoutProbe());
     if (kirobu::Main(context) == nullptr) {
         return 1;
     }

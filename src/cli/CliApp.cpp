@@ -1,14 +1,28 @@
 #include "cli/CliApp.h"
 
 #include "cli/CliCommands.h"
+#include "namedb/UserDataDir.h"
 #include "platform/AppPath.h"
 
 namespace kirobu {
 
+DataPaths CommandPaths(const CliContext& context, const std::string* dataDir) {
+    return dataDir != nullptr ? InOneDirectory(*dataDir) : context.paths;
+}
+
+bool PrepareNameDir(const DataPaths& paths, CliContext& context) {
+    const DbStatus prepared = PrepareUserDataDir(paths);
+    if (prepared.ok) return true;
+    context.err << prepared.message << '\n';
+    context.exitCode = 1;
+    return false;
+}
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     app.require_subcommand(1);
-    CliContext context{out, err, GetAppPath()};
+    CliContext context{
+        out, err, ResolveDataPaths(GetAppPath(), ProcessDataEnvironment(), SystemLayoutProbe())};
     AddStrokesCommand(app, context);
     AddReportCommand(app, context);
     AddListCommand(app, context);

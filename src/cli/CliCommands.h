@@ -5,15 +5,25 @@
 #include <ostream>
 #include <string>
 
+#include "platform/DataPaths.h"
+
 namespace kirobu {
 
 // What a subcommand needs from the surrounding program.
 struct CliContext {
     std::ostream& out;
     std::ostream& err;
-    std::string programDir;  // default data directory: the executable's directory
+    DataPaths paths;  // where the reading files and Name.txt are without --data-dir
     int exitCode = 0;
 };
+
+// The files a command works on: every one in dataDir when the option was given, else the
+// program's own layout.
+DataPaths CommandPaths(const CliContext& context, const std::string* dataDir);
+
+// Creates the user's data directory before Name.txt is opened in it; on failure prints the
+// reason, sets exit code 1 and returns false.
+bool PrepareNameDir(const DataPaths& paths, CliContext& context);
 
 // Each subcommand registers itself on the app; its callback sets context.exitCode.
 void AddStrokesCommand(CLI::App& app, CliContext& context);

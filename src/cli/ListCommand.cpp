@@ -68,10 +68,14 @@ int ListRecords(const std::string& dir, CliContext& context) {
 void AddListCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("list", "姓名データベースのデータを一覧表示する");
     auto dir = std::make_shared<std::string>();
-    command->add_option("--data-dir", *dir,
-                        "Name.txt のあるディレクトリ（既定: プログラムのディレクトリ）");
+    command->add_option(
+        "--data-dir", *dir,
+        "Name.txt のあるディレクトリ（既定: ユーザーのデータディレクトリ、またはプログラムの"
+        "ディレクトリ）");
     command->callback([&context, dir] {
-        context.exitCode = ListRecords(dir->empty() ? context.programDir : *dir, context);
+        const DataPaths paths = CommandPaths(context, dir->empty() ? nullptr : dir.get());
+        if (!PrepareNameDir(paths, context)) return;
+        context.exitCode = ListRecords(paths.userDir, context);
     });
 }
 

@@ -115,12 +115,14 @@ void RunReport(const ReportOptions& options, CliContext& context) {
             "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください",
             CLI::ExitCodes::RequiredError);
     }
-    const std::string dataDir = WithTrailingSlash(
-        options.dataDirOption->count() > 0 ? options.dataDir : context.programDir);
+    const DataPaths paths =
+        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
     InputFields fields;
     if (byRecord) {
+        if (!PrepareNameDir(paths, context)) return;
         // Beyond the end of Name.txt this is the blank record, refused below as a name error.
-        const ReadResult read = ReadRecord(dataDir, static_cast<std::int16_t>(options.record));
+        const ReadResult read =
+            ReadRecord(paths.userDir, static_cast<std::int16_t>(options.record));
         if (!read.status.ok) {
             context.err << read.status.message << '\n';
             context.exitCode = 1;
@@ -130,7 +132,7 @@ void RunReport(const ReportOptions& options, CliContext& context) {
     } else {
         fields = FieldsFromOptions(options);
     }
-    const ReportResult report = BuildReport(fields, dataDir);
+    const ReportResult report = BuildReport(fields, paths.readOnlyDir);
     if (report.error != InputError::None) {
         context.err << InputErrorMessage(report.error) << '\n';
         context.exitCode = 1;
@@ -161,9 +163,11 @@ void AddReportCommand(CLI::App& app, CliContext& context) {
          {options->seiOption, options->meiOption, options->strokesOption, sexOption, ageOption}) {
         options->recordOption->excludes(person);
     }
-    options->dataDirOption = command->add_option(
-        "--data-dir", options->dataDir,
-        "判定文ファイルと Name.txt のあるディレクトリ（既定はプログラムのディレクトリ）");
+    options->dataDirOption =
+        command->add_option("--data-dir", options->dataDir,
+                            "判定文ファイルと Name.txt のあるディレクトリ（既定: "
+                            "インストール先とユーザーのデータディレクトリ、"
+                            "またはプログラムのディレクトリ）");
     command->add_option("--encoding", options->encoding, "出力の文字コード")
         ->check(CLI::IsMember({"utf-8", "cp932"}));
     command->callback([&context, options] { RunReport(*options, context); });

@@ -43,7 +43,7 @@ inline std::string DirWithSlash(const QString& path) {
 // help viewer is a program that does not exist.
 inline FrmInput* StartProgram(const QTemporaryDir& dir, RecordingMessages& messages) {
     AppContext context;
-    context.appPath = DirWithSlash(dir.path());
+    context.paths = InOneDirectory(DirWithSlash(dir.path()));
     context.helpProgram = dir.filePath("no-viewer");
     context.messages = &messages;
     return Main(context);

@@ -60,7 +60,8 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         test::CopyReadingFiles(dir_->path());
         messages_.shown.clear();
-        window_ = new FrmInput(test::DirWithSlash(dir_->path()), QString(), messages_);
+        window_ =
+            new FrmInput(InOneDirectory(test::DirWithSlash(dir_->path())), QString(), messages_);
         window_->Load(0);
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,7 +25,8 @@ private:
     QPointer<FrmInput> window_;
 
     void Open(const QString& programDir, const QString& helpProgram) {
-        window_ = new FrmInput(test::DirWithSlash(programDir), helpProgram, messages_);
+        window_ =
+            new FrmInput(InOneDirectory(test::DirWithSlash(programDir)), helpProgram, messages_);
         window_->Load(0);
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
@@ -99,6 +101,9 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("バージョン情報"));
         QCOMPARE(dialog->findChild<QLabel*>("Label2")->text(),
                  QStringLiteral("Kirobu for Windows95\r\n　　　　　　　　Ver. 3.00"));
+        auto* dataPath = dialog->findChild<QLineEdit*>("txtDataPath");
+        QCOMPARE(dataPath->text(), QString::fromStdString(test::DirWithSlash(dir_->path())));
+        QVERIFY(dataPath->isReadOnly());
         auto* close = dialog->findChild<QPushButton*>("Command1");
         QVERIFY(close->isDefault());
         QCOMPARE(dialog->focusWidget(), close);

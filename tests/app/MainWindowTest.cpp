@@ -129,6 +129,54 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // An installed layout below dir_: bin/, share/kirobu/ with the reading files, and a home.
+    AppContext InstalledContext() {
+        const QDir root(dir_->path());
+        root.mkpath("bin");
+        root.mkpath("share/kirobu");
+        root.mkpath("home");
+        test::CopyReadingFiles(root.filePath("share/kirobu"));
+        AppContext context;
+        context.paths =
+            ResolveDataPaths(test::DirWithSlash(root.filePath("bin")),
+                             {"", root.filePath("home").toStdString()}, SystemLayoutProbe());
+        context.helpProgram = root.filePath("no-viewer");
+        context.messages = &messages_;
+        return context;
+    }
+
+    void installedProgramKeepsNameTxtInTheUsersDirectory() {
+        window_ = Main(InstalledContext());
+        QVERIFY(window_);
+        const QDir root(dir_->path());
+        const QString userDir = root.filePath("home/.local/share/kirobu");
+        QVERIFY(QFile::exists(userDir + "/Name.txt"));
+        QVERIFY(!QFile::exists(root.filePath("bin/Name.txt")));
+        // The user, group and other bits: the user's alone.
+        QCOMPARE(QFile::permissions(root.filePath("home/.local")) & 0x0fff,
+                 QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        QVERIFY(messages_.shown.isEmpty());
+
+        Find<QAction>("mnuVer")->trigger();
+        const QList<QWidget*> dialogs = test::OpenWindows("frmVer");
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0]->findChild<QLineEdit*>("txtDataPath")->text(), userDir + "/");
+    }
+
+    void startupStopsWhenTheUsersDirectoryCannotBeMade() {
+        AppContext context = InstalledContext();
+        QFile blocker(QDir(dir_->path()).filePath("home/.local"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!Main(context));
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY(messages_.shown[0].text.startsWith(
+            QStringLiteral("Name.txt を保存するフォルダーを作成できませんでした。")));
+        QVERIFY(messages_.shown[0].text.contains(blocker.fileName()));
+        QVERIFY(test::OpenWindows("frmInput").isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void longPositionIsShownWhole() {
         QVERIFY(Start());
         auto* label = Find<QLabel>("lblPosition");

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kirobu {
+
+// Where the program's files are. Every directory ends in "/".
+//
+// Two layouts share one rule. A directory that holds the reading files beside the program (the
+// build tree, or a copy of it) is self-contained: the read-only files and the help viewer are
+// there, and so is Name.txt when the directory is writable. Otherwise the program is installed
+// under a prefix: bin/ for the programs, share/kirobu/ for the read-only files,
+// libexec/kirobu/ for the help viewer, all found relative to the program so that a moved prefix
+// still works, and Name.txt in the user's data directory.
+struct DataPaths {
+    std::string programDir;   // the executable's directory
+    std::string readOnlyDir;  // the reading files, Kirobu.hlp, the dictionaries
+    std::string helperDir;    // kirobu-help
+    std::string userDir;      // Name.txt and Eman.txt; empty when no home directory is known
+    bool portable = false;    // userDir is programDir
+};
+
+struct DataEnvironment {
+    std::string xdgDataHome;  // $XDG_DATA_HOME; empty when unset
+    std::string home;         // $HOME, else the home directory of the user's account
+};
+
+// The questions the rule asks of the file system, replaceable in tests.
+struct LayoutProbe {
+    std::function<bool(const std::string& path)> isFile;
+    std::function<bool(const std::string& dir)> isWritableDir;
+};
+
+// The file whose presence beside the program marks the self-contained layout.
+inline constexpr const char* kLayoutMarkerFile = "総格.txt";
+
+// The directories for a program in programDir (ending in "/").
+DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment& env,
+                           const LayoutProbe& probe);
+
+// Every file in dir, as --data-dir asks for and as tests lay out a program directory.
+DataPaths InOneDirectory(const std::string& dir);
+
+// The user's data directory for Kirobu: $XDG_DATA_HOME/kirobu/ when that is an absolute path,
+// else $HOME/.local/share/kirobu/; empty when neither is known.
+std::string UserDataDir(const DataEnvironment& env);
+
+// The real file system: a regular file, and a directory this process may write into.
+LayoutProbe SystemLayoutProbe();
+
+// The environment of this process, for main() only.
+DataEnvironment ProcessDataEnvironment();
+
+// Creates dir and every missing directory above it with mode 0700, so that a new user's data is
+// private from the start; existing directories are left as they are. Returns 0 or the errno of
+// the step that failed (ENOTDIR when a part of the path is a file).
+int CreatePrivateDirectories(const std::string& dir);
+
+}  // namespace kirobu

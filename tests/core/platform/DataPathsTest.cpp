@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/DataPaths.h"
+
+namespace kirobu {
+namespace {
+
+// A file system described by its files and its writable directories.
+LayoutProbe FakeProbe(std::set<std::string> files, std::set<std::string> writableDirs) {
+    return {[files](const std::string& path) { return files.count(path) > 0; },
+            [writableDirs](const std::string& dir) { return writableDirs.count(dir) > 0; }};
+}
+
+struct LayoutCase {
+    const char* name;
+    std::string programDir;
+    std::set<std::string> files;
+    std::set<std::string> writableDirs;
+    DataEnvironment env;
+    DataPaths expected;
+};
+
+TEST(DataPaths, ResolvesBothLayouts) {
+    const DataEnvironment home{"", "/home/hana"};
+    const LayoutCase cases[] = {
+        {"build tree: everything beside the program",
+         "/src/build/default/bin/",
+         {"/src/build/default/bin/総格.txt"},
+         {"/src/build/default/bin/"},
+         home,
+         {"/src/build/default/bin/", "/src/build/default/bin/", "/src/build/default/bin/",
+          "/src/build/default/bin/", true}},
+        {"self-contained but read-only: Name.txt goes to the user's directory",
+         "/media/cd/kirobu/",
+         {"/media/cd/kirobu/総格.txt"},
+         {},
+         home,
+         {"/media/cd/kirobu/", "/media/cd/kirobu/", "/media/cd/kirobu/",
+          "/home/hana/.local/share/kirobu/", false}},
+        {"installed under /usr",
+         "/usr/bin/",
+         {"/usr/share/kirobu/総格.txt"},
+         {},
+         home,
+         {"/usr/bin/", "/usr/share/kirobu/", "/usr/libexec/kirobu/",
+          "/home/hana/.local/share/kirobu/", false}},
+        {"installed in a prefix the user owns: still not beside the program",
+         "/home/hana/opt/bin/",
+         {},
+         {"/home/hana/opt/bin/"},
+         home,
+         {"/home/hana/opt/bin/", "/home/hana/opt/share/kirobu/", "/home/hana/opt/libexec/kirobu/",
+          "/home/hana/.local/share/kirobu/", false}},
+        {"directory given without its slash",
+         "/usr/local/bin",
+         {},
+         {},
+         {"/data/hana/", "/home/hana"},
+         {"/usr/local/bin/", "/usr/local/share/kirobu/", "/usr/local/libexec/kirobu/",
+          "/data/hana/kirobu/", false}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataPaths paths =
+            ResolveDataPaths(c.programDir, c.env, FakeProbe(c.files, c.writableDirs));
+        EXPECT_EQ(paths.programDir, c.expected.programDir);
+        EXPECT_EQ(paths.readOnlyDir, c.expected.readOnlyDir);
+        EXPECT_EQ(paths.helperDir, c.expected.helperDir);
+        EXPECT_EQ(paths.userDir, c.expected.userDir);
+        EXPECT_EQ(paths.portable, c.expected.portable);
+    }
+}
+
+TEST(DataPaths, UserDataDirFollowsTheBaseDirectoryRules) {
+    const struct {
+        const char* name;
+        DataEnvironment env;
+        std::string expected;
+    } cases[] = {
+        {"default below HOME", {"", "/home/hana"}, "/home/hana/.local/share/kirobu/"},
+        {"HOME with a trailing slash", {"", "/home/hana/"}, "/home/hana/.local/share/kirobu/"},
+        {"absolute XDG_DATA_HOME wins", {"/xdg", "/home/hana"}, "/xdg/kirobu/"},
+        {"relative XDG_DATA_HOME is ignored",
+         {"xdg", "/home/hana"},
+         "/home/hana/.local/share/kirobu/"},
+        {"nothing known", {"", ""}, ""},
+        {"only XDG_DATA_HOME", {"/xdg/", ""}, "/xdg/kirobu/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UserDataDir(c.env), c.expected);
+    }
+}
+
+class PrivateDirectories : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::path(KIROBU_TEST_BINARY_DIR) /
+                ("datapaths-" + std::to_string(getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    static mode_t Mode(const std::filesystem::path& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 07777;
+    }
+
+    std::filesystem::path root_;
+};
+
+TEST_F(PrivateDirectories, CreatesEveryMissingLevelPrivateAndLeavesExistingOnes) {
+    std::filesystem::permissions(root_, std::filesystem::perms(0755));
+    const std::filesystem::path target = root_ / ".local" / "share" / "kirobu";
+    ASSERT_EQ(CreatePrivateDirectories(target.string() + "/"), 0);
+    EXPECT_EQ(Mode(root_ / ".local"), 0700u);
+    EXPECT_EQ(Mode(root_ / ".local" / "share"), 0700u);
+    EXPECT_EQ(Mode(target), 0700u);
+    EXPECT_EQ(Mode(root_), 0755u);
+
+    std::filesystem::permissions(target, std::filesystem::perms(0750));
+    EXPECT_EQ(CreatePrivateDirectories(target.string()), 0);
+    EXPECT_EQ(Mode(target), 0750u);
+}
+
+TEST_F(PrivateDirectories, AFileInThePathIsReported) {
+    std::ofstream(root_ / "share").put('x');
+    EXPECT_EQ(CreatePrivateDirectories((root_ / "share" / "kirobu").string()), ENOTDIR);
+    std::ofstream(root_ / "kirobu").put('x');
+    EXPECT_EQ(CreatePrivateDirectories((root_ / "kirobu").string()), ENOTDIR);
+}
+
+TEST_F(PrivateDirectories, AnUnwritableParentIsReported) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any directory";
+    std::filesystem::permissions(root_, std::filesystem::perms(0500));
+    EXPECT_EQ(CreatePrivateDirectories((root_ / "kirobu").string()), EACCES);
+    std::filesystem::permissions(root_, std::filesystem::perms(0700));
+}
+
+TEST(DataPaths, TheBuildTreeIsSelfContained) {
+    const std::string programDir = std::string(KIROBU_PROGRAM_DIR) + "/";
+    const DataPaths paths =
+        ResolveDataPaths(programDir, {"", "/nonexistent-home"}, SystemLayoutProbe());
+    EXPECT_EQ(paths.readOnlyDir, programDir);
+    EXPECT_EQ(paths.userDir, programDir);
+    EXPECT_TRUE(paths.portable);
+    EXPECT_FALSE(SystemLayoutProbe().isFile(programDir));
+}
+
+}  // namespace
+}  // namespace kirobu
