@@ -1,11 +1,24 @@
 # Thin wrapper over the CMake presets. `make run` and `make test` install what is missing first.
-# Under CI (CI=true) `make test` also runs the whole suite under ASan+UBSan and every fuzz target
-# for 20 seconds; `make fuzz` runs each target for FUZZ_SECONDS.
+# Under CI (CI=true) `make test` first checks the formatting, builds every preset with warnings
+# as errors, and also runs the whole suite under ASan+UBSan and built with clang, and every fuzz
+# target for 20 seconds; `make fuzz` runs each target for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 300
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test bench fuzz asan format clean install package
+ifeq ($(CI),true)
+WARNINGS_AS_ERRORS := ON
+CI_CHECKS := format-check
+else
+WARNINGS_AS_ERRORS := OFF
+CI_CHECKS :=
+endif
+CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
+
+# The C++ sources clang-format looks after.
+FORMAT_SOURCES = find $(wildcard src tests bench fuzz tools) \( -name '*.h' -o -name '*.cpp' \) -print0
+
+.PHONY: all deps build run test bench fuzz asan clang format format-check clean install package
 
 all: build
 
@@ -13,21 +26,22 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake --preset default
+	cmake --preset default $(CONFIGURE_FLAGS)
 	cmake --build --preset default
 
 run: build
 	build/default/bin/kirobu
 
-test: build
+test: $(CI_CHECKS) build
 	ctest --preset default
 ifeq ($(CI),true)
 	$(MAKE) asan
+	$(MAKE) clang
 	$(MAKE) fuzz FUZZ_SECONDS=20
 endif
 
 asan: deps
-	cmake --preset asan
+	cmake --preset asan $(CONFIGURE_FLAGS)
 	cmake --build --preset asan
 	ctest --preset asan
 
@@ -35,16 +49,24 @@ asan: deps
 install: build
 	cmake --install build/default --prefix "$(PREFIX)"
 
+clang: deps
+	cmake --preset clang $(CONFIGURE_FLAGS)
+	cmake --build --preset clang
+	ctest --preset clang
+
 bench: build
 	build/default/bench/kirobu-bench
 
 fuzz: deps
-	cmake --preset fuzz -DKIROBU_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --preset fuzz $(CONFIGURE_FLAGS) -DKIROBU_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
 format:
-	find src tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format -i
+	$(FORMAT_SOURCES) | xargs -0 clang-format -i
+
+format-check: deps
+	$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run -Werror
 
 clean:
 	rm -rf build
