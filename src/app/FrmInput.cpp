@@ -79,10 +79,6 @@ constexpr std::array<ButtonSpec, 9> kButtonSpecs{{
     {"終了(&X)", {3600, 3480, 1215, 375}},
 }};
 
-constexpr int kDivinationIndex = 7;
-constexpr int kExitIndex = 8;
-constexpr int kAddIndex = 4;
-
 bool IsEnterKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -148,18 +144,19 @@ void FrmInput::BuildControls(QWidget* client) {
     MakeLabel(client, "lblMemo", QStringLiteral("備考(&M)"), {240, 2280, 615, 255}, txtMemo);
 
     const QFont buttonFont = MakeFont(kPGothicFamily, 9.75);
-    for (int i = 0; i < static_cast<int>(cmdInput.size()); ++i) {
-        const ButtonSpec& layout = kButtonSpecs[static_cast<std::size_t>(i)];
+    for (const Command command : kCommands) {
+        const std::size_t i = ButtonIndex(command);
+        const ButtonSpec& layout = kButtonSpecs[i];
         auto* button = Make<QPushButton>(client, "", layout.place);
         button->setObjectName(QStringLiteral("cmdInput%1").arg(i));
         button->setText(QString::fromUtf8(layout.caption));
         button->setFont(buttonFont);
-        connect(button, &QPushButton::clicked, this, [this, i] { RunCommand(i); });
-        cmdInput[static_cast<std::size_t>(i)] = button;
+        connect(button, &QPushButton::clicked, this, [this, command] { RunCommand(command); });
+        cmdInput[i] = button;
     }
-    cmdInput[kAddIndex]->hide();
+    Button(Command::Add)->hide();
     // Enter presses 占う from any field; a QMainWindow has no default button of its own.
-    cmdInput[kDivinationIndex]->setDefault(true);
+    Button(Command::Divine)->setDefault(true);
 
     // textChanged carries committed text only: an input method's preedit text is no change.
     connect(txtSei, &QLineEdit::textChanged, this, [this] {
@@ -184,27 +181,27 @@ void FrmInput::BuildMenus() {
     mnuCommand = command->menuAction();
     mnuCommand->setObjectName("mnuCommand");
 
-    auto addCommand = [this, command](const char* name, const char* caption, int index) {
+    auto addCommand = [this, command](const char* name, const char* caption, Command which) {
         QAction* action = command->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, index] { RunCommand(index); });
+        connect(action, &QAction::triggered, this, [this, which] { RunCommand(which); });
         return action;
     };
     auto addSeparator = [command](const char* name) {
         command->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
-    mnuFirst = addCommand("mnuFirst", "最初のデータへ移動(&F)", 0);
-    mnuPrevious = addCommand("mnuPrevious", "１つ前のデータに移動(&P)", 1);
-    mnuNext = addCommand("mnuNext", "次のデータに移動(&N)", 2);
-    mnuLast = addCommand("mnuLast", "最後のデータに移動(&L)", 3);
+    mnuFirst = addCommand("mnuFirst", "最初のデータへ移動(&F)", Command::First);
+    mnuPrevious = addCommand("mnuPrevious", "１つ前のデータに移動(&P)", Command::Previous);
+    mnuNext = addCommand("mnuNext", "次のデータに移動(&N)", Command::Next);
+    mnuLast = addCommand("mnuLast", "最後のデータに移動(&L)", Command::Last);
     addSeparator("mnuSep1");
-    mnuAddnew = addCommand("mnuAddnew", "新規データの追加入力(&A)", 6);
-    mnuInput = addCommand("mnuInput", "入力したデータを追加(&I)", 4);
-    mnuDelete = addCommand("mnuDelete", "表示されているデータの削除(&D)", 5);
+    mnuAddnew = addCommand("mnuAddnew", "新規データの追加入力(&A)", Command::NewEntry);
+    mnuInput = addCommand("mnuInput", "入力したデータを追加(&I)", Command::Add);
+    mnuDelete = addCommand("mnuDelete", "表示されているデータの削除(&D)", Command::Delete);
     addSeparator("mnuSep2");
-    mnuUranau = addCommand("mnuUranau", "表示されている名前を占う(&U)", kDivinationIndex);
+    mnuUranau = addCommand("mnuUranau", "表示されている名前を占う(&U)", Command::Divine);
     addSeparator("mnuSep3");
-    mnueXit = addCommand("mnueXit", "プログラムの終了(&X)", kExitIndex);
+    mnueXit = addCommand("mnueXit", "プログラムの終了(&X)", Command::Exit);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("mnuHelpMenu");
@@ -239,7 +236,7 @@ void FrmInput::Load(std::int16_t recordCount) {
     cboSex->setCurrentIndex(-1);
     cboAge->setCurrentIndex(-1);
     mnuInput->setEnabled(false);
-    cmdInput[kAddIndex]->hide();
+    Button(Command::Add)->hide();
     // Browse mode is set by now, so showing record 1 fills no stroke boxes.
     ShowRecord(1);
     SetPosition(1, recordCount);
@@ -257,36 +254,34 @@ void FrmInput::SetPosition(std::int16_t position, std::int16_t count) {
     lblPosition->setGeometry(right - width, lblPosition->y(), width, lblPosition->height());
 }
 
-void FrmInput::RunCommand(int index) {
-    switch (index) {
-        case 0:
+void FrmInput::RunCommand(Command command) {
+    switch (command) {
+        case Command::First:
             MoveFirst();
             break;
-        case 1:
+        case Command::Previous:
             MovePrevious();
             break;
-        case 2:
+        case Command::Next:
             MoveNext();
             break;
-        case 3:
+        case Command::Last:
             MoveLast();
             break;
-        case kAddIndex:
+        case Command::Add:
             AddEntry();
             break;
-        case 5:
+        case Command::Delete:
             DeleteEntry();
             break;
-        case 6:
+        case Command::NewEntry:
             StartNewEntry();
             break;
-        case kDivinationIndex:
+        case Command::Divine:
             RunDivination();
             break;
-        case kExitIndex:
+        case Command::Exit:
             ExitProgram();
-            break;
-        default:
             break;
     }
 }
@@ -302,8 +297,8 @@ void FrmInput::EnterNewEntryMode() {
 // Sets the elements in a fixed order: the buttons 0..8, the position label, then the command
 // menu's entries from top to bottom. Only 追加 and its menu entry belong to new-entry mode.
 void FrmInput::SetMode(bool newEntry) {
-    for (std::size_t i = 0; i < cmdInput.size(); ++i) {
-        cmdInput[i]->setVisible((i == kAddIndex) == newEntry);
+    for (const Command command : kCommands) {
+        Button(command)->setVisible((command == Command::Add) == newEntry);
     }
     lblPosition->setVisible(!newEntry);
     for (QAction* entry : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuAddnew, mnuInput, mnuDelete,
@@ -313,7 +308,7 @@ void FrmInput::SetMode(bool newEntry) {
 }
 
 bool FrmInput::IsNewEntry() const {
-    return !cmdInput[kAddIndex]->isHidden();
+    return !Button(Command::Add)->isHidden();
 }
 
 InputFields FrmInput::Fields() const {
@@ -392,7 +387,7 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const bool control = key.modifiers().testFlag(Qt::ControlModifier);
-    if (watched == txtMemo && (control || cmdInput[kDivinationIndex]->isHidden())) {
+    if (watched == txtMemo && (control || Button(Command::Divine)->isHidden())) {
         txtMemo->insertPlainText(QStringLiteral("\n"));
         return true;
     }
@@ -403,7 +398,7 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
         button->click();
         return true;
     }
-    QPushButton* defaultButton = cmdInput[kDivinationIndex];
+    QPushButton* defaultButton = Button(Command::Divine);
     if (!defaultButton->isHidden() && defaultButton->isEnabled()) {
         defaultButton->click();
     }

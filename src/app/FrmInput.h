@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/Command.h"
 #include "divination/CheckInput.h"
 #include "namedb/NameFile.h"
 #include "platform/DataPaths.h"
@@ -38,8 +39,8 @@ public:
     // position label "1/" + recordCount.
     void Load(std::int16_t recordCount);
 
-    // The dispatch behind the nine buttons and the command menu; other indexes do nothing.
-    void RunCommand(int index);
+    // The dispatch behind the nine buttons and the command menu.
+    void RunCommand(Command command);
 
     void EnterBrowseMode();
     void EnterNewEntryMode();
@@ -84,8 +85,9 @@ private:
     void BuildMenus();
     void SetTabOrder();
     void SetMode(bool newEntry);
+    QPushButton* Button(Command command) const { return cmdInput[ButtonIndex(command)]; }
 
-    // The name database's commands, indexes 0..6.
+    // The name database's commands.
     void MoveFirst();
     void MovePrevious();
     void MoveNext();

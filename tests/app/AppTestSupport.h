@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <string>
 
+#include "app/Command.h"
 #include "app/MessageBoxes.h"
 #include "app/Startup.h"
 #include "platform/AppPath.h"
@@ -96,3 +97,5 @@ inline void DeleteAllWindows() {
 }
 
 }  // namespace kirobu::test
+
+Q_DECLARE_METATYPE(kirobu::Command)

@@ -190,12 +190,12 @@ private slots:
         };
         QCOMPARE(Label(), QStringLiteral("1/3"));
         QCOMPARE(Screen(), records[0]);
-        window_->RunCommand(2);
+        window_->RunCommand(Command::Next);
         QCOMPARE(Screen(), records[1]);
-        window_->RunCommand(2);
+        window_->RunCommand(Command::Next);
         QCOMPARE(Label(), QStringLiteral("3/3"));
         QCOMPARE(Screen(), records[2]);
-        window_->RunCommand(1);
+        window_->RunCommand(Command::Previous);
         QCOMPARE(Label(), QStringLiteral("2/3"));
         QCOMPARE(Screen(), records[1]);
         QVERIFY(messages_.shown.isEmpty());
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(Label(), QStringLiteral("1/2"));
         QCOMPARE(Screen(), (QStringList{"山\uFFFD   ", "AB\uFFFD   ", "1", "", "", "", "", "",
                                         "あ\uFFFD", "-1", "-1"}));
-        window_->RunCommand(2);
+        window_->RunCommand(Command::Next);
         QCOMPARE(Screen(), (QStringList{"林    ", "一    ", "8", "", "", "1", "", "",
                                         "ABCDEFGHIJKL", "1", "0"}));
         QVERIFY(messages_.shown.isEmpty());
@@ -226,30 +226,33 @@ private slots:
     void navigation_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("start");
-        QTest::addColumn<int>("command");
+        QTest::addColumn<Command>("command");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("shown");  // the record on screen; 0 blank; -1 left as it was
         QTest::addColumn<QString>("message");
-        QTest::newRow("first") << 3 << 3 << 0 << "1/3" << 1 << "";
-        QTest::newRow("first on first reads again") << 3 << 1 << 0 << "1/3" << 1 << "";
-        QTest::newRow("previous") << 3 << 3 << 1 << "2/3" << 2 << "";
-        QTest::newRow("next") << 3 << 1 << 2 << "2/3" << 2 << "";
-        QTest::newRow("last") << 3 << 1 << 3 << "3/3" << 3 << "";
-        QTest::newRow("previous on 1") << 3 << 1 << 1 << "1/3" << -1 << "これが最初のデータです。";
-        QTest::newRow("next on n") << 3 << 3 << 2 << "3/3" << -1 << "これが最後のデータです。";
-        QTest::newRow("empty: first") << 0 << 1 << 0 << "1/0" << 0 << "";
-        QTest::newRow("empty: last") << 0 << 1 << 3 << "1/0" << 0 << "";
+        QTest::newRow("first") << 3 << 3 << Command::First << "1/3" << 1 << "";
+        QTest::newRow("first on first reads again") << 3 << 1 << Command::First << "1/3" << 1 << "";
+        QTest::newRow("previous") << 3 << 3 << Command::Previous << "2/3" << 2 << "";
+        QTest::newRow("next") << 3 << 1 << Command::Next << "2/3" << 2 << "";
+        QTest::newRow("last") << 3 << 1 << Command::Last << "3/3" << 3 << "";
+        QTest::newRow("previous on 1")
+            << 3 << 1 << Command::Previous << "1/3" << -1 << "これが最初のデータです。";
+        QTest::newRow("next on n")
+            << 3 << 3 << Command::Next << "3/3" << -1 << "これが最後のデータです。";
+        QTest::newRow("empty: first") << 0 << 1 << Command::First << "1/0" << 0 << "";
+        QTest::newRow("empty: last") << 0 << 1 << Command::Last << "1/0" << 0 << "";
         QTest::newRow("empty: previous")
-            << 0 << 1 << 1 << "1/0" << -1 << "これが最初のデータです。";
-        QTest::newRow("empty: next") << 0 << 1 << 2 << "1/0" << -1 << "これが最後のデータです。";
+            << 0 << 1 << Command::Previous << "1/0" << -1 << "これが最初のデータです。";
+        QTest::newRow("empty: next")
+            << 0 << 1 << Command::Next << "1/0" << -1 << "これが最後のデータです。";
         QTest::newRow("empty: delete")
-            << 0 << 1 << 5 << "1/0" << -1 << "削除するデータがありません。";
+            << 0 << 1 << Command::Delete << "1/0" << -1 << "削除するデータがありません。";
     }
 
     void navigation() {
         QFETCH(int, count);
         QFETCH(int, start);
-        QFETCH(int, command);
+        QFETCH(Command, command);
         QFETCH(QString, label);
         QFETCH(int, shown);
         QFETCH(QString, message);
@@ -301,7 +304,7 @@ private slots:
         QVERIFY(window_->ShowRecord(static_cast<std::int16_t>(position)));
         const QStringList before = Screen();
 
-        window_->RunCommand(5);
+        window_->RunCommand(Command::Delete);
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.shown[0].text, QStringLiteral("削除してもいいですか？"));
         QCOMPARE(messages_.shown[0].caption, QStringLiteral("データ削除の確認"));
@@ -316,9 +319,9 @@ private slots:
     void cancelledDeleteChangesNothing() {
         WriteNameTxt(People(OneTo(3)));
         QVERIFY(Start());
-        window_->RunCommand(2);
+        window_->RunCommand(Command::Next);
         messages_.answer = MsgAnswer::Cancel;
-        window_->RunCommand(5);
+        window_->RunCommand(Command::Delete);
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(NameTxt(), People(OneTo(3)));
         QVERIFY(!QFile::exists(dir_->filePath("Eman.txt")));
@@ -346,10 +349,10 @@ private slots:
         const QByteArray fixture = FixtureBytes();
         WriteNameTxt(fixture.left(existing * 80));
         QVERIFY(Start());
-        window_->RunCommand(6);
+        window_->RunCommand(Command::NewEntry);
         QVERIFY(window_->IsNewEntry());
         Enter(screen);
-        window_->RunCommand(4);
+        window_->RunCommand(Command::Add);
         QVERIFY(messages_.shown.isEmpty());
         QCOMPARE(NameTxt(), fixture.left(existing * 80) + fixture.mid(entry * 80, 80));
         const QString label = QStringLiteral("%1/%1").arg(existing + 1);
@@ -357,18 +360,18 @@ private slots:
         QVERIFY(!window_->IsNewEntry());
         QVERIFY(!window_->lblPosition->isHidden());
         QCOMPARE(Screen(), screen);  // not reloaded from the file
-        window_->RunCommand(0);
-        window_->RunCommand(3);
+        window_->RunCommand(Command::First);
+        window_->RunCommand(Command::Last);
         QCOMPARE(Label(), label);
     }
 
     void newEntryWithEmptyFamilyNameIsRefused() {
         WriteNameTxt(FixtureBytes());
         QVERIFY(Start());
-        window_->RunCommand(6);
+        window_->RunCommand(Command::NewEntry);
         const QStringList typed{"", "太郎", "3", "", "", "4", "9", "", "", "0", "0"};
         Enter(typed);
-        window_->RunCommand(4);
+        window_->RunCommand(Command::Add);
         CheckOneMessage(QStringLiteral("姓名の入力が正しくありません"),
                         QStringLiteral("入力エラー"));
         QVERIFY(window_->IsNewEntry());
@@ -408,9 +411,9 @@ private slots:
         const QByteArray before = NameTxt();
         QVERIFY(Start());
         const std::int16_t count = window_->RecordCount();
-        window_->RunCommand(6);
+        window_->RunCommand(Command::NewEntry);
         Enter(screen);
-        window_->RunCommand(4);
+        window_->RunCommand(Command::Add);
         CheckOneMessage(message, kDatabaseCaption);
         QVERIFY(window_->IsNewEntry());
         QCOMPARE(Screen(), screen);
@@ -429,7 +432,7 @@ private slots:
         QCOMPARE(window_->txtMei->text(), QStringLiteral("太郎  林"));
         QCOMPARE(Screen().mid(2, 6), (QStringList{"3", "5", "", "4", "9", ""}));
 
-        window_->RunCommand(6);
+        window_->RunCommand(Command::NewEntry);
         QCOMPARE(Screen(), BlankScreen(-1, -1));
         window_->txtS3->setText(QStringLiteral("7"));
         test::TypeText(window_->txtSei, QStringLiteral("山"));
@@ -457,7 +460,7 @@ private slots:
         QVERIFY(QFile::rename(NamePath(), dir_->filePath("kept")));
         QVERIFY(QDir(dir_->path()).mkdir("Name.txt"));
         const QStringList first = Screen();
-        for (int command : {2, 3, 0, 5}) {
+        for (Command command : {Command::Next, Command::Last, Command::First, Command::Delete}) {
             messages_.shown.clear();
             window_->RunCommand(command);
             QVERIFY(!messages_.shown.isEmpty());
@@ -469,11 +472,11 @@ private slots:
         }
         QVERIFY(!QFile::exists(dir_->filePath("Eman.txt")));
 
-        window_->RunCommand(6);
+        window_->RunCommand(Command::NewEntry);
         const QStringList typed{"山田", "太郎", "3", "5", "", "4", "9", "", "メモ", "0", "0"};
         Enter(typed);
         messages_.shown.clear();
-        window_->RunCommand(4);
+        window_->RunCommand(Command::Add);
         CheckOneMessage(NamePath(), kDatabaseCaption);
         QVERIFY(window_->IsNewEntry());
         QCOMPARE(Screen(), typed);
@@ -481,7 +484,7 @@ private slots:
         QVERIFY(QDir(dir_->path()).rmdir("Name.txt"));
         QVERIFY(QFile::rename(dir_->filePath("kept"), NamePath()));
         messages_.shown.clear();
-        window_->RunCommand(4);
+        window_->RunCommand(Command::Add);
         QVERIFY(messages_.shown.isEmpty());
         QCOMPARE(Label(), QStringLiteral("4/4"));
         QCOMPARE(NameTxt(), FixtureBytes() + FixtureBytes().left(80));
@@ -495,20 +498,20 @@ private slots:
             QSKIP("no read-only bind mount possible here");
         }
         QVERIFY(Start());
-        window_->RunCommand(2);
+        window_->RunCommand(Command::Next);
         QCOMPARE(Label(), QStringLiteral("2/3"));
         const QStringList second = Screen();
 
-        window_->RunCommand(5);
+        window_->RunCommand(Command::Delete);
         QCOMPARE(messages_.shown.size(), 2);
         QVERIFY2(messages_.shown[1].text.contains(NamePath()), qPrintable(messages_.shown[1].text));
         QCOMPARE(Label(), QStringLiteral("2/3"));
         QCOMPARE(Screen(), second);
 
-        window_->RunCommand(6);
+        window_->RunCommand(Command::NewEntry);
         Enter({"山田", "太郎", "3", "5", "", "4", "9", "", "", "0", "0"});
         messages_.shown.clear();
-        window_->RunCommand(4);
+        window_->RunCommand(Command::Add);
         CheckOneMessage(NamePath(), kDatabaseCaption);
         QVERIFY(window_->IsNewEntry());
         QCOMPARE(window_->RecordCount(), 3);
@@ -540,7 +543,7 @@ private slots:
         }
         WriteNameTxt(FixtureBytes());
         QVERIFY(Start());
-        window_->RunCommand(7);
+        window_->RunCommand(Command::Divine);
         QVERIFY(messages_.shown.isEmpty());
         const QList<QWidget*> reports = test::OpenWindows("reportWindow");
         QCOMPARE(reports.size(), 1);

@@ -85,7 +85,7 @@ private slots:
 
     void eachDivinationOpensItsOwnReport() {
         Fill(kYamada);
-        window_->RunCommand(7);
+        window_->RunCommand(Command::Divine);
         Fill(kSuzuki);
         window_->findChild<QWidget*>("cmdInput7")->setFocus();
         QTest::keyClick(window_->findChild<QWidget*>("cmdInput7"), Qt::Key_Space);

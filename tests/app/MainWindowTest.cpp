@@ -258,19 +258,6 @@ private slots:
         QCOMPARE(file.size(), 5 * 80);
     }
 
-    void otherIndexesDoNothing() {
-        QVERIFY(Start());
-        const QString label = Find<QLabel>("lblPosition")->text();
-        for (int index : {-1, 9, 100, 32767}) {
-            window_->RunCommand(index);
-        }
-        QCOMPARE(Find<QLabel>("lblPosition")->text(), label);
-        QVERIFY(!window_->IsNewEntry());
-        QVERIFY(messages_.shown.isEmpty());
-        QVERIFY(window_);
-        QVERIFY(window_->isVisible());
-    }
-
     void byteLimitsWhileTyping_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");  // set by the program, cursor at 0
@@ -358,7 +345,7 @@ private slots:
             window_->EnterNewEntryMode();
         }
         Find<QLineEdit>("txtSei")->setText(QStringLiteral("山田"));
-        window_->RunCommand(8);
+        window_->RunCommand(Command::Exit);
         QTRY_VERIFY(!window_);
         QTRY_VERIFY(test::OpenWindows("frmVer").isEmpty());
         QVERIFY(report && report->isVisible());
