@@ -165,6 +165,10 @@ void FrmInput::BuildControls(QWidget* client) {
     connect(txtMei, &QLineEdit::textChanged, this, [this] {
         FillStrokeBoxes(txtMei, {txtM1, txtM2, txtM3});
     });
+    // A count the user types is the user's own: the mark of a filled count goes.
+    for (QLineEdit* box : {txtS1, txtS2, txtS3, txtM1, txtM2, txtM3}) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] { ClearStrokeMark(box); });
+    }
 
     for (QWidget* field : std::initializer_list<QWidget*>{
              txtSei, txtMei, txtS1, txtS2, txtS3, txtM1, txtM2, txtM3, cboSex, cboAge, txtMemo}) {
@@ -202,6 +206,8 @@ void FrmInput::BuildMenus() {
     mnuUranau = addCommand("mnuUranau", "表示されている名前を占う(&U)", Command::Divine);
     addSeparator("mnuSep3");
     mnueXit = addCommand("mnueXit", "プログラムの終了(&X)", Command::Exit);
+
+    BuildStrokeMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("mnuHelpMenu");
@@ -297,6 +303,7 @@ void FrmInput::EnterNewEntryMode() {
 // Sets the elements in a fixed order: the buttons 0..8, the position label, then the command
 // menu's entries from top to bottom. Only 追加 and its menu entry belong to new-entry mode.
 void FrmInput::SetMode(bool newEntry) {
+    ClearStrokeMarks();
     for (const Command command : kCommands) {
         Button(command)->setVisible((command == Command::Add) == newEntry);
     }

@@ -5,12 +5,16 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Command.h"
 #include "divination/CheckInput.h"
 #include "namedb/NameFile.h"
 #include "platform/DataPaths.h"
+#include "strokes/KanjiDictionary.h"
+#include "strokes/StrokeLookup.h"
 
 class QAction;
 class QComboBox;
@@ -83,6 +87,8 @@ protected:
 private:
     void BuildControls(QWidget* client);
     void BuildMenus();
+    // The 設定 menu with 表にない文字も画数を補う, checked as the user last left it.
+    void BuildStrokeMenu();
     void SetTabOrder();
     void SetMode(bool newEntry);
     QPushButton* Button(Command command) const { return cmdInput[ButtonIndex(command)]; }
@@ -102,6 +108,12 @@ private:
     void ShowInputError(InputError error);
     // The stroke auto-fill of one name part; does nothing outside new-entry mode.
     void FillStrokeBoxes(const QLineEdit* nameBox, const std::array<QLineEdit*, 3>& strokeBoxes);
+    // What the fill consults beyond the table for a name: nothing while the setting is off.
+    const KanjiDictionary* BeyondTableFor(std::string_view name);
+    // A box filled from beyond the table gets a pale background and a tooltip saying so.
+    void MarkStrokeBox(QLineEdit* box, const StrokeCount& count);
+    void ClearStrokeMark(QLineEdit* box);
+    void ClearStrokeMarks();
 
     void RunDivination();
     void DeliverReport(const ReportResult& report);
@@ -129,7 +141,10 @@ private:
     QAction* mnuHelp;
     QAction* mnuMokuji;
     QAction* mnuVer;
+    QAction* mnuSettei;
+    QAction* mnuOginau;
     QPointer<FrmVer> frmVer_;
+    std::optional<KanjiDictionary> kanji_;  // read at the first fill that needs it
 };
 
 }  // namespace kirobu

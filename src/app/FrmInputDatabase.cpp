@@ -1,5 +1,5 @@
 // The main window's side of the name database: showing and storing one record, the commands
-// first, previous, next, last, add, delete and new entry, and the stroke auto-fill.
+// first, previous, next, last, add, delete and new entry.
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include "app/MessageBoxes.h"
 #include "namedb/RecordView.h"
 #include "platform/CrLf.h"
-#include "strokes/FillStrokes.h"
 
 namespace kirobu {
 namespace {
@@ -188,22 +187,6 @@ void FrmInput::ShowInputError(InputError error) {
     }
     messages_.Show(this, QString::fromUtf8(InputErrorMessage(error)), MsgStyle::Exclamation,
                    QString::fromUtf8(kInputErrorCaption));
-}
-
-void FrmInput::FillStrokeBoxes(const QLineEdit* nameBox,
-                               const std::array<QLineEdit*, 3>& strokeBoxes) {
-    if (!IsNewEntry()) {
-        return;
-    }
-    StrokeBoxTexts current;
-    for (std::size_t i = 0; i < strokeBoxes.size(); ++i) {
-        current[i] = strokeBoxes[i]->text().toStdString();
-    }
-    const StrokeBoxTexts filled = FillStrokes(nameBox->text().toStdString(), current, nullptr);
-    for (std::size_t i = 0; i < strokeBoxes.size(); ++i) {
-        // Program-set text: the boxes' typing limit does not apply.
-        strokeBoxes[i]->setText(ToQString(filled[i]));
-    }
 }
 
 }  // namespace kirobu

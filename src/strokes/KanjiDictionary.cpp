@@ -100,4 +100,19 @@ KanjiDictionaryLoad LoadKanjiDictionary(const std::string& dataDir) {
     return load;
 }
 
+std::string KanjiDictionaryFailure(const KanjiDictionaryLoad& load, const std::string& dataDir,
+                                   std::string_view errnoReason) {
+    std::string text =
+        "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は 0 "
+        "のままになります。\nファイル: ";
+    text += dataDir + std::string(kKanjiDictionaryFileName);
+    text += "\n理由: ";
+    if (load.error == DictionaryError::BadLine) {
+        text += std::to_string(load.badLine) + " 行目の形式が正しくありません";
+    } else {
+        text += errnoReason;
+    }
+    return text;
+}
+
 }  // namespace kirobu

@@ -44,4 +44,9 @@ struct KanjiDictionaryLoad {
 // Reads kKanjiDictionaryFileName from the data directory (given with its trailing "/").
 KanjiDictionaryLoad LoadKanjiDictionary(const std::string& dataDir);
 
+// The user's message for a failed load (error not None): what is lost, the file, and why;
+// errnoReason is the caller's wording of load.errnoValue, used for CannotRead.
+std::string KanjiDictionaryFailure(const KanjiDictionaryLoad& load, const std::string& dataDir,
+                                   std::string_view errnoReason);
+
 }  // namespace kirobu

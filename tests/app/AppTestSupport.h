@@ -41,8 +41,11 @@ inline std::string DirWithSlash(const QString& path) {
 }
 
 // Starts the program as main() does, in dir, answering its message boxes with messages; the
-// help viewer is a program that does not exist.
+// help viewer is a program that does not exist. The directory gets the kanji stroke data, as an
+// installed program has it, unless it holds a file of that name already.
 inline FrmInput* StartProgram(const QTemporaryDir& dir, RecordingMessages& messages) {
+    QFile::copy(QStringLiteral(KIROBU_SOURCE_DIR "/data/KanjiStrokes.txt"),
+                dir.filePath(QStringLiteral("KanjiStrokes.txt")));
     AppContext context;
     context.paths = InOneDirectory(DirWithSlash(dir.path()));
     context.helpProgram = dir.filePath("no-viewer");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace kirobu {
+
+// The user's settings, kept with QSettings in the user's configuration directory.
+struct SettingsWrite {
+    bool ok = true;
+    QString path;  // the settings file, for the message when !ok
+};
+
+// Whether the stroke auto-fill counts characters beyond the table (default: yes).
+bool LoadFillBeyondTable();
+SettingsWrite SaveFillBeyondTable(bool on);
+
+}  // namespace kirobu

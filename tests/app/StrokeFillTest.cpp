@@ -1,0 +1,128 @@
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/FrmInput.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+namespace {
+
+const QString kKanjiNote = QStringLiteral(
+    "表にない文字です。漢字辞書の画数 16 を入れました。数え方は流派によって違うことがあります。");
+const QString kRepeatNote = QStringLiteral(
+    "表にない文字です。前の文字から求めた画数 7 "
+    "を入れました。数え方は流派によって違うことがあります。");
+
+}  // namespace
+
+// The new-entry auto-fill beyond the table: the counts, the mark on a box filled from beyond
+// the table, and the setting that turns it off.
+class StrokeFillTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> settingsDir_;
+    RecordingMessages messages_;
+    QPointer<FrmInput> window_;
+
+    FrmInput* StartNewEntry() {
+        window_ = test::StartProgram(*dir_, messages_);
+        if (window_) window_->RunCommand(Command::NewEntry);
+        return window_;
+    }
+
+    QAction* Toggle() const { return window_->findChild<QAction*>("mnuOginau"); }
+
+    // A marked box's background differs from that of the window it stands in.
+    static bool IsMarked(const QLineEdit* box) {
+        return box->palette().color(QPalette::Base) !=
+               box->parentWidget()->palette().color(QPalette::Base);
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        settingsDir_ = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_->path());
+        messages_.shown.clear();
+    }
+
+    void cleanup() { test::DeleteAllWindows(); }
+
+    void filledBoxIsMarkedUntilTheUserTypes() {
+        QVERIFY(StartNewEntry());
+        QVERIFY(Toggle()->isChecked());
+        test::TypeText(window_->txtSei, QStringLiteral("澤田"));
+        QCOMPARE(window_->txtS1->text(), QStringLiteral("16"));
+        QCOMPARE(window_->txtS2->text(), QStringLiteral("5"));
+        QVERIFY(IsMarked(window_->txtS1));
+        QCOMPARE(window_->txtS1->toolTip(), kKanjiNote);
+        QVERIFY(!IsMarked(window_->txtS2));
+        QCOMPARE(window_->txtS2->toolTip(), QString());
+
+        test::TypeText(window_->txtMei, QStringLiteral("佐々"));
+        QCOMPARE(window_->txtM2->text(), QStringLiteral("7"));
+        QCOMPARE(window_->txtM2->toolTip(), kRepeatNote);
+
+        window_->txtS1->selectAll();
+        QTest::keyClicks(window_->txtS1, "17");
+        QCOMPARE(window_->txtS1->text(), QStringLiteral("17"));
+        QVERIFY(!IsMarked(window_->txtS1));
+        QCOMPARE(window_->txtS1->toolTip(), QString());
+
+        // A later fill with a table count takes the mark away too; browse mode clears them all.
+        window_->txtMei->setText(QStringLiteral("佐木"));
+        QCOMPARE(window_->txtM2->toolTip(), QString());
+        window_->txtSei->setText(QStringLiteral("澤"));
+        QVERIFY(IsMarked(window_->txtS1));
+        window_->EnterBrowseMode();
+        QVERIFY(!IsMarked(window_->txtS1));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void toggleOffFillsFromTheTableAloneAndIsKept() {
+        QVERIFY(StartNewEntry());
+        Toggle()->trigger();
+        QVERIFY(!Toggle()->isChecked());
+        test::TypeText(window_->txtSei, QStringLiteral("佐々木"));
+        QCOMPARE(window_->txtS1->text(), QStringLiteral("7"));
+        QCOMPARE(window_->txtS2->text(), QStringLiteral("0"));
+        QCOMPARE(window_->txtS3->text(), QStringLiteral("4"));
+        QVERIFY(!IsMarked(window_->txtS2));
+
+        test::DeleteAllWindows();
+        QVERIFY(StartNewEntry());
+        QVERIFY(!Toggle()->isChecked());
+        Toggle()->trigger();
+        test::DeleteAllWindows();
+        QVERIFY(StartNewEntry());
+        QVERIFY(Toggle()->isChecked());
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // Without the data file the user is told once; kana and repeat marks are still counted.
+    void missingDataFileIsReportedOnce() {
+        QVERIFY(StartNewEntry());
+        QVERIFY(QFile::remove(dir_->filePath("KanjiStrokes.txt")));
+        test::TypeText(window_->txtSei, QStringLiteral("澤が"));
+        QCOMPARE(window_->txtS1->text(), QStringLiteral("0"));
+        QCOMPARE(window_->txtS2->text(), QStringLiteral("5"));
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY2(messages_.shown[0].text.contains(dir_->filePath("KanjiStrokes.txt")),
+                 qPrintable(messages_.shown[0].text));
+        QVERIFY(messages_.shown[0].text.contains(QStringLiteral("見つかりません")));
+        test::TypeText(window_->txtMei, QStringLiteral("齋"));
+        QCOMPARE(messages_.shown.size(), 1);
+    }
+};
+
+QTEST_MAIN(StrokeFillTest)
+#include "StrokeFillTest.moc"
