@@ -19,6 +19,17 @@ bool IsDousuPair(std::int16_t first, std::int16_t second) {
     return std::find(DousuPair.begin(), DousuPair.end(), Pair{first, second}) != DousuPair.end();
 }
 
+// The tests in their fixed order; the first that holds decides.
+MatchBand MatchBandOf(std::int16_t first, std::int16_t second) {
+    if (first == second) return MatchBand::Kanzen;
+    if (BasicNumber(first) == BasicNumber(second)) return MatchBand::Kihonsu;
+    // Two different repdigits share no units digit, and no repdigit is in a same-number pair.
+    if (IsRepdigit(first) && IsRepdigit(second)) return MatchBand::Heikou;
+    if (first % 10 == second % 10) return MatchBand::Heikou;
+    if (IsDousuPair(first, second) || IsDousuPair(second, first)) return MatchBand::Dousu;
+    return MatchBand::None;
+}
+
 }  // namespace
 
 // clang-format off
@@ -41,16 +52,7 @@ std::int16_t BasicNumber(std::int16_t value) {
 }
 
 std::int16_t MatchGrade(std::int16_t first, std::int16_t second) {
-    int grade = (KyoNumber(first) ? 1 : 0) + (KyoNumber(second) ? 2 : 0);
-    if (first == second) return static_cast<std::int16_t>(grade + 4);
-    if (BasicNumber(first) == BasicNumber(second)) return static_cast<std::int16_t>(grade + 8);
-    // Two different repdigits share neither base number nor units digit, so they always end
-    // here at 平行同格 after falling through the remaining tests.
-    if (IsRepdigit(first) && IsRepdigit(second)) grade += 12;
-    if (first % 10 == second % 10) return static_cast<std::int16_t>(grade + 12);
-    if (IsDousuPair(first, second)) grade += 16;
-    if (IsDousuPair(second, first)) grade += 16;
-    return static_cast<std::int16_t>(grade);
+    return GradeOf({MatchBandOf(first, second), KyoNumber(first), KyoNumber(second)});
 }
 
 }  // namespace kirobu

@@ -22,20 +22,20 @@ constexpr std::array<std::string_view, 4> kLuckSuffixes = {"　吉－吉", "　�
 struct SingleCheck {
     std::string_view text;
     Value first, second;
-    int highestBand;
+    bool leavesOutDousu = false;  // no line for the same-number band
 };
 
 // Check 3 (人格 against 総格) leaves out the same-number band.
 constexpr std::array<SingleCheck, 9> kSingleChecks = {{
-    {"天地同格　　　　　　　　　　　　", &KakuLevel::S1, &KakuLevel::M1, 4},
-    {"天格と地格の同格　　　　　　　　", &KakuLevel::Tenkaku, &KakuLevel::Chikaku, 4},
-    {"人格と総格の同格　　　　　　　　", &KakuLevel::Jinkaku, &KakuLevel::Soukaku, 3},
-    {"内運Ａと内運Ｂの同格　　　　　　", &KakuLevel::NaiunA, &KakuLevel::NaiunB, 4},
-    {"斜同格（社会運と家庭運の同格）　", &KakuLevel::Shakaiun, &KakuLevel::Kateiun, 4},
-    {"色気数（天格と名１字目の同格）　", &KakuLevel::Tenkaku, &KakuLevel::M1, 4},
-    {"天格と外格の同格　　　　　　　　", &KakuLevel::Tenkaku, &KakuLevel::Gaikaku, 4},
-    {"横同格（人格と外格の同格）　　　", &KakuLevel::Jinkaku, &KakuLevel::Gaikaku, 4},
-    {"地格と外格の同格　　　　　　　　", &KakuLevel::Chikaku, &KakuLevel::Gaikaku, 4},
+    {"天地同格　　　　　　　　　　　　", &KakuLevel::S1, &KakuLevel::M1},
+    {"天格と地格の同格　　　　　　　　", &KakuLevel::Tenkaku, &KakuLevel::Chikaku},
+    {"人格と総格の同格　　　　　　　　", &KakuLevel::Jinkaku, &KakuLevel::Soukaku, true},
+    {"内運Ａと内運Ｂの同格　　　　　　", &KakuLevel::NaiunA, &KakuLevel::NaiunB},
+    {"斜同格（社会運と家庭運の同格）　", &KakuLevel::Shakaiun, &KakuLevel::Kateiun},
+    {"色気数（天格と名１字目の同格）　", &KakuLevel::Tenkaku, &KakuLevel::M1},
+    {"天格と外格の同格　　　　　　　　", &KakuLevel::Tenkaku, &KakuLevel::Gaikaku},
+    {"横同格（人格と外格の同格）　　　", &KakuLevel::Jinkaku, &KakuLevel::Gaikaku},
+    {"地格と外格の同格　　　　　　　　", &KakuLevel::Chikaku, &KakuLevel::Gaikaku},
 }};
 
 // A combined check matches when NaiunA matches its grid and NaiunB matches its own, in any band.
@@ -51,24 +51,24 @@ constexpr std::array<CombinedCheck, 4> kCombinedChecks = {{
     {"（内運Ａと人格、内運Ｂと外格）　", &KakuLevel::Jinkaku, &KakuLevel::Gaikaku},
 }};
 
-constexpr int Band(std::int16_t grade) {
-    return grade / 4;
+bool Matches(std::int16_t first, std::int16_t second) {
+    return MatchOf(MatchGrade(first, second)).band != MatchBand::None;
 }
 
 void WriteLevel(const KakuLevel& level, std::string_view label, std::string& body) {
     for (const SingleCheck& check : kSingleChecks) {
-        const std::int16_t grade = MatchGrade(level.*check.first, level.*check.second);
-        const int band = Band(grade);
-        if (band == 0 || band > check.highestBand) continue;
+        const Match match = MatchOf(MatchGrade(level.*check.first, level.*check.second));
+        if (match.band == MatchBand::None) continue;
+        if (match.band == MatchBand::Dousu && check.leavesOutDousu) continue;
         body += label;
         body += check.text;
-        body += kBandWords[static_cast<std::size_t>(band)];
-        body += kLuckSuffixes[static_cast<std::size_t>(grade % 4)];
+        body += kBandWords[static_cast<std::size_t>(match.band)];
+        body += kLuckSuffixes[static_cast<std::size_t>(match.LuckBase())];
         body += CrLf;
     }
     for (const CombinedCheck& check : kCombinedChecks) {
-        if (Band(MatchGrade(level.NaiunA, level.*check.withNaiunA)) == 0) continue;
-        if (Band(MatchGrade(level.NaiunB, level.*check.withNaiunB)) == 0) continue;
+        if (!Matches(level.NaiunA, level.*check.withNaiunA)) continue;
+        if (!Matches(level.NaiunB, level.*check.withNaiunB)) continue;
         body += label;
         body += check.text;
         body += CrLf;

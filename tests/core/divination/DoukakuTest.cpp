@@ -53,15 +53,35 @@ TEST(MatchGrade, BandDoesNotDependOnOperandOrder) {
         for (int q = 0; q <= 150; ++q) {
             const auto a = static_cast<std::int16_t>(p);
             const auto b = static_cast<std::int16_t>(q);
-            ASSERT_EQ(MatchGrade(a, b) / 4, MatchGrade(b, a) / 4) << p << ", " << q;
+            ASSERT_EQ(MatchOf(MatchGrade(a, b)).band, MatchOf(MatchGrade(b, a)).band)
+                << p << ", " << q;
         }
     }
+}
+
+TEST(MatchGrade, TakesApartIntoBandAndTheKyoNumberOfEachValue) {
+    const struct {
+        std::int16_t grade;
+        Match match;
+    } cases[] = {
+        {0, {MatchBand::None, false, false}},   {3, {MatchBand::None, true, true}},
+        {4, {MatchBand::Kanzen, false, false}}, {9, {MatchBand::Kihonsu, true, false}},
+        {14, {MatchBand::Heikou, false, true}}, {19, {MatchBand::Dousu, true, true}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MatchOf(c.grade), c.match) << c.grade;
+        EXPECT_EQ(GradeOf(c.match), c.grade) << c.grade;
+    }
+    // 12 and 12: both are KyoNumbers; 5 and 10: only the second is.
+    EXPECT_EQ(MatchOf(MatchGrade(12, 12)), (Match{MatchBand::Kanzen, true, true}));
+    EXPECT_EQ(MatchOf(MatchGrade(5, 10)).LuckBase(), 2);
 }
 
 TEST(DousuPair, HoldsFortyFourPairsNeverInBothOrders) {
     EXPECT_EQ(DousuPair.size(), 44u);
     for (const auto& [first, second] : DousuPair) {
-        EXPECT_EQ(MatchGrade(first, second) / 4, BasicNumber(first) == BasicNumber(second) ? 2 : 4)
+        EXPECT_EQ(MatchOf(MatchGrade(first, second)).band,
+                  BasicNumber(first) == BasicNumber(second) ? MatchBand::Kihonsu : MatchBand::Dousu)
             << first << ", " << second;
         for (const auto& other : DousuPair)
             EXPECT_FALSE(other.first == second && other.second == first);
