@@ -21,6 +21,7 @@
 #include "app/FrmVer.h"
 #include "app/MessageBoxes.h"
 #include "app/ReportWindow.h"
+#include "divination/ListItems.h"
 #include "report/BuildReport.h"
 
 namespace kirobu {
@@ -237,8 +238,12 @@ void FrmInput::SetTabOrder() {
 }
 
 void FrmInput::Load(std::int16_t recordCount) {
-    cboSex->addItems({QStringLiteral("男"), QStringLiteral("女")});
-    cboAge->addItems({QStringLiteral("成人"), QStringLiteral("未成年")});
+    for (const auto& [combo, items] :
+         {std::pair{cboSex, kSexItems}, std::pair{cboAge, kAgeItems}}) {
+        for (std::string_view item : items) {
+            combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        }
+    }
     cboSex->setCurrentIndex(-1);
     cboAge->setCurrentIndex(-1);
     mnuInput->setEnabled(false);

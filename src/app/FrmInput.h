@@ -12,6 +12,7 @@
 #include "app/Command.h"
 #include "divination/CheckInput.h"
 #include "namedb/NameFile.h"
+#include "namedb/Navigation.h"
 #include "platform/DataPaths.h"
 #include "strokes/KanjiDictionary.h"
 #include "strokes/StrokeLookup.h"
@@ -61,9 +62,6 @@ public:
     // Reads record n of Name.txt into the fields; changes neither counter nor the label. On a
     // failed read the message is shown, the fields stay as they were and false is returned.
     bool ShowRecord(std::int16_t n);
-    // Builds a record from the fields and appends it to Name.txt as record n, which must be
-    // RecordCount() + 1. Changes neither counter; the caller shows a failure.
-    DbStatus SaveRecord(std::int16_t n);
 
     // The controls, named as their objectNames. cmdInput(i) has the objectName "cmdInput<i>".
     QLineEdit* txtSei;
@@ -101,7 +99,9 @@ private:
     void AddEntry();
     void DeleteEntry();
     void StartNewEntry();
-    void MoveTo(std::int16_t target);
+    void Navigate(Move move);
+    // Takes the record count from Name.txt; false (the message shown) when it cannot be read.
+    bool RefreshCount();
     // Shows a status's message, if any: a failure, or a warning after a success. Returns ok.
     bool ReportStatus(const DbStatus& status);
     void ShowDatabaseMessage(const QString& text);
@@ -127,6 +127,8 @@ private:
     MessageBoxes& messages_;
     std::int16_t currentPosition_ = 1;
     std::int16_t recordCount_ = 0;
+    // The bytes of the record ShowRecord last read: a deletion removes that record only.
+    std::string shownRecord_;
 
     QAction* mnuCommand;
     QAction* mnuFirst;

@@ -6,40 +6,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
+#include "namedb/NameRecord.h"
 #include "namedb/RecordView.h"
 #include "platform/CrLf.h"
 
 namespace kirobu {
 namespace {
 
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// The memo box separates lines with "\n"; Name.txt holds CR LF.
-QString MemoForDisplay(const std::string& memo) {
-    return ToQString(ToLfLineEnds(memo));
-}
-
-std::string MemoForStorage(const QString& memo) {
-    return ToCrLfLineEnds(memo.toStdString());
-}
-
-std::int16_t StrokeValue(const QLineEdit* box) {
-    // The add command has validated every box, so each reads as a number.
-    return ReadStrokeBox(box->text().toStdString()).value_or(0);
-}
-
-// The stored code of a combo box's selection: 1 for the first item, 2 for the second, else 0.
-std::int16_t ListCode(const QComboBox* combo) {
-    const int index = combo->currentIndex();
-    return index == 0 || index == 1 ? static_cast<std::int16_t>(index + 1) : std::int16_t{0};
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void SelectIfSet(QComboBox* combo, const std::optional<int>& index) {
@@ -55,6 +36,7 @@ bool FrmInput::ShowRecord(std::int16_t n) {
     if (!ReportStatus(read.status)) {
         return false;
     }
+    shownRecord_ = read.bytes;
     const RecordView view = ShowRecordView(read.record);
     txtSei->setText(ToQString(view.sei));
     txtMei->setText(ToQString(view.mei));
@@ -62,80 +44,81 @@ bool FrmInput::ShowRecord(std::int16_t n) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i]->setText(ToQString(view.strokes[i]));
     }
-    txtMemo->setPlainText(MemoForDisplay(view.memo));
+    txtMemo->setPlainText(ToQString(ToLfLineEnds(view.memo)));
     SelectIfSet(cboSex, view.sexIndex);
     SelectIfSet(cboAge, view.ageIndex);
     return true;
 }
 
-DbStatus FrmInput::SaveRecord(std::int16_t n) {
-    NameRecord record;
-    record.姓 = txtSei->text().toStdString();
-    record.名 = txtMei->text().toStdString();
-    record.S1 = StrokeValue(txtS1);
-    record.S2 = StrokeValue(txtS2);
-    record.S3 = StrokeValue(txtS3);
-    record.M1 = StrokeValue(txtM1);
-    record.M2 = StrokeValue(txtM2);
-    record.M3 = StrokeValue(txtM3);
-    record.備考 = MemoForStorage(txtMemo->toPlainText());
-    record.性別 = ListCode(cboSex);
-    record.年齢 = ListCode(cboAge);
-    return AddRecord(dataDir_, static_cast<std::int16_t>(n - 1), record);
+bool FrmInput::RefreshCount() {
+    const CountResult counted = CountRecords(dataDir_);
+    if (!ReportStatus(counted.status)) {
+        return false;
+    }
+    recordCount_ = counted.count;
+    return true;
 }
 
-void FrmInput::MoveTo(std::int16_t target) {
-    if (ShowRecord(target)) {
-        SetPosition(target, recordCount_);
+// Another program may have added or deleted records since the window last looked, so every
+// move starts from the count Name.txt has now.
+void FrmInput::Navigate(Move move) {
+    if (!RefreshCount()) {
+        return;
+    }
+    const MoveTarget moved = TargetOf(move, currentPosition_, recordCount_);
+    if (!moved.refusal.empty()) {
+        SetPosition(currentPosition_, recordCount_);
+        ShowDatabaseMessage(ToQString(moved.refusal));
+        return;
+    }
+    if (ShowRecord(moved.target)) {
+        SetPosition(moved.target, recordCount_);
     }
 }
 
 void FrmInput::MoveFirst() {
-    MoveTo(1);
+    Navigate(Move::First);
 }
 
 void FrmInput::MovePrevious() {
-    if (currentPosition_ <= 1) {
-        ShowDatabaseMessage(QStringLiteral("これが最初のデータです。"));
-        return;
-    }
-    MoveTo(static_cast<std::int16_t>(currentPosition_ - 1));
+    Navigate(Move::Previous);
 }
 
 void FrmInput::MoveNext() {
-    if (currentPosition_ >= recordCount_) {
-        ShowDatabaseMessage(QStringLiteral("これが最後のデータです。"));
-        return;
-    }
-    MoveTo(static_cast<std::int16_t>(currentPosition_ + 1));
+    Navigate(Move::Next);
 }
 
-// An empty database has no record 0; like first, last then shows the blank record 1.
 void FrmInput::MoveLast() {
-    MoveTo(std::max<std::int16_t>(recordCount_, 1));
+    Navigate(Move::Last);
 }
 
 // Nothing changes until the record is in the file: a refused or failed write leaves the entry
-// on screen in new-entry mode for another try.
+// on screen in new-entry mode for another try. The record goes to the end of the file as it is
+// now, whatever other programs did since.
 void FrmInput::AddEntry() {
     const CheckResult checked = CheckInput(Fields());
     if (checked.error != InputError::None) {
         ShowInputError(checked.error);
         return;
     }
-    if (!ReportStatus(CheckAddLimit(recordCount_))) {
+    const NameRecord record = RecordFromFields(Fields(), txtMemo->toPlainText().toStdString());
+    const AddResult added = AddRecord(dataDir_, record);
+    if (!ReportStatus(added.status)) {
         return;
     }
-    const auto added = static_cast<std::int16_t>(recordCount_ + 1);
-    if (!ReportStatus(SaveRecord(added))) {
-        return;
-    }
-    SetPosition(added, added);
+    shownRecord_ = EncodeNameRecord(record).bytes;
+    SetPosition(added.number, added.count);
     EnterBrowseMode();
 }
 
+// The deletion removes the record the window shows only if Name.txt still holds it there;
+// otherwise the window shows the database as it is now.
 void FrmInput::DeleteEntry() {
+    if (!RefreshCount()) {
+        return;
+    }
     if (recordCount_ < 1) {
+        SetPosition(1, recordCount_);
         ShowDatabaseMessage(QStringLiteral("削除するデータがありません。"));
         return;
     }
@@ -144,18 +127,23 @@ void FrmInput::DeleteEntry() {
                        QStringLiteral("データ削除の確認")) != MsgAnswer::Ok) {
         return;
     }
-    const DbStatus status = DeleteRecord(dataDir_, currentPosition_, recordCount_);
-    if (!status.ok) {
-        ShowDatabaseMessage(ToQString(status.message));
+    const DeleteResult deleted = DeleteRecord(dataDir_, currentPosition_, shownRecord_);
+    if (!deleted.status.ok) {
+        ShowDatabaseMessage(ToQString(deleted.status.message));
+        if (deleted.changed) {
+            const std::int16_t position = ClampPosition(currentPosition_, deleted.count);
+            if (ShowRecord(position)) {
+                SetPosition(position, deleted.count);
+            }
+        }
         return;
     }
-    const auto position =
-        static_cast<std::int16_t>(currentPosition_ > 1 ? currentPosition_ - 1 : 1);
-    SetPosition(position, static_cast<std::int16_t>(recordCount_ - 1));
+    const std::int16_t position = PositionAfterDelete(currentPosition_, deleted.count);
+    SetPosition(position, deleted.count);
     ShowRecord(position);
     // A success with a message: done, but the rename may not be durable yet.
-    if (!status.message.empty()) {
-        ShowDatabaseMessage(ToQString(status.message));
+    if (!deleted.status.message.empty()) {
+        ShowDatabaseMessage(ToQString(deleted.status.message));
     }
 }
 

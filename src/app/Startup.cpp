@@ -28,7 +28,7 @@ FrmInput* Main(const AppContext& context) {
     const DbStatus prepared = PrepareUserDataDir(context.paths);
     // An Eman.txt left by an interrupted deletion is removed before Name.txt is counted.
     const DbStatus cleanup = prepared.ok ? RemoveLeftoverTemp(dataDir) : DbStatus{};
-    const CountResult counted = prepared.ok ? CountRecords(dataDir) : CountResult{prepared};
+    const CountResult counted = prepared.ok ? PrepareDatabase(dataDir) : CountResult{prepared};
     if (!counted.status.ok) {
         splash->close();
         QGuiApplication::restoreOverrideCursor();

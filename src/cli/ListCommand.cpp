@@ -3,23 +3,12 @@
 #include <string_view>
 
 #include "cli/CliCommands.h"
+#include "divination/ListItems.h"
 #include "namedb/NameFile.h"
 #include "namedb/NameRecord.h"
 
 namespace kirobu {
 namespace {
-
-std::string_view SexText(std::int16_t code) {
-    if (code == 1) return "男";
-    if (code == 2) return "女";
-    return {};
-}
-
-std::string_view AgeText(std::int16_t code) {
-    if (code == 1) return "成人";
-    if (code == 2) return "未成年";
-    return {};
-}
 
 // The memo on one line: every line break (CR LF, a lone CR or a lone LF) becomes "\n" and a tab
 // "\t", so that each record stays one tab-separated line.
@@ -42,8 +31,8 @@ std::string OneLine(std::string_view text) {
 void WriteRecordLine(std::ostream& out, int n, const NameRecord& r) {
     out << n << '\t' << TrimTrailingSpaces(r.姓) << '\t' << TrimTrailingSpaces(r.名) << '\t' << r.S1
         << ',' << r.S2 << ',' << r.S3 << ',' << r.M1 << ',' << r.M2 << ',' << r.M3 << '\t'
-        << SexText(r.性別) << '\t' << AgeText(r.年齢) << '\t' << OneLine(TrimSpaces(r.備考))
-        << '\n';
+        << ItemOfCode(kSexItems, r.性別) << '\t' << ItemOfCode(kAgeItems, r.年齢) << '\t'
+        << OneLine(TrimSpaces(r.備考)) << '\n';
 }
 
 int ListRecords(const std::string& dir, CliContext& context) {

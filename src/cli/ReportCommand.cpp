@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "divination/ListItems.h"
 #include "namedb/NameFile.h"
 #include "namedb/RecordView.h"
 #include "platform/AppPath.h"
@@ -43,12 +44,6 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
     return parts;
 }
 
-int ListIndex(const std::string& item, const char* first, const char* second) {
-    if (item == first) return 0;
-    if (item == second) return 1;
-    return -1;
-}
-
 // The window's fields as the options describe them. Without --strokes the stroke boxes hold what
 // the new-entry auto-fill writes when the names are typed into empty boxes.
 InputFields FieldsFromOptions(const ReportOptions& options) {
@@ -64,8 +59,8 @@ InputFields FieldsFromOptions(const ReportOptions& options) {
         std::copy(sei.begin(), sei.end(), fields.strokes.begin());
         std::copy(mei.begin(), mei.end(), fields.strokes.begin() + 3);
     }
-    fields.sexIndex = ListIndex(options.sex, "男", "女");
-    fields.ageIndex = ListIndex(options.age, "成人", "未成年");
+    fields.sexIndex = IndexOfItem(kSexItems, options.sex);
+    fields.ageIndex = IndexOfItem(kAgeItems, options.age);
     return fields;
 }
 
@@ -95,19 +90,6 @@ int PrintReport(const std::string& text, const std::string& encoding, CliContext
     return 0;
 }
 
-// The fields of a freshly opened window after it has shown the record: a combo the record does
-// not set keeps its initial state, no selection.
-InputFields FieldsFromRecord(const NameRecord& record) {
-    const RecordView view = ShowRecordView(record);
-    InputFields fields;
-    fields.sei = view.sei;
-    fields.mei = view.mei;
-    fields.strokes = view.strokes;
-    fields.sexIndex = view.sexIndex.value_or(-1);
-    fields.ageIndex = view.ageIndex.value_or(-1);
-    return fields;
-}
-
 void RunReport(const ReportOptions& options, CliContext& context) {
     const bool byRecord = options.recordOption->count() > 0;
     if (!byRecord && (options.seiOption->count() == 0 || options.meiOption->count() == 0)) {
@@ -120,9 +102,8 @@ void RunReport(const ReportOptions& options, CliContext& context) {
     InputFields fields;
     if (byRecord) {
         if (!PrepareNameDir(paths, context)) return;
-        // Beyond the end of Name.txt this is the blank record, refused below as a name error.
         const ReadResult read =
-            ReadRecord(paths.userDir, static_cast<std::int16_t>(options.record));
+            ReadStoredRecord(paths.userDir, static_cast<std::int16_t>(options.record));
         if (!read.status.ok) {
             context.err << read.status.message << '\n';
             context.exitCode = 1;

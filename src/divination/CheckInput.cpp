@@ -1,8 +1,10 @@
 #include "divination/CheckInput.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "divination/ListItems.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -144,7 +146,8 @@ CheckResult CheckInput(const InputFields& fields) {
 
     if (fields.sexIndex < 0) return fail(InputError::Sex);
     if (fields.ageIndex < 0) return fail(InputError::Age);
-    values.AgeCode = fields.ageIndex == 0 ? 1 : 2;
+    // Any selection past the first item counts as the second, 未成年.
+    values.AgeCode = CodeOfIndex(std::min(fields.ageIndex, 1));
     return result;
 }
 

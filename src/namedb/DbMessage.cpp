@@ -1,7 +1,6 @@
 #include "namedb/DbMessage.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace kirobu {
 
@@ -20,11 +19,42 @@ std::string ReasonText(int error) {
             return "入出力エラーが発生しました";
         case ENOENT:
             return "ファイルまたはフォルダーが見つかりません";
+        case EISDIR:
+            return "フォルダーです";
+        case ENOTDIR:
+            return "パスの途中にフォルダーでないものがあります";
+        case ELOOP:
+            return "シンボリックリンクの参照が多すぎます";
+        case ENAMETOOLONG:
+            return "ファイル名が長すぎます";
+        case EXDEV:
+            return "別のファイルシステムへは移動できません";
+        case EBUSY:
+            return "ファイルが使用中です";
+        case ETXTBSY:
+            return "実行中のファイルです";
+        case EMFILE:
+            return "このプログラムが開いているファイルが多すぎます";
+        case ENFILE:
+            return "システム全体で開いているファイルが多すぎます";
+        case EEXIST:
+            return "同じ名前のものが既にあります";
+        case ENXIO:
+            return "装置がありません";
+        case ENOMEM:
+            return "メモリが足りません";
+        case EFBIG:
+            return "ファイルが大きすぎます";
+        case EINVAL:
+            return "この操作はできません";
+        case ESTALE:
+            return "ネットワーク上のファイルが無効になりました";
+        case ENOLCK:
+            return "ファイルをロックできません";
         default:
             break;
     }
-    char buffer[256];
-    return strerror_r(error, buffer, sizeof buffer);
+    return "不明なエラー（errno " + std::to_string(error) + "）";
 }
 
 std::string FileFailure(std::string_view what, std::string_view path, int error) {

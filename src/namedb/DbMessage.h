@@ -5,7 +5,7 @@
 
 namespace kirobu {
 
-// The reason for an errno value in Japanese words where there are some, else the system's text.
+// The reason for an errno value in Japanese; 「不明なエラー（errno N）」 for one without words.
 std::string ReasonText(int error);
 
 // "<what>\nファイル: <path>\n理由: <reason>": one failed file operation for the user.

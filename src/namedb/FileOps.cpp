@@ -1,33 +1,62 @@
 #include "namedb/FileOps.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 namespace kirobu {
 namespace {
 
 int OpenFlags(OpenMode mode) {
     switch (mode) {
-        case OpenMode::ReadCreate:
-            return O_RDONLY | O_CREAT;
-        case OpenMode::ReadWriteCreate:
-            return O_RDWR | O_CREAT;
+        case OpenMode::Read:
+            return O_RDONLY;
+        case OpenMode::ReadWrite:
+            return O_RDWR;
+        case OpenMode::CreateExclusive:
+            return O_RDWR | O_CREAT | O_EXCL;
         case OpenMode::WriteTruncate:
             return O_WRONLY | O_CREAT | O_TRUNC;
     }
     return O_RDONLY;
 }
 
+FileType TypeOf(mode_t mode) {
+    if (S_ISREG(mode)) return FileType::Regular;
+    if (S_ISDIR(mode)) return FileType::Directory;
+    if (S_ISFIFO(mode)) return FileType::Fifo;
+    if (S_ISSOCK(mode)) return FileType::Socket;
+    if (S_ISCHR(mode)) return FileType::CharacterDevice;
+    if (S_ISBLK(mode)) return FileType::BlockDevice;
+    return FileType::Other;
+}
+
+FileId IdOfStat(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 }  // namespace
 
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it is cleared again at once,
+// so reads and writes of a regular file behave as usual.
 int PosixFileOps::Open(const std::string& path, OpenMode mode, int& fd) {
     do {
-        fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     } while (fd < 0 && errno == EINTR);
-    return fd < 0 ? errno : 0;
+    if (fd < 0) return errno;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fd = -1;
+        return error;
+    }
+    return 0;
 }
 
 int PosixFileOps::Read(int fd, void* buffer, std::size_t size, std::int64_t offset,
@@ -82,6 +111,49 @@ int PosixFileOps::Mode(int fd, unsigned& mode) {
 
 int PosixFileOps::SetMode(int fd, unsigned mode) {
     return ::fchmod(fd, static_cast<mode_t>(mode & 07777U)) != 0 ? errno : 0;
+}
+
+int PosixFileOps::Type(int fd, FileType& type) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    type = TypeOf(st.st_mode);
+    return 0;
+}
+
+int PosixFileOps::Lock(int fd) {
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    return rc != 0 ? errno : 0;
+}
+
+int PosixFileOps::IdOf(int fd, FileId& id) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return errno;
+    id = IdOfStat(st);
+    return 0;
+}
+
+int PosixFileOps::IdOfPath(const std::string& path, FileId& id) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    id = IdOfStat(st);
+    return 0;
+}
+
+int PosixFileOps::LinkTarget(const std::string& path, std::string& target) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno;
+    if (!S_ISLNK(st.st_mode)) {
+        target = path;
+        return 0;
+    }
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    if (!resolved) return errno;
+    target = resolved.get();
+    return 0;
 }
 
 int PosixFileOps::Exists(const std::string& path, bool& exists) {

@@ -6,11 +6,22 @@
 
 namespace kirobu {
 
-// How a file is opened. Every mode creates an absent file empty.
+// How a file is opened. Opening never blocks on a FIFO or a device: the caller checks the type.
 enum class OpenMode {
-    ReadCreate,       // read only; the database when it is only read
-    ReadWriteCreate,  // read and write; the database when a record is written
-    WriteTruncate,    // write only, emptied first; the temporary file of a deletion
+    Read,             // read only, an existing file; the database when it is only read
+    ReadWrite,        // read and write, an existing file; the database when it is changed
+    CreateExclusive,  // read and write, a new file; fails with EEXIST for any existing entry,
+                      // a dangling symbolic link included, so a link's target is never created
+    WriteTruncate,    // write only, created or emptied; the temporary file of a deletion
+};
+
+enum class FileType { Regular, Directory, Fifo, Socket, CharacterDevice, BlockDevice, Other };
+
+// The identity of a file: the same device and inode mean the same file.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
 };
 
 // The file operations the name database performs, behind one interface so that tests can make
@@ -34,6 +45,14 @@ public:
     // The permission bits of the open file (st_mode & 07777).
     virtual int Mode(int fd, unsigned& mode) = 0;
     virtual int SetMode(int fd, unsigned mode) = 0;
+    virtual int Type(int fd, FileType& type) = 0;
+    // Waits for the exclusive writer's lock of the open file (released by its close).
+    virtual int Lock(int fd) = 0;
+    // The identity of the open file, and of the file a path names now (links followed).
+    virtual int IdOf(int fd, FileId& id) = 0;
+    virtual int IdOfPath(const std::string& path, FileId& id) = 0;
+    // The path of the file itself when path is a symbolic link (links resolved), else path.
+    virtual int LinkTarget(const std::string& path, std::string& target) = 0;
     // Whether a directory entry of that name exists (a dangling symbolic link counts).
     virtual int Exists(const std::string& path, bool& exists) = 0;
     virtual int Truncate(int fd, std::int64_t length) = 0;
@@ -57,6 +76,11 @@ public:
     int Length(int fd, std::int64_t& length) override;
     int Mode(int fd, unsigned& mode) override;
     int SetMode(int fd, unsigned mode) override;
+    int Type(int fd, FileType& type) override;
+    int Lock(int fd) override;
+    int IdOf(int fd, FileId& id) override;
+    int IdOfPath(const std::string& path, FileId& id) override;
+    int LinkTarget(const std::string& path, std::string& target) override;
     int Exists(const std::string& path, bool& exists) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;

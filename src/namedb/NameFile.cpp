@@ -10,19 +10,25 @@ namespace kirobu {
 namespace {
 
 constexpr auto kRecordSize = static_cast<std::int64_t>(kNameRecordSize);
+// A deletion by another program may replace Name.txt while a writer waits for its lock; the
+// writer then locks the new file. Only a file replaced this often in a row stops it.
+constexpr int kLockAttempts = 100;
 
 std::string NamePath(const std::string& dir) {
     return WithTrailingSlash(dir) + std::string(kNameFileName);
 }
-std::string TempPath(const std::string& dir) {
-    return WithTrailingSlash(dir) + std::string(kTempFileName);
+
+// The directory part of a file's path, ending in "/".
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
 DbStatus Failure(std::string message) {
     return {false, std::move(message)};
 }
 
-std::int64_t RecordOffset(std::int16_t n) {
+std::int64_t RecordOffset(std::int64_t n) {
     return (n - 1) * kRecordSize;
 }
 
@@ -32,6 +38,132 @@ std::int64_t RoundedRecordCount(std::int64_t length) {
     const std::int64_t rest = length % kRecordSize;
     if (rest * 2 > kRecordSize || (rest * 2 == kRecordSize && count % 2 == 1)) ++count;
     return count;
+}
+
+std::string TooManyRecords(std::int64_t count, const std::string& path) {
+    return "Name.txt のデータが多すぎます（" + std::to_string(count) + " 件、最大 " +
+           std::to_string(kMaxRecordCount) + " 件）。\nファイル: " + path;
+}
+
+const char* TypeName(FileType type) {
+    switch (type) {
+        case FileType::Directory:
+            return "フォルダー";
+        case FileType::Fifo:
+            return "名前付きパイプ";
+        case FileType::Socket:
+            return "ソケット";
+        case FileType::CharacterDevice:
+        case FileType::BlockDevice:
+            return "デバイス";
+        case FileType::Regular:
+        case FileType::Other:
+            break;
+    }
+    return "特殊なファイル";
+}
+
+// Refuses anything but a regular file, so that a FIFO or a device never blocks a read.
+DbStatus CheckRegular(FileOps& ops, int fd, const std::string& path) {
+    FileType type = FileType::Other;
+    if (const int error = ops.Type(fd, type)) {
+        return Failure(FileFailure("Name.txt の種類を調べられませんでした。", path, error));
+    }
+    if (type == FileType::Regular) return {};
+    return Failure("Name.txt は通常のファイルではないため使えません（" +
+                   std::string(TypeName(type)) + "です）。\nファイル: " + path);
+}
+
+// Opens Name.txt for reading. An absent file (a dangling link too) leaves fd at -1: an empty
+// database. A directory that is not there is an error.
+DbStatus OpenForReading(FileOps& ops, const std::string& path, int& fd) {
+    fd = -1;
+    int error = ops.Open(path, OpenMode::Read, fd);
+    if (error == ENOENT) {
+        fd = -1;
+        bool dirExists = false;
+        error = ops.Exists(DirectoryOf(path), dirExists);
+        if (error == 0 && dirExists) return {};
+        if (error == 0) error = ENOENT;
+    }
+    if (error != 0) return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
+    DbStatus regular = CheckRegular(ops, fd, path);
+    if (!regular.ok) {
+        ops.Close(fd);
+        fd = -1;
+    }
+    return regular;
+}
+
+// Opens Name.txt for reading and writing; with create, an absent one is created empty and the
+// directory synced. fd is -1 when the file is absent and not created.
+DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, int& fd) {
+    const std::string path = NamePath(dir);
+    fd = -1;
+    int error = ops.Open(path, OpenMode::ReadWrite, fd);
+    if (error == ENOENT && !create) {
+        fd = -1;
+        return {};
+    }
+    if (error == ENOENT) {
+        error = ops.Open(path, OpenMode::CreateExclusive, fd);
+        if (error == EEXIST) {
+            // Created by another program meanwhile, or a symbolic link that leads nowhere.
+            error = ops.Open(path, OpenMode::ReadWrite, fd);
+            if (error == ENOENT) {
+                return Failure(
+                    "Name.txt はリンク先のないシンボリックリンクです（リンク先は作成しません）。"
+                    "\nファイル: " +
+                    path);
+            }
+        } else if (error == 0) {
+            if (const int syncError = ops.SyncDirectory(WithTrailingSlash(dir))) {
+                ops.Close(fd);
+                fd = -1;
+                return Failure(FileFailure("作成した Name.txt をディスクに確定できませんでした。",
+                                           WithTrailingSlash(dir), syncError));
+            }
+        }
+    }
+    if (error != 0) {
+        fd = -1;
+        return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
+    }
+    DbStatus regular = CheckRegular(ops, fd, path);
+    if (!regular.ok) {
+        ops.Close(fd);
+        fd = -1;
+    }
+    return regular;
+}
+
+// Opens Name.txt as OpenForWriting does and takes the writers' lock; when another program's
+// deletion has replaced the file meanwhile, the new file is locked instead.
+DbStatus OpenLocked(FileOps& ops, const std::string& dir, bool create, int& fd) {
+    const std::string path = NamePath(dir);
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        if (DbStatus opened = OpenForWriting(ops, dir, create, fd); !opened.ok || fd < 0) {
+            return opened;
+        }
+        const char* what = "Name.txt をロックできませんでした。";
+        int error = ops.Lock(fd);
+        FileId locked;
+        FileId named;
+        if (error == 0) {
+            what = "Name.txt を調べられませんでした。";
+            error = ops.IdOf(fd, locked);
+        }
+        if (error == 0) error = ops.IdOfPath(path, named);
+        if (error == 0 && locked == named) return {};
+        ops.Close(fd);
+        fd = -1;
+        // Another file under the name, or none (ENOENT): the locked one was replaced; try again.
+        if (error != 0 && error != ENOENT) return Failure(FileFailure(what, path, error));
+    }
+    return Failure(
+        "Name.txt が他のプログラムによって置き換え続けられているため、確保できませんでした。"
+        "\nファイル: " +
+        path);
 }
 
 // Writes all of data at offset, going on after short writes.
@@ -48,85 +180,40 @@ int WriteAll(FileOps& ops, int fd, std::string_view data, std::int64_t offset) {
     return 0;
 }
 
-// Reads up to size bytes at offset from a file opened for this read alone; with mode, also
-// gives the file's permission bits.
-DbStatus ReadBytes(FileOps& ops, const std::string& path, std::int64_t offset, std::size_t size,
-                   std::string& bytes, unsigned* mode = nullptr,
-                   OpenMode openMode = OpenMode::ReadCreate) {
-    int fd = -1;
-    if (const int error = ops.Open(path, openMode, fd)) {
-        return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
-    }
-    if (mode != nullptr) {
-        if (const int error = ops.Mode(fd, *mode)) {
-            ops.Close(fd);
-            return Failure(
-                FileFailure("Name.txt のアクセス許可を調べられませんでした。", path, error));
-        }
-    }
+int ReadAt(FileOps& ops, int fd, std::int64_t offset, std::size_t size, std::string& bytes) {
     bytes.assign(size, '\0');
     std::size_t done = 0;
     const int error = ops.Read(fd, bytes.data(), size, offset, done);
-    ops.Close(fd);  // only read: a failing close loses nothing
-    if (error != 0) return Failure(FileFailure("Name.txt を読み込めませんでした。", path, error));
-    bytes.resize(done);
-    return {};
+    bytes.resize(error == 0 ? done : 0);
+    return error;
 }
 
-// Puts back what a failed record write may have changed: the bytes it replaced and the length.
-std::string RollBack(FileOps& ops, int fd, std::string_view oldBytes, std::int64_t offset,
-                     std::int64_t oldLength) {
-    int error = WriteAll(ops, fd, oldBytes, offset);
-    if (offset + kRecordSize > oldLength) {
-        const int truncateError = ops.Truncate(fd, oldLength);
-        if (error == 0) error = truncateError;
+struct Measured {
+    DbStatus status;
+    std::int64_t length = 0;
+    std::int64_t count = 0;
+};
+
+// The length of the open Name.txt and its record count; more than kMaxRecordCount is refused.
+Measured Measure(FileOps& ops, int fd, const std::string& path) {
+    Measured m;
+    if (fd < 0) return m;
+    if (const int error = ops.Length(fd, m.length)) {
+        m.status = Failure(FileFailure("Name.txt の大きさを調べられませんでした。", path, error));
+        return m;
     }
-    if (error != 0) {
+    m.count = RoundedRecordCount(m.length);
+    if (m.count > kMaxRecordCount) m.status = Failure(TooManyRecords(m.count, path));
+    return m;
+}
+
+// Puts back the length a failed add had extended.
+std::string RollBack(FileOps& ops, int fd, std::int64_t oldLength) {
+    if (const int error = ops.Truncate(fd, oldLength)) {
         return "Name.txt を書き込み前の状態に戻せませんでした（理由: " + ReasonText(error) + "）。";
     }
     ops.Sync(fd);  // the file's content is already right; this only hurries it to the disk
     return "Name.txt は書き込み前の状態（" + std::to_string(oldLength) + " バイト）に戻しました。";
-}
-
-DbStatus WriteRecordBytes(FileOps& ops, const std::string& dir, std::int16_t n,
-                          std::string_view bytes, std::string_view outcome) {
-    const std::string path = NamePath(dir);
-    const std::string failed = "\n" + std::string(outcome);
-    int fd = -1;
-    if (const int error = ops.Open(path, OpenMode::ReadWriteCreate, fd)) {
-        return Failure(FileFailure("Name.txt を開けませんでした。", path, error) + failed);
-    }
-    std::int64_t oldLength = 0;
-    if (const int error = ops.Length(fd, oldLength)) {
-        ops.Close(fd);
-        return Failure(FileFailure("Name.txt の大きさを調べられませんでした。", path, error) +
-                       failed);
-    }
-    const std::int64_t offset = RecordOffset(n);
-    std::string oldBytes;
-    if (oldLength > offset) {
-        oldBytes.resize(static_cast<std::size_t>(std::min(kRecordSize, oldLength - offset)));
-        std::size_t done = 0;
-        if (const int error = ops.Read(fd, oldBytes.data(), oldBytes.size(), offset, done)) {
-            ops.Close(fd);
-            return Failure(FileFailure("Name.txt を読み込めませんでした。", path, error) + failed);
-        }
-        oldBytes.resize(done);
-    }
-    const char* what = "Name.txt に書き込めませんでした。";
-    int error = WriteAll(ops, fd, bytes, offset);
-    if (error == 0) {
-        what = "Name.txt をディスクに書き出せませんでした。";
-        error = ops.Sync(fd);
-    }
-    if (error == 0) {
-        ops.Close(fd);  // after a successful sync a failing close loses nothing
-        return {};
-    }
-    std::string message = FileFailure(what, path, error) + failed;
-    message += "\n" + RollBack(ops, fd, oldBytes, offset, oldLength);
-    ops.Close(fd);
-    return Failure(message);
 }
 
 // Removes the temporary file after a failed deletion; says so when that fails too.
@@ -141,10 +228,10 @@ std::string RemoveTemp(FileOps& ops, const std::string& tempPath) {
 }
 
 // The records that a deletion keeps, each completed to a whole record, in their old order.
-std::string KeptRecords(std::string_view records, std::int16_t position, std::int16_t count) {
+std::string KeptRecords(std::string_view records, std::int64_t position, std::int64_t count) {
     std::string kept;
     kept.reserve(static_cast<std::size_t>(count - 1) * kNameRecordSize);
-    for (std::int16_t i = 1; i <= count; ++i) {
+    for (std::int64_t i = 1; i <= count; ++i) {
         if (i == position) continue;
         const auto offset = std::min(static_cast<std::size_t>(RecordOffset(i)), records.size());
         kept += CompleteRecordBytes(records.substr(offset, kNameRecordSize));
@@ -152,87 +239,15 @@ std::string KeptRecords(std::string_view records, std::int16_t position, std::in
     return kept;
 }
 
-}  // namespace
-
-CountResult CountRecords(const std::string& dir) {
-    return CountRecords(dir, DefaultFileOps());
+std::string_view RecordAt(std::string_view records, std::int64_t n) {
+    const auto offset = std::min(static_cast<std::size_t>(RecordOffset(n)), records.size());
+    return records.substr(offset, kNameRecordSize);
 }
 
-CountResult CountRecords(const std::string& dir, FileOps& ops) {
-    const std::string path = NamePath(dir);
-    int fd = -1;
-    if (const int error = ops.Open(path, OpenMode::ReadCreate, fd)) {
-        return {Failure(FileFailure("Name.txt を開けませんでした。", path, error))};
-    }
-    std::int64_t length = 0;
-    const int error = ops.Length(fd, length);
-    ops.Close(fd);  // only read: a failing close loses nothing
-    if (error != 0) {
-        return {Failure(FileFailure("Name.txt の大きさを調べられませんでした。", path, error))};
-    }
-    const std::int64_t count = RoundedRecordCount(length);
-    if (count > kMaxRecordCount) {
-        return {Failure("Name.txt のデータが多すぎます（" + std::to_string(count) + " 件、最大 " +
-                        std::to_string(kMaxRecordCount) + " 件）。\nファイル: " + path)};
-    }
-    return {{}, static_cast<std::int16_t>(count)};
-}
-
-ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
-    if (n < 1) return {Failure("データの番号 " + std::to_string(n) + " は範囲外です。"), {}};
-    std::string bytes;
-    DbStatus status = ReadBytes(ops, NamePath(dir), RecordOffset(n), kNameRecordSize, bytes);
-    if (!status.ok || bytes.empty()) return {std::move(status), {}};
-    return {{}, DecodeNameRecord(bytes)};
-}
-
-DbStatus WriteRecord(const std::string& dir, std::int16_t n, const NameRecord& record,
-                     FileOps& ops) {
-    constexpr std::string_view outcome = "データは保存されていません。";
-    if (n < 1) {
-        return Failure("データの番号 " + std::to_string(n) + " は範囲外です。\n" +
-                       std::string(outcome));
-    }
-    const RecordEncoding encoding = EncodeNameRecord(record);
-    if (!encoding.ok) return Failure(encoding.message + "\n" + std::string(outcome));
-    return WriteRecordBytes(ops, dir, n, encoding.bytes, outcome);
-}
-
-DbStatus CheckAddLimit(std::int16_t count) {
-    if (count >= kMaxRecordCount) return Failure("これ以上データを追加できません。");
-    return {};
-}
-
-DbStatus AddRecord(const std::string& dir, std::int16_t count, const NameRecord& record,
-                   FileOps& ops) {
-    constexpr std::string_view outcome = "データは追加されていません。";
-    if (DbStatus limit = CheckAddLimit(count); !limit.ok) return limit;
-    const RecordEncoding encoding = EncodeNameRecord(record);
-    if (!encoding.ok) return Failure(encoding.message + "\n" + std::string(outcome));
-    const auto n = static_cast<std::int16_t>(std::max<int>(count, 0) + 1);
-    return WriteRecordBytes(ops, dir, n, encoding.bytes, outcome);
-}
-
-DbStatus DeleteRecord(const std::string& dir, std::int16_t position, std::int16_t count,
-                      FileOps& ops) {
-    const std::string notDeleted = "\nデータは削除されていません。";
-    if (count < 1 || position < 1 || position > count) {
-        return Failure("削除するデータの番号 " + std::to_string(position) +
-                       " は範囲外です（データは " + std::to_string(std::max<int>(count, 0)) +
-                       " 件です）。" + notDeleted);
-    }
-    const std::string namePath = NamePath(dir);
-    const std::string tempPath = TempPath(dir);
-    std::string records;
-    unsigned mode = 0;
-    const auto size = static_cast<std::size_t>(count) * kNameRecordSize;
-    if (DbStatus status =
-            ReadBytes(ops, namePath, 0, size, records, &mode, OpenMode::ReadWriteCreate);
-        !status.ok) {
-        return Failure(status.message + notDeleted);
-    }
-    const std::string kept = KeptRecords(records, position, count);
-
+// Writes the kept records to Eman.txt beside target and renames it over target.
+DbStatus ReplaceFile(FileOps& ops, const std::string& target, std::string_view kept, unsigned mode,
+                     const std::string& notDeleted) {
+    const std::string tempPath = DirectoryOf(target) + std::string(kTempFileName);
     int fd = -1;
     if (const int error = ops.Open(tempPath, OpenMode::WriteTruncate, fd)) {
         return Failure(
@@ -254,38 +269,213 @@ DbStatus DeleteRecord(const std::string& dir, std::int16_t position, std::int16_
     if (error != 0) {
         return Failure(FileFailure(what, tempPath, error) + notDeleted + RemoveTemp(ops, tempPath));
     }
-    // The commit: Name.txt is replaced in one step and is never missing.
-    if (const int renameError = ops.Rename(tempPath, namePath)) {
-        return Failure(FileFailure("Eman.txt を Name.txt に置き換えられませんでした。", namePath,
-                                   renameError) +
-                       notDeleted + RemoveTemp(ops, tempPath));
+    // The commit: the file is replaced in one step and is never missing.
+    if (const int renameError = ops.Rename(tempPath, target)) {
+        return Failure(
+            FileFailure("Eman.txt を Name.txt に置き換えられませんでした。", target, renameError) +
+            notDeleted + RemoveTemp(ops, tempPath));
     }
-    if (const int syncError = ops.SyncDirectory(WithTrailingSlash(dir))) {
+    if (const int syncError = ops.SyncDirectory(DirectoryOf(target))) {
         return {true, FileFailure("データは削除しましたが、Name.txt の置き換えをディスクに"
                                   "確定できませんでした。停電などがあると削除前のデータに"
                                   "戻るおそれがあります。",
-                                  WithTrailingSlash(dir), syncError)};
+                                  DirectoryOf(target), syncError)};
     }
     return {};
 }
 
+std::string OutOfRange(std::int64_t position, std::int64_t count) {
+    return "削除するデータの番号 " + std::to_string(position) + " は範囲外です（データは " +
+           std::to_string(count) + " 件です）。";
+}
+
+}  // namespace
+
+CountResult CountRecords(const std::string& dir, FileOps& ops) {
+    const std::string path = NamePath(dir);
+    int fd = -1;
+    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok) return {std::move(opened)};
+    const Measured m = Measure(ops, fd, path);
+    if (fd >= 0) ops.Close(fd);  // only read: a failing close loses nothing
+    if (!m.status.ok) return {m.status};
+    return {{}, static_cast<std::int16_t>(m.count)};
+}
+
+CountResult PrepareDatabase(const std::string& dir, FileOps& ops) {
+    const std::string path = NamePath(dir);
+    int fd = -1;
+    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok) return {std::move(opened)};
+    if (fd < 0) {
+        if (DbStatus created = OpenForWriting(ops, dir, true, fd); !created.ok) {
+            return {std::move(created)};
+        }
+    }
+    const Measured m = Measure(ops, fd, path);
+    ops.Close(fd);  // nothing written: a failing close loses nothing
+    if (!m.status.ok) return {m.status};
+    return {{}, static_cast<std::int16_t>(m.count)};
+}
+
+ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
+    if (n < 1) return {Failure("データの番号 " + std::to_string(n) + " は範囲外です。"), {}, {}};
+    const std::string path = NamePath(dir);
+    int fd = -1;
+    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || fd < 0) {
+        return {std::move(opened), {}, {}};
+    }
+    std::string bytes;
+    const int error = ReadAt(ops, fd, RecordOffset(n), kNameRecordSize, bytes);
+    ops.Close(fd);  // only read: a failing close loses nothing
+    if (error != 0) {
+        return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}, {}};
+    }
+    if (bytes.empty()) return {};
+    NameRecord record = DecodeNameRecord(bytes);
+    return {{}, std::move(record), std::move(bytes)};
+}
+
+ReadResult ReadStoredRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
+    const CountResult counted = CountRecords(dir, ops);
+    if (!counted.status.ok) return {counted.status, {}, {}};
+    if (n < 1 || n > counted.count) {
+        return {Failure(std::to_string(n) + " 番目のデータはありません（全 " +
+                        std::to_string(counted.count) + " 件）。"),
+                {},
+                {}};
+    }
+    return ReadRecord(dir, n, ops);
+}
+
+AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& ops) {
+    const std::string notAdded = "\nデータは追加されていません。";
+    const RecordEncoding encoding = EncodeNameRecord(record);
+    if (!encoding.ok) return {Failure(encoding.message + notAdded)};
+    const std::string path = NamePath(dir);
+    int fd = -1;
+    if (DbStatus opened = OpenLocked(ops, dir, true, fd); !opened.ok) {
+        return {Failure(opened.message + notAdded)};
+    }
+    const Measured m = Measure(ops, fd, path);
+    if (!m.status.ok) {
+        ops.Close(fd);
+        return {Failure(m.status.message + notAdded)};
+    }
+    // Records 1..whole, the last one perhaps partial, are there before the new one.
+    const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
+    if (whole >= kMaxRecordCount) {
+        ops.Close(fd);
+        return {Failure("これ以上データを追加できません。")};
+    }
+    std::string bytes;
+    const auto partial = static_cast<std::size_t>(m.length % kRecordSize);
+    if (partial > 0) {
+        std::string partialBytes;
+        if (const int error = ReadAt(ops, fd, m.length - static_cast<std::int64_t>(partial),
+                                     partial, partialBytes)) {
+            ops.Close(fd);
+            return {
+                Failure(FileFailure("Name.txt を読み込めませんでした。", path, error) + notAdded)};
+        }
+        bytes = CompleteRecordBytes(partialBytes).substr(partialBytes.size());
+    }
+    bytes += encoding.bytes;
+
+    const char* what = "Name.txt に書き込めませんでした。";
+    int error = WriteAll(ops, fd, bytes, m.length);
+    if (error == 0) {
+        what = "Name.txt をディスクに書き出せませんでした。";
+        error = ops.Sync(fd);
+    }
+    if (error != 0) {
+        std::string message = FileFailure(what, path, error) + notAdded;
+        message += "\n" + RollBack(ops, fd, m.length);
+        ops.Close(fd);
+        return {Failure(message)};
+    }
+    ops.Close(fd);  // after a successful sync a failing close loses nothing
+    const auto number = static_cast<std::int16_t>(whole + 1);
+    return {{}, number, number};
+}
+
+DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
+                          const std::optional<std::string>& seen, FileOps& ops) {
+    const std::string notDeleted = "\nデータは削除されていません。";
+    const std::string namePath = NamePath(dir);
+    int fd = -1;
+    if (DbStatus opened = OpenLocked(ops, dir, false, fd); !opened.ok) {
+        return {Failure(opened.message + notDeleted)};
+    }
+    // Everything below runs under the lock, which the close of fd releases.
+    auto finish = [&ops, &fd](DeleteResult result) {
+        if (fd >= 0) ops.Close(fd);
+        return result;
+    };
+    const Measured m = Measure(ops, fd, namePath);
+    if (!m.status.ok) return finish({Failure(m.status.message + notDeleted)});
+    const auto count = static_cast<std::int16_t>(m.count);
+    if (position < 1 || position > m.count) {
+        if (seen) {
+            return finish(
+                {Failure("表示されているデータは、他のプログラムによって削除されています。" +
+                         notDeleted),
+                 count, true});
+        }
+        return finish({Failure(OutOfRange(position, m.count) + notDeleted), count});
+    }
+    unsigned mode = 0;
+    if (const int error = ops.Mode(fd, mode)) {
+        return finish({Failure(FileFailure("Name.txt のアクセス許可を調べられませんでした。",
+                                           namePath, error) +
+                               notDeleted),
+                       count});
+    }
+    // A partial last record that the count rounds away is kept too, completed: nothing but the
+    // deleted record leaves the file.
+    const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
+    std::string records;
+    if (const int error = ReadAt(ops, fd, 0, static_cast<std::size_t>(m.length), records)) {
+        return finish({Failure(FileFailure("Name.txt を読み込めませんでした。", namePath, error) +
+                               notDeleted),
+                       count});
+    }
+    if (seen && RecordAt(records, position) != *seen) {
+        return finish({Failure("表示されているデータは、他のプログラムによって変更されています。" +
+                               notDeleted),
+                       count, true});
+    }
+    std::string target;
+    if (const int error = ops.LinkTarget(namePath, target)) {
+        return finish(
+            {Failure(FileFailure("Name.txt のリンク先を調べられませんでした。", namePath, error) +
+                     notDeleted),
+             count});
+    }
+    DbStatus replaced =
+        ReplaceFile(ops, target, KeptRecords(records, position, whole), mode, notDeleted);
+    if (!replaced.ok) return finish({std::move(replaced), count});
+    return finish({std::move(replaced), static_cast<std::int16_t>(whole - 1)});
+}
+
 DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
-    const std::string tempPath = TempPath(dir);
+    const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
     const std::string namePath = NamePath(dir);
     bool tempExists = false;
-    bool nameExists = false;
-    int error = ops.Exists(tempPath, tempExists);
-    if (error == 0 && tempExists) error = ops.Exists(namePath, nameExists);
-    if (error == 0 && !tempExists) return {};
-    if (error == 0 && !nameExists) {
+    if (const int error = ops.Exists(tempPath, tempExists); error != 0 || !tempExists) {
+        return {};  // nothing to clean up, or nothing that could be looked at
+    }
+    int fd = -1;
+    if (DbStatus locked = OpenLocked(ops, dir, false, fd); !locked.ok) return locked;
+    if (fd < 0) {
         // Only a deletion that removed Name.txt before renaming leaves Eman.txt alone behind;
         // it then holds the whole database, so it takes the name instead of being removed.
-        error = ops.Rename(tempPath, namePath);
-        if (error == 0) return {};
-        return Failure(
-            FileFailure("一時ファイル Eman.txt を Name.txt に戻せませんでした。", tempPath, error));
+        if (const int error = ops.Rename(tempPath, namePath)) {
+            return Failure(FileFailure("一時ファイル Eman.txt を Name.txt に戻せませんでした。",
+                                       tempPath, error));
+        }
+        return {};
     }
-    if (error == 0) error = ops.Unlink(tempPath);
+    const int error = ops.Unlink(tempPath);
+    ops.Close(fd);
     if (error == 0 || error == ENOENT) return {};
     return Failure(FileFailure("前回の削除で残った一時ファイル Eman.txt を削除できませんでした。",
                                tempPath, error));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,45 +29,70 @@ inline constexpr std::string_view kTempFileName = "Eman.txt";
 inline constexpr std::int16_t kMaxRecordCount = 32767;
 
 // Every function below takes the program's directory (a path ending in "/"; one is added when
-// missing), opens the file it needs, does its one thing and closes it again. Opening Name.txt
-// creates it empty when it is absent. Nothing is held open between calls and no counter is kept:
-// RecordCount and CurrentPosition are the caller's, to change only after a success.
+// missing), opens the file it needs, does its one thing and closes it again. Nothing is held
+// open between calls and no counter is kept: the caller's RecordCount and CurrentPosition come
+// from the results. Name.txt must be a regular file (a FIFO, device, socket or directory is
+// refused with a message); a symbolic link to one is followed.
+//
+// Readers never create Name.txt: an absent file is an empty database. Writers (AddRecord,
+// DeleteRecord) hold an exclusive lock on Name.txt for their whole read-modify-write and work
+// on the file as it is then, so any number of programs may change it at once; the lock is
+// taken again when a deletion renamed a new Name.txt over the locked one meanwhile.
 
 // Counts the 80-byte records of Name.txt: the length / 80, rounded half to even.
-CountResult CountRecords(const std::string& dir);
-CountResult CountRecords(const std::string& dir, FileOps& ops);
+CountResult CountRecords(const std::string& dir, FileOps& ops = DefaultFileOps());
+
+// The window's start-up: creates an absent Name.txt empty (never the target of a dangling
+// link) and makes the new entry durable, then counts.
+CountResult PrepareDatabase(const std::string& dir, FileOps& ops = DefaultFileOps());
 
 struct ReadResult {
     DbStatus status;
     NameRecord record;  // blank when the read failed
+    std::string bytes;  // the record's bytes as stored; empty beyond the end of the file
 };
 
 // Reads record n (1-based). Beyond the end of the file it is a blank record (empty texts, all
 // numbers 0); a partial last record gives the bytes that are there and blanks for the rest.
 ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops = DefaultFileOps());
 
-// Writes record n (1-based), overwriting it or extending the file. The record is encoded first:
-// a character CP932 cannot represent refuses it and nothing is written. The write is checked and
-// synced; on a failure the file gets back its old bytes and length.
-DbStatus WriteRecord(const std::string& dir, std::int16_t n, const NameRecord& record,
-                     FileOps& ops = DefaultFileOps());
+// Like ReadRecord, but a number beyond the record count is refused:
+// 「N 番目のデータはありません（全 M 件）。」
+ReadResult ReadStoredRecord(const std::string& dir, std::int16_t n,
+                            FileOps& ops = DefaultFileOps());
 
-// Refuses an add when the database already holds kMaxRecordCount records.
-DbStatus CheckAddLimit(std::int16_t count);
+struct AddResult {
+    DbStatus status;
+    std::int16_t number = 0;  // the new record's number
+    std::int16_t count = 0;   // the record count after the add
+};
 
-// Appends the record as number count + 1, count being the caller's RecordCount.
-DbStatus AddRecord(const std::string& dir, std::int16_t count, const NameRecord& record,
-                   FileOps& ops = DefaultFileOps());
+// Appends the record at the real end of Name.txt, creating the file when it is absent. A
+// partial last record is first completed to 80 bytes (spaces in its texts, 0 in its numbers).
+// The record is encoded first: a character CP932 cannot represent refuses it. Refused when the
+// database holds kMaxRecordCount records. The write is synced; on a failure the file gets back
+// its old length.
+AddResult AddRecord(const std::string& dir, const NameRecord& record,
+                    FileOps& ops = DefaultFileOps());
 
-// Deletes record position of count (the caller's CurrentPosition and RecordCount): the kept
-// records are written to Eman.txt, which is synced and then renamed over Name.txt. Name.txt is
-// never deleted first, so on any failure it stays as it was and Eman.txt is removed. A position
-// outside 1..count is refused. A success with a message means the directory could not be
-// synced after the rename: the deletion is done, the message is a warning.
-DbStatus DeleteRecord(const std::string& dir, std::int16_t position, std::int16_t count,
-                      FileOps& ops = DefaultFileOps());
+struct DeleteResult {
+    DbStatus status;
+    std::int16_t count = 0;  // the record count after the deletion, or now when refused
+    bool changed = false;    // refused: record position is no longer the one seen
+};
 
-// Removes an Eman.txt left behind by an interrupted deletion; run at start-up. No file is no
+// Deletes record position: the kept records are written to Eman.txt beside the file (beside a
+// symbolic link's target), which is synced and then renamed over it. Name.txt is never deleted
+// first, so on any failure it stays as it was and Eman.txt is removed. A position beyond the
+// record count is refused; with seen (the record's bytes as ReadRecord gave them), so is a
+// record that is no longer those bytes. A success with a message means the directory could not
+// be synced after the rename: the deletion is done, the message is a warning.
+DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
+                          const std::optional<std::string>& seen = std::nullopt,
+                          FileOps& ops = DefaultFileOps());
+
+// Removes an Eman.txt left behind by an interrupted deletion; run at start-up, under the
+// writers' lock so that another program's deletion in progress keeps its file. No file is no
 // error.
 DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops = DefaultFileOps());
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "divination/CheckInput.h"
 #include "namedb/NameRecord.h"
 
 namespace kirobu {
@@ -23,5 +24,15 @@ struct RecordView {
 // The field texts and combo indices for a record. Names stay untrimmed (input validation trims
 // them); a code other than 1 or 2 selects nothing, so the previous selection stays.
 RecordView ShowRecordView(const NameRecord& record);
+
+// The fields of a freshly opened window after it has shown the record: a combo the record does
+// not set keeps its initial state, no selection.
+InputFields FieldsFromRecord(const NameRecord& record);
+
+// The record an add stores from the window's fields, the inverse of ShowRecordView: the names
+// as typed (not trimmed), each stroke box read as CheckInput reads it (empty gives 0), the list
+// selections as their codes and the memo with CR LF line breaks (the memo box holds LF). The fields
+// are the ones CheckInput has accepted.
+NameRecord RecordFromFields(const InputFields& fields, std::string_view memo);
 
 }  // namespace kirobu

@@ -43,7 +43,7 @@ TEST(ListCommandTest, AnEmptyDirectoryGetsAnEmptyDatabaseAndAMissingOneAMessage)
     const CliRun empty = RunList(dir);
     EXPECT_EQ(empty.exitCode, 0) << empty.err;
     EXPECT_EQ(empty.out, "");
-    EXPECT_TRUE(std::filesystem::exists(dir + "Name.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "Name.txt"));  // a reader creates nothing
 
     const CliRun missing = RunList(dir + "missing");
     EXPECT_EQ(missing.exitCode, 1);

@@ -138,10 +138,10 @@ public:
         std::filesystem::copy_file(std::string(KIROBU_TEST_DATA_DIR) + "/namedb/Name.txt",
                                    path_ + "Name.txt");
         NameRecord record{"山田", "太郎", 3, 5, 0, 4, 9, 0, 0, 1, ""};
-        EXPECT_TRUE(WriteRecord(path_, 4, record).ok);
+        EXPECT_EQ(AddRecord(path_, record).number, 4);
         record.性別 = 1;
         record.年齢 = 0;
-        EXPECT_TRUE(WriteRecord(path_, 5, record).ok);
+        EXPECT_EQ(AddRecord(path_, record).number, 5);
     }
     ~RecordDataDir() { std::filesystem::remove_all(path_); }
     RecordDataDir(const RecordDataDir&) = delete;
@@ -190,8 +190,8 @@ TEST(ReportCommand, RefusedRecordPrintsItsMessageAndExits1) {
         {{"--record", "3", dir}, "画数の入力が正しくありません\n"},
         {{"--record", "4", dir}, "性別の入力が正しくありません\n"},
         {{"--record", "5", dir}, "年齢の入力が正しくありません\n"},
-        {{"--record", "6", dir}, "姓名の入力が正しくありません\n"},
-        {{"--record", "32767", dir}, "姓名の入力が正しくありません\n"},
+        {{"--record", "6", dir}, "6 番目のデータはありません（全 5 件）。\n"},
+        {{"--record", "32767", dir}, "32767 番目のデータはありません（全 5 件）。\n"},
         {{"--record", "1", dir + "missing"},
          "Name.txt を開けませんでした。\nファイル: " + data.path() +
              "missing/Name.txt\n理由: ファイルまたはフォルダーが見つかりません\n"},

@@ -81,7 +81,7 @@ TEST(CrashTest, DeletionRenamesOnlyAWrittenAndSyncedTemporaryFile) {
     const std::string temp = dir.File("Eman.txt");
     test::WriteFile(name, test::SampleDatabase(3));
     test::ScriptedFileOps ops;
-    ASSERT_TRUE(DeleteRecord(dir.path(), 2, 3, ops).ok);
+    ASSERT_TRUE(DeleteRecord(dir.path(), 2, std::nullopt, ops).status.ok);
 
     const std::ptrdiff_t setMode = LastIndex(ops.log, Op::SetMode, temp);
     const std::ptrdiff_t write = LastIndex(ops.log, Op::Write, temp);
@@ -108,10 +108,21 @@ TEST(CrashTest, AddSyncsItsRecordBeforeReportingSuccess) {
     const std::string name = dir.File("Name.txt");
     test::WriteFile(name, test::SampleDatabase(2));
     test::ScriptedFileOps ops;
-    ASSERT_TRUE(AddRecord(dir.path(), 2, test::SampleRecord(3), ops).ok);
+    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(3), ops).status.ok);
     const std::ptrdiff_t write = LastIndex(ops.log, Op::Write, name);
     EXPECT_GE(write, 0);
     EXPECT_LT(write, LastIndex(ops.log, Op::Sync, name));
+    EXPECT_LT(LastIndex(ops.log, Op::Lock, name), write);
+}
+
+// A new Name.txt is made durable in its directory before the first record goes into it.
+TEST(CrashTest, TheFirstAddSyncsTheDirectoryAfterCreatingNameTxt) {
+    test::TempDir dir;
+    test::ScriptedFileOps ops;
+    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(1), ops).status.ok);
+    const std::ptrdiff_t syncDir = LastIndex(ops.log, Op::SyncDir, dir.path());
+    EXPECT_GE(syncDir, LastIndex(ops.log, Op::Open, dir.File("Name.txt")));
+    EXPECT_LT(syncDir, LastIndex(ops.log, Op::Write, dir.File("Name.txt")));
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ inline std::int16_t DeletedPosition(int size) {
 }
 
 inline DbStatus RunChange(Change change, int size, const std::string& dir, FileOps& ops) {
-    const auto count = static_cast<std::int16_t>(size);
-    if (change == Change::Add) return AddRecord(dir, count, SampleRecord(size + 1), ops);
-    return DeleteRecord(dir, DeletedPosition(size), count, ops);
+    if (change == Change::Add) return AddRecord(dir, SampleRecord(size + 1), ops).status;
+    return DeleteRecord(dir, DeletedPosition(size), std::nullopt, ops).status;
 }
 
 // Name.txt after a successful change.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <functional>
 #include <optional>
 
 #include "DatabaseOperation.h"
@@ -93,7 +92,10 @@ TEST_P(FaultTest, AFailedOperationLeavesTheDatabaseAsItWas) {
         SCOPED_TRACE(testing::Message() << "operation " << k << ": " << test::OpName(*failed));
 
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
-        if (*failed == Op::Close || *failed == Op::SyncDir) {
+        if (!test::ChangeAllowed(c.change, c.size)) {
+            EXPECT_FALSE(status.ok);
+            EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
+        } else if (*failed == Op::Close || *failed == Op::SyncDir) {
             EXPECT_TRUE(status.ok) << status.message;
             EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), after);
             EXPECT_EQ(status.message.empty(), *failed == Op::Close) << status.message;
@@ -138,34 +140,15 @@ TEST(WriteFaultTest, ADiskFullInTheMiddleOfARecordIsUndone) {
     }
 }
 
-// A write over existing bytes (an overwrite, or an add over a partial last record) that fails
-// puts those bytes back.
-TEST(WriteFaultTest, AFailedWriteOverExistingBytesPutsThemBack) {
-    struct Case {
-        const char* what;
-        std::size_t length;
-        std::function<DbStatus(const std::string&, FileOps&)> write;
-    };
-    const Case cases[] = {
-        {"record 2 of 3", 240,
-         [](const std::string& dir, FileOps& ops) {
-             return WriteRecord(dir, 2, test::SampleRecord(9), ops);
-         }},
-        {"add over a half record", 200,
-         [](const std::string& dir, FileOps& ops) {
-             return AddRecord(dir, 2, test::SampleRecord(9), ops);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        test::TempDir dir;
-        const std::string before = test::SampleDatabase(3).substr(0, c.length);
-        test::WriteFile(dir.File("Name.txt"), before);
-        test::ScriptedFileOps ops;
-        ops.before = [](int, Op op) { return op == Op::Sync ? EIO : 0; };
-        EXPECT_FALSE(c.write(dir.path(), ops).ok);
-        EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
-    }
+// An add over a partial last record that fails leaves the partial record as it was.
+TEST(WriteFaultTest, AFailedAddOverAPartialRecordPutsTheLengthBack) {
+    test::TempDir dir;
+    const std::string before = test::SampleDatabase(3).substr(0, 200);
+    test::WriteFile(dir.File("Name.txt"), before);
+    test::ScriptedFileOps ops;
+    ops.before = [](int, Op op) { return op == Op::Sync ? EIO : 0; };
+    EXPECT_FALSE(AddRecord(dir.path(), test::SampleRecord(9), ops).status.ok);
+    EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
 }
 
 }  // namespace

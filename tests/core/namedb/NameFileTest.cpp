@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "TestSupport.h"
 #include "namedb/NameFile.h"
@@ -51,16 +52,22 @@ TEST(NameFileTest, CountsRecordsRoundingHalfToEven) {
     }
 }
 
-TEST(NameFileTest, FirstStartCreatesAnEmptyDatabase) {
+// Readers see an absent Name.txt as an empty database and leave it absent; the window's
+// start-up creates it.
+TEST(NameFileTest, OnlyTheStartUpCreatesAnEmptyDatabase) {
     TempDir dir;
-    const CountResult result = CountRecords(dir.path());
-    EXPECT_TRUE(result.status.ok);
-    EXPECT_EQ(result.count, 0);
-    EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), "");
-
+    const CountResult counted = CountRecords(dir.path());
+    EXPECT_TRUE(counted.status.ok);
+    EXPECT_EQ(counted.count, 0);
     const ReadResult first = ReadRecord(dir.path(), 1);
     EXPECT_TRUE(first.status.ok);
     EXPECT_EQ(first.record, NameRecord{});
+    EXPECT_FALSE(test::Exists(dir.File("Name.txt")));
+
+    const CountResult prepared = PrepareDatabase(dir.path());
+    EXPECT_TRUE(prepared.status.ok);
+    EXPECT_EQ(prepared.count, 0);
+    EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), "");
 }
 
 TEST(NameFileTest, ReadsBeyondTheEndAsBlankAndCompletesAPartialRecord) {
@@ -86,27 +93,44 @@ TEST(NameFileTest, ReadsBeyondTheEndAsBlankAndCompletesAPartialRecord) {
     EXPECT_FALSE(ReadRecord(dir.path(), 0).status.ok);
 }
 
-TEST(NameFileTest, AddAppendsOneWholeRecord) {
+TEST(NameFileTest, AddAppendsOneWholeRecordAtTheRealEnd) {
     TempDir dir;
     const NameRecord person{"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, ""};
-    ASSERT_TRUE(CountRecords(dir.path()).status.ok);
-
-    ASSERT_TRUE(AddRecord(dir.path(), 0, person).ok);
+    const AddResult first = AddRecord(dir.path(), person);
+    ASSERT_TRUE(first.status.ok) << first.status.message;
+    EXPECT_EQ(first.number, 1);
+    EXPECT_EQ(first.count, 1);
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), EncodeNameRecord(person).bytes);
 
-    ASSERT_TRUE(AddRecord(dir.path(), 1, test::SampleRecord(2)).ok);
+    // Another program added a record meanwhile: the next add goes after it.
+    test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(3));
+    const AddResult fourth = AddRecord(dir.path(), person);
+    EXPECT_EQ(fourth.number, 4);
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")),
-              EncodeNameRecord(person).bytes + test::SampleDatabase(2).substr(80));
+              test::SampleDatabase(3) + EncodeNameRecord(person).bytes);
 }
 
-TEST(NameFileTest, WriteOverwritesOnlyItsRecord) {
-    TempDir dir;
-    const std::string before = test::SampleDatabase(3);
-    test::WriteFile(dir.File("Name.txt"), before);
-    ASSERT_TRUE(WriteRecord(dir.path(), 2, test::SampleRecord(7)).ok);
-    EXPECT_EQ(
-        test::ReadFile(dir.File("Name.txt")),
-        Record(before, 1) + EncodeNameRecord(test::SampleRecord(7)).bytes + Record(before, 3));
+// A partial last record is completed first: with spaces where its texts are cut short, with 0
+// where its numbers are, so it reads as before and nothing but the new record follows it.
+TEST(NameFileTest, AddCompletesAPartialLastRecordFirst) {
+    const std::string fixture = test::FixtureBytes();
+    const NameRecord person = test::SampleRecord(5);
+    for (const std::size_t length : {std::size_t{100}, std::size_t{120}, std::size_t{159}}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        test::WriteFile(dir.File("Name.txt"), fixture.substr(0, length));
+        const NameRecord partial = ReadRecord(dir.path(), 2).record;
+        const AddResult added = AddRecord(dir.path(), person);
+        ASSERT_TRUE(added.status.ok) << added.status.message;
+        EXPECT_EQ(added.number, 3);
+        EXPECT_EQ(CountRecords(dir.path()).count, 3);
+        const std::string after = test::ReadFile(dir.File("Name.txt")).value();
+        EXPECT_EQ(after, fixture.substr(0, 80) +
+                             CompleteRecordBytes(fixture.substr(80, length - 80)) +
+                             EncodeNameRecord(person).bytes);
+        EXPECT_EQ(after.substr(80 + 28, 52).find('\0'), std::string::npos);  // memo: spaces only
+        EXPECT_EQ(ReadRecord(dir.path(), 2).record, partial);
+    }
 }
 
 TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
@@ -114,16 +138,37 @@ TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
     const std::string before = test::SampleDatabase(2);
     test::WriteFile(dir.File("Name.txt"), before);
 
-    const DbStatus bad = AddRecord(dir.path(), 2, {"𠮷田", "太郎", 0, 0, 0, 0, 0, 0, 0, 0, ""});
+    const DbStatus bad = AddRecord(dir.path(), {"𠮷田", "太郎", 0, 0, 0, 0, 0, 0, 0, 0, ""}).status;
     EXPECT_FALSE(bad.ok);
     EXPECT_TRUE(Contains(bad.message, "「𠮷」")) << bad.message;
-
-    const DbStatus full = AddRecord(dir.path(), kMaxRecordCount, test::SampleRecord(1));
-    EXPECT_FALSE(full.ok);
-    EXPECT_EQ(full.message, "これ以上データを追加できません。");
-    EXPECT_TRUE(CheckAddLimit(kMaxRecordCount - 1).ok);
-
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
+}
+
+// A sparse file of 32767 records: an add is refused, every record can be deleted and read, and
+// after a deletion the add fits again.
+TEST(NameFileTest, AFullDatabaseWorksLikeASmallOne) {
+    TempDir dir;
+    const std::string name = dir.File("Name.txt");
+    test::WriteFile(name, test::SampleDatabase(2));
+    std::filesystem::resize_file(name, std::uintmax_t{kMaxRecordCount} * kNameRecordSize);
+    EXPECT_EQ(CountRecords(dir.path()).count, kMaxRecordCount);
+
+    const AddResult full = AddRecord(dir.path(), test::SampleRecord(1));
+    EXPECT_FALSE(full.status.ok);
+    EXPECT_EQ(full.status.message, "これ以上データを追加できません。");
+    EXPECT_EQ(std::filesystem::file_size(name), std::uintmax_t{kMaxRecordCount} * kNameRecordSize);
+
+    const DeleteResult deleted = DeleteRecord(dir.path(), 1);
+    ASSERT_TRUE(deleted.status.ok) << deleted.status.message;
+    EXPECT_EQ(deleted.count, kMaxRecordCount - 1);
+    EXPECT_EQ(ReadRecord(dir.path(), 1).bytes, test::SampleDatabase(2).substr(80));
+
+    const AddResult last = AddRecord(dir.path(), test::SampleRecord(9));
+    ASSERT_TRUE(last.status.ok) << last.status.message;
+    EXPECT_EQ(last.number, kMaxRecordCount);
+    EXPECT_EQ(ReadStoredRecord(dir.path(), kMaxRecordCount).bytes,
+              EncodeNameRecord(test::SampleRecord(9)).bytes);
+    EXPECT_TRUE(DeleteRecord(dir.path(), kMaxRecordCount).status.ok);
 }
 
 TEST(NameFileTest, DeleteKeepsTheOtherRecordsInOrder) {
@@ -143,8 +188,9 @@ TEST(NameFileTest, DeleteKeepsTheOtherRecordsInOrder) {
         TempDir dir;
         const std::string before = test::SampleDatabase(c.count);
         test::WriteFile(dir.File("Name.txt"), before);
-        const DbStatus status =
-            DeleteRecord(dir.path(), c.position, static_cast<std::int16_t>(c.count));
+        const DeleteResult deleted = DeleteRecord(dir.path(), c.position);
+        EXPECT_EQ(deleted.count, c.count - 1);
+        const DbStatus& status = deleted.status;
         EXPECT_TRUE(status.ok) << status.message;
         EXPECT_TRUE(status.message.empty());
         std::string expected;
@@ -157,8 +203,11 @@ TEST(NameFileTest, DeleteKeepsTheOtherRecordsInOrder) {
 TEST(NameFileTest, DeleteCompletesAPartialLastRecord) {
     TempDir dir;
     const std::string fixture = test::FixtureBytes();
-    test::WriteFile(dir.File("Name.txt"), fixture.substr(0, 200));  // 2.5 records count as 2
-    ASSERT_TRUE(DeleteRecord(dir.path(), 1, 3).ok);
+    // 2.5 records count as 2; the half record after them is kept, not lost.
+    test::WriteFile(dir.File("Name.txt"), fixture.substr(0, 200));
+    const DeleteResult deleted = DeleteRecord(dir.path(), 1);
+    ASSERT_TRUE(deleted.status.ok);
+    EXPECT_EQ(deleted.count, 2);
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")),
               Record(fixture, 2) + CompleteRecordBytes(fixture.substr(160, 40)));
 }
@@ -170,7 +219,7 @@ TEST(NameFileTest, DeleteKeepsThePermissionsOfNameTxt) {
         TempDir dir;
         test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(3));
         ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), mode), 0);
-        ASSERT_TRUE(DeleteRecord(dir.path(), 2, 3).ok);
+        ASSERT_TRUE(DeleteRecord(dir.path(), 2).status.ok);
         struct stat st {};
         ASSERT_EQ(stat(dir.File("Name.txt").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode);
@@ -178,16 +227,129 @@ TEST(NameFileTest, DeleteKeepsThePermissionsOfNameTxt) {
 }
 
 TEST(NameFileTest, DeleteRefusesAPositionOutsideTheDatabase) {
-    const std::pair<std::int16_t, std::int16_t> cases[] = {{1, 0}, {0, 2}, {3, 2}, {-1, 2}};
+    const std::pair<std::int16_t, int> cases[] = {{1, 0}, {0, 2}, {3, 2}, {-1, 2}};
     for (const auto& [position, count] : cases) {
         SCOPED_TRACE(testing::Message() << position << " of " << count);
         TempDir dir;
-        const std::string before = test::SampleDatabase(2);
+        const std::string before = test::SampleDatabase(count);
         test::WriteFile(dir.File("Name.txt"), before);
-        EXPECT_FALSE(DeleteRecord(dir.path(), position, count).ok);
+        const DeleteResult refused = DeleteRecord(dir.path(), position);
+        EXPECT_FALSE(refused.status.ok);
+        EXPECT_EQ(refused.status.message, "削除するデータの番号 " + std::to_string(position) +
+                                              " は範囲外です（データは " + std::to_string(count) +
+                                              " 件です）。\nデータは削除されていません。");
+        EXPECT_EQ(refused.count, count);
         EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
     }
+    TempDir absent;
+    EXPECT_FALSE(DeleteRecord(absent.path(), 1).status.ok);
+    EXPECT_FALSE(test::Exists(absent.File("Name.txt")));
+}
+
+// The window deletes the record it shows only while Name.txt still holds those bytes there.
+TEST(NameFileTest, DeleteRefusesARecordChangedOrGoneSinceItWasSeen) {
+    const std::string before = test::SampleDatabase(3);
+    const std::string seen = Record(before, 3);
+    const struct {
+        const char* what;
+        std::string now;
+        const char* message;
+    } cases[] = {
+        {"another program deleted record 1", before.substr(80), "削除されています"},
+        {"another program replaced the database",
+         test::SampleDatabase(2) + EncodeNameRecord(test::SampleRecord(8)).bytes,
+         "変更されています"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        test::WriteFile(dir.File("Name.txt"), c.now);
+        const DeleteResult refused = DeleteRecord(dir.path(), 3, seen);
+        EXPECT_FALSE(refused.status.ok);
+        EXPECT_TRUE(refused.changed);
+        EXPECT_EQ(refused.count, static_cast<std::int16_t>(c.now.size() / 80));
+        EXPECT_TRUE(Contains(refused.status.message, c.message)) << refused.status.message;
+        EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), c.now);
+    }
+    TempDir dir;
+    test::WriteFile(dir.File("Name.txt"), before);
+    EXPECT_TRUE(DeleteRecord(dir.path(), 3, seen).status.ok);
+    EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before.substr(0, 160));
+}
+
+TEST(NameFileTest, StoredRecordNumbersEndWithTheCount) {
+    TempDir dir;
+    test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(3));
+    EXPECT_TRUE(ReadStoredRecord(dir.path(), 3).status.ok);
+    EXPECT_EQ(ReadStoredRecord(dir.path(), 4).status.message,
+              "4 番目のデータはありません（全 3 件）。");
+    test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(1).substr(0, 39));
+    EXPECT_EQ(ReadStoredRecord(dir.path(), 1).status.message,
+              "1 番目のデータはありません（全 0 件）。");
+}
+
+// Name.txt must be a regular file; a FIFO would block every open for reading until a writer came.
+TEST(NameFileTest, RefusesAFifoADirectoryAndADeviceByName) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* type;
+    } cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+         "名前付きパイプ"},
+        {"directory", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "フォルダー"},
+        {"device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); },
+         "デバイス"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.make(dir.File("Name.txt"));
+        const std::string expected = "Name.txt は通常のファイルではないため使えません（" +
+                                     std::string(c.type) +
+                                     "です）。\nファイル: " + dir.File("Name.txt");
+        for (const DbStatus& refused :
+             {CountRecords(dir.path()).status, PrepareDatabase(dir.path()).status,
+              ReadRecord(dir.path(), 1).status, ReadStoredRecord(dir.path(), 1).status,
+              AddRecord(dir.path(), test::SampleRecord(1)).status,
+              DeleteRecord(dir.path(), 1).status}) {
+            EXPECT_FALSE(refused.ok);
+            EXPECT_TRUE(Contains(refused.message, expected) ||
+                        Contains(refused.message, dir.File("Name.txt")))
+                << refused.message;
+        }
+    }
+}
+
+// A symbolic link stays a link: no command creates a dangling link's target, and a deletion
+// replaces the target, building its temporary file beside it.
+TEST(NameFileTest, FollowsASymbolicLinkWithoutReplacingIt) {
+    TempDir dir;
+    TempDir elsewhere;
+    const std::string link = dir.File("Name.txt");
+    const std::string target = elsewhere.File("people.dat");
+    std::filesystem::create_symlink(target, link);
+
+    EXPECT_EQ(CountRecords(dir.path()).count, 0);
+    const DbStatus dangling = PrepareDatabase(dir.path()).status;
+    EXPECT_FALSE(dangling.ok);
+    EXPECT_TRUE(Contains(dangling.message, "リンク先のないシンボリックリンク")) << dangling.message;
+    EXPECT_FALSE(AddRecord(dir.path(), test::SampleRecord(1)).status.ok);
+    EXPECT_FALSE(test::Exists(target));
+
+    test::WriteFile(target, test::SampleDatabase(3));
+    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(4)).status.ok);
+    const DeleteResult deleted = DeleteRecord(dir.path(), 2);
+    ASSERT_TRUE(deleted.status.ok) << deleted.status.message;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::string expected = test::SampleDatabase(4);
+    expected.erase(80, 80);
+    EXPECT_EQ(test::ReadFile(target), expected);
+    EXPECT_FALSE(test::Exists(elsewhere.File("Eman.txt")));
+    EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
 }
 
 TEST(NameFileTest, StartUpClearsALeftoverTemporaryFile) {
@@ -219,8 +381,8 @@ TEST(NameFileTest, ReportsARefusedDirectoryAndChangesNothing) {
     ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), 0444), 0);
     EXPECT_EQ(CountRecords(dir.path()).count, 2);
     EXPECT_EQ(ReadRecord(dir.path(), 2).record, DecodeNameRecord(Record(before, 2)));
-    for (const DbStatus& refused :
-         {AddRecord(dir.path(), 2, test::SampleRecord(3)), DeleteRecord(dir.path(), 1, 2)}) {
+    for (const DbStatus& refused : {AddRecord(dir.path(), test::SampleRecord(3)).status,
+                                    DeleteRecord(dir.path(), 1).status}) {
         EXPECT_FALSE(refused.ok);
         EXPECT_TRUE(Contains(refused.message, "Name.txt を開けませんでした。")) << refused.message;
         EXPECT_TRUE(Contains(refused.message, "理由: アクセスが拒否されました")) << refused.message;
@@ -230,7 +392,7 @@ TEST(NameFileTest, ReportsARefusedDirectoryAndChangesNothing) {
     // A read-only directory refuses the temporary file.
     ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), 0644), 0);
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    const DbStatus remove = DeleteRecord(dir.path(), 1, 2);
+    const DbStatus remove = DeleteRecord(dir.path(), 1).status;
     EXPECT_FALSE(remove.ok);
     EXPECT_TRUE(Contains(remove.message, "一時ファイル Eman.txt を作成できませんでした。"))
         << remove.message;

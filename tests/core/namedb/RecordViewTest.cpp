@@ -31,5 +31,31 @@ TEST(RecordViewTest, MapsRecordFieldsToWindowFields) {
     }
 }
 
+// The add stores what ShowRecordView would show again: names as typed, stroke boxes read as
+// input validation reads them, list selections as codes, memo line breaks as CR LF.
+TEST(RecordViewTest, FieldsBecomeTheRecordThatShowsThemAgain) {
+    InputFields fields;
+    fields.sei = "山田 ";
+    fields.mei = "太郎";
+    fields.strokes = {"3", "5", "", "4", "8.5", "0"};
+    fields.sexIndex = 1;
+    fields.ageIndex = 0;
+    const NameRecord record = RecordFromFields(fields, "1行目\n2行目");
+    EXPECT_EQ(record, (NameRecord{"山田 ", "太郎", 3, 5, 0, 4, 8, 0, 2, 1, "1行目\r\n2行目"}));
+
+    const InputFields shown = FieldsFromRecord(record);
+    EXPECT_EQ(shown.sei, fields.sei);
+    EXPECT_EQ(shown.strokes, (std::array<std::string, 6>{"3", "5", "", "4", "8", ""}));
+    EXPECT_EQ(shown.sexIndex, 1);
+    EXPECT_EQ(shown.ageIndex, 0);
+
+    fields.sexIndex = -1;
+    fields.ageIndex = -1;
+    const NameRecord unset = RecordFromFields(fields, "");
+    EXPECT_EQ(unset.性別, 0);
+    EXPECT_EQ(unset.年齢, 0);
+    EXPECT_EQ(FieldsFromRecord(unset).sexIndex, -1);
+}
+
 }  // namespace
 }  // namespace kirobu

@@ -78,9 +78,10 @@ std::string SampleDatabase(int count) {
 }
 
 const char* OpName(Op op) {
-    static const char* const names[] = {"open",   "read",    "write",   "sync",   "close",
-                                        "length", "mode",    "setmode", "exists", "truncate",
-                                        "rename", "syncdir", "unlink"};
+    static const char* const names[] = {"open",   "read",     "write",     "sync",   "close",
+                                        "length", "mode",     "setmode",   "exists", "truncate",
+                                        "rename", "syncdir",  "unlink",    "type",   "lock",
+                                        "idof",   "idofpath", "linktarget"};
     return names[static_cast<int>(op)];
 }
 
@@ -138,6 +139,31 @@ int ScriptedFileOps::Mode(int fd, unsigned& mode) {
 int ScriptedFileOps::SetMode(int fd, unsigned mode) {
     if (const int error = Begin(Op::SetMode, PathOf(fd))) return error;
     return real_.SetMode(fd, mode);
+}
+
+int ScriptedFileOps::Type(int fd, FileType& type) {
+    if (const int error = Begin(Op::Type, PathOf(fd))) return error;
+    return real_.Type(fd, type);
+}
+
+int ScriptedFileOps::Lock(int fd) {
+    if (const int error = Begin(Op::Lock, PathOf(fd))) return error;
+    return real_.Lock(fd);
+}
+
+int ScriptedFileOps::IdOf(int fd, FileId& id) {
+    if (const int error = Begin(Op::IdOf, PathOf(fd))) return error;
+    return real_.IdOf(fd, id);
+}
+
+int ScriptedFileOps::IdOfPath(const std::string& path, FileId& id) {
+    if (const int error = Begin(Op::IdOfPath, path)) return error;
+    return real_.IdOfPath(path, id);
+}
+
+int ScriptedFileOps::LinkTarget(const std::string& path, std::string& target) {
+    if (const int error = Begin(Op::LinkTarget, path)) return error;
+    return real_.LinkTarget(path, target);
 }
 
 int ScriptedFileOps::Exists(const std::string& path, bool& exists) {

@@ -57,7 +57,12 @@ enum class Op {
     Truncate,
     Rename,
     SyncDir,
-    Unlink
+    Unlink,
+    Type,
+    Lock,
+    IdOf,
+    IdOfPath,
+    LinkTarget
 };
 const char* OpName(Op op);
 
@@ -85,6 +90,11 @@ public:
     int Length(int fd, std::int64_t& length) override;
     int Mode(int fd, unsigned& mode) override;
     int SetMode(int fd, unsigned mode) override;
+    int Type(int fd, FileType& type) override;
+    int Lock(int fd) override;
+    int IdOf(int fd, FileId& id) override;
+    int IdOfPath(const std::string& path, FileId& id) override;
+    int LinkTarget(const std::string& path, std::string& target) override;
     int Exists(const std::string& path, bool& exists) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;
