@@ -74,6 +74,21 @@ DbStatus CheckRegular(FileOps& ops, int fd, const std::string& path) {
                    std::string(TypeName(type)) + "です）。\nファイル: " + path);
 }
 
+// The end of every open of Name.txt: the error, or the file if it is a regular one. fd is -1
+// unless the file stays open.
+DbStatus Opened(FileOps& ops, const std::string& path, int error, int& fd) {
+    if (error != 0) {
+        fd = -1;
+        return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
+    }
+    DbStatus regular = CheckRegular(ops, fd, path);
+    if (!regular.ok) {
+        ops.Close(fd);
+        fd = -1;
+    }
+    return regular;
+}
+
 // Opens Name.txt for reading. An absent file (a dangling link too) leaves fd at -1: an empty
 // database. A directory that is not there is an error.
 DbStatus OpenForReading(FileOps& ops, const std::string& path, int& fd) {
@@ -86,13 +101,7 @@ DbStatus OpenForReading(FileOps& ops, const std::string& path, int& fd) {
         if (error == 0 && dirExists) return {};
         if (error == 0) error = ENOENT;
     }
-    if (error != 0) return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
-    DbStatus regular = CheckRegular(ops, fd, path);
-    if (!regular.ok) {
-        ops.Close(fd);
-        fd = -1;
-    }
-    return regular;
+    return Opened(ops, path, error, fd);
 }
 
 // Opens Name.txt for reading and writing; with create, an absent one is created empty and the
@@ -125,16 +134,7 @@ DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, int& 
             }
         }
     }
-    if (error != 0) {
-        fd = -1;
-        return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
-    }
-    DbStatus regular = CheckRegular(ops, fd, path);
-    if (!regular.ok) {
-        ops.Close(fd);
-        fd = -1;
-    }
-    return regular;
+    return Opened(ops, path, error, fd);
 }
 
 // Opens Name.txt as OpenForWriting does and takes the writers' lock; when another program's
