@@ -11,9 +11,7 @@
 #include "app/MessageBoxes.h"
 #include "app/Settings.h"
 #include "namedb/DbMessage.h"
-#include "platform/Utf8.h"
 #include "strokes/FillStrokes.h"
-#include "strokes/GetKakusu.h"
 
 namespace kirobu {
 namespace {
@@ -45,13 +43,6 @@ QString FilledBeyondTableNote(const StrokeCount& count) {
         .arg(count.strokes);
 }
 
-bool HasCharacterOutsideTable(std::string_view name) {
-    for (std::string_view character : SplitCharacters(name)) {
-        if (GetKakusu(character) == 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void FrmInput::BuildStrokeMenu() {
@@ -78,7 +69,7 @@ void FrmInput::BuildStrokeMenu() {
 const KanjiDictionary* FrmInput::BeyondTableFor(std::string_view name) {
     if (!mnuOginau->isChecked()) return nullptr;
     // The kanji data is read only when a name first needs more than the table.
-    if (!kanji_ && HasCharacterOutsideTable(name)) {
+    if (!kanji_ && NeedsBeyondTable(name)) {
         KanjiDictionaryLoad load = LoadKanjiDictionary(readOnlyDir_);
         if (load.error != DictionaryError::None) {
             messages_.Show(this,

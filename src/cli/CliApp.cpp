@@ -18,6 +18,11 @@ bool PrepareNameDir(const DataPaths& paths, CliContext& context) {
     return false;
 }
 
+void AddTableOnlyFlag(CLI::App& command, bool& tableOnly) {
+    command.add_flag("--table-only", tableOnly,
+                     "画数を表だけから求める（表にない文字は 0、補わない）");
+}
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     app.require_subcommand(1);

@@ -25,6 +25,9 @@ DataPaths CommandPaths(const CliContext& context, const std::string* dataDir);
 // reason, sets exit code 1 and returns false.
 bool PrepareNameDir(const DataPaths& paths, CliContext& context);
 
+// --table-only: stroke counts from the program's table alone, as before the layers beyond it.
+void AddTableOnlyFlag(CLI::App& command, bool& tableOnly);
+
 // Each subcommand registers itself on the app; its callback sets context.exitCode.
 void AddStrokesCommand(CLI::App& app, CliContext& context);
 void AddReportCommand(CLI::App& app, CliContext& context);

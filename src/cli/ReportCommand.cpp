@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "cli/StrokeLayers.h"
 #include "divination/ListItems.h"
 #include "namedb/NameFile.h"
 #include "namedb/RecordView.h"
@@ -30,6 +31,7 @@ struct ReportOptions {
     int record = 0;
     std::string dataDir;
     std::string encoding = "utf-8";
+    bool tableOnly = false;
 };
 
 std::vector<std::string> SplitAtCommas(const std::string& text) {
@@ -46,7 +48,7 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 
 // The window's fields as the options describe them. Without --strokes the stroke boxes hold what
 // the new-entry auto-fill writes when the names are typed into empty boxes.
-InputFields FieldsFromOptions(const ReportOptions& options) {
+InputFields FieldsFromOptions(const ReportOptions& options, const StrokeLayers& layers) {
     InputFields fields;
     fields.sei = options.seiText;
     fields.mei = options.meiText;
@@ -54,8 +56,8 @@ InputFields FieldsFromOptions(const ReportOptions& options) {
         const std::vector<std::string> texts = SplitAtCommas(options.strokes);
         std::copy(texts.begin(), texts.end(), fields.strokes.begin());
     } else {
-        const StrokeBoxTexts sei = FillStrokes(fields.sei, {"", "", ""}, nullptr);
-        const StrokeBoxTexts mei = FillStrokes(fields.mei, {"", "", ""}, nullptr);
+        const StrokeBoxTexts sei = FillStrokes(fields.sei, {"", "", ""}, layers.BeyondTable());
+        const StrokeBoxTexts mei = FillStrokes(fields.mei, {"", "", ""}, layers.BeyondTable());
         std::copy(sei.begin(), sei.end(), fields.strokes.begin());
         std::copy(mei.begin(), mei.end(), fields.strokes.begin() + 3);
     }
@@ -111,7 +113,12 @@ void RunReport(const ReportOptions& options, CliContext& context) {
         }
         fields = FieldsFromRecord(read.record);
     } else {
-        fields = FieldsFromOptions(options);
+        // Typed counts need no lookup, so the kanji data is read only for a fill.
+        const bool filled = options.strokesOption->count() == 0;
+        const StrokeLayers layers = LoadStrokeLayers(
+            options.tableOnly || !filled, {options.seiText, options.meiText}, paths, context);
+        if (!layers.ok) return;
+        fields = FieldsFromOptions(options, layers);
     }
     const ReportResult report = BuildReport(fields, paths.readOnlyDir);
     if (report.error != InputError::None) {
@@ -151,6 +158,7 @@ void AddReportCommand(CLI::App& app, CliContext& context) {
                             "またはプログラムのディレクトリ）");
     command->add_option("--encoding", options->encoding, "出力の文字コード")
         ->check(CLI::IsMember({"utf-8", "cp932"}));
+    AddTableOnlyFlag(*command, options->tableOnly);
     command->callback([&context, options] { RunReport(*options, context); });
 }
 

@@ -103,6 +103,13 @@ std::vector<StrokeCount> LookupStrokes(std::string_view namePart,
     return counts;
 }
 
+bool NeedsBeyondTable(std::string_view text) {
+    for (std::string_view character : SplitCharacters(text)) {
+        if (GetKakusu(character) == 0) return true;
+    }
+    return false;
+}
+
 std::string_view StrokeSourceName(StrokeSource source) {
     switch (source) {
         case StrokeSource::Table:

@@ -30,6 +30,9 @@ struct StrokeCount {
 std::vector<StrokeCount> LookupStrokes(std::string_view namePart,
                                        const KanjiDictionary* beyondTable);
 
+// Whether a text holds a character the table lacks, so that a lookup needs more than the table.
+bool NeedsBeyondTable(std::string_view text);
+
 // The source's name as the user sees it: 表, 漢字辞書, かな, 繰り返し, なし.
 std::string_view StrokeSourceName(StrokeSource source);
 

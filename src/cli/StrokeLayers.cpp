@@ -1,0 +1,28 @@
+#include "cli/StrokeLayers.h"
+
+#include <algorithm>
+
+#include "namedb/DbMessage.h"
+#include "strokes/StrokeLookup.h"
+
+namespace kirobu {
+
+StrokeLayers LoadStrokeLayers(bool tableOnly, const std::vector<std::string_view>& texts,
+                              const DataPaths& paths, CliContext& context) {
+    StrokeLayers layers;
+    if (tableOnly) return layers;
+    layers.dictionary.emplace();
+    if (std::none_of(texts.begin(), texts.end(), NeedsBeyondTable)) return layers;
+    KanjiDictionaryLoad load = LoadKanjiDictionary(paths.readOnlyDir);
+    if (load.error != DictionaryError::None) {
+        context.err << KanjiDictionaryFailure(load, paths.readOnlyDir, ReasonText(load.errnoValue))
+                    << '\n';
+        context.exitCode = 1;
+        layers.ok = false;
+        return layers;
+    }
+    layers.dictionary = std::move(load.dictionary);
+    return layers;
+}
+
+}  // namespace kirobu
