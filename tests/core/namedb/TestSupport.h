@@ -11,6 +11,8 @@
 
 #include "namedb/FileOps.h"
 #include "namedb/NameRecord.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 // Shows a record in test failures.
@@ -18,25 +20,6 @@ void PrintTo(const NameRecord& record, std::ostream* os);
 }  // namespace kirobu
 
 namespace kirobu::test {
-
-// A fresh directory from mkdtemp, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }  // ends in "/"
-    std::string File(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
-
-std::optional<std::string> ReadFile(const std::string& path);  // nullopt when absent
-void WriteFile(const std::string& path, const std::string& bytes);
-bool Exists(const std::string& path);
 
 // The bytes of the fixture Name.txt in tests/data/namedb, written by hand from the layout.
 std::string FixtureBytes();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kirobu::test {
+
+// The bytes of a file; nullopt when it cannot be opened.
+std::optional<std::string> ReadFile(const std::string& path);
+
+// Replaces the file's content with bytes, creating it when absent.
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// Whether anything, a dangling symbolic link included, is at path.
+bool Exists(const std::string& path);
+
+}  // namespace kirobu::test
