@@ -13,8 +13,8 @@ extern const std::array<std::pair<std::int16_t, std::int16_t>, 44> DousuPair;
 // Unlike ReduceNumber it keeps two digits for some values of 100 or more (119 gives 11).
 std::int16_t BasicNumber(std::int16_t value);
 
-// The kind of match between two values, in the order they are tested:
-// No match, 完全同格, 基本数同格, 平行同格, 同数現象.
+// The kind of match between two values: none, 完全同格, 基本数同格, 平行同格 or 同数現象.
+// MatchGrade tests them in this order, from 完全同格 on; the first that holds decides.
 enum class MatchBand { None, Kanzen, Kihonsu, Heikou, Dousu };
 
 // A grade taken apart: its band, and for each value whether it is a KyoNumber.

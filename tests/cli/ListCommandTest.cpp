@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "cli/CliApp.h"
+#include "support/CliRunner.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
 
 CliRun RunList(const std::string& dataDir) {
-    const char* argv[] = {"kirobu-cli", "list", "--data-dir", dataDir.c_str()};
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(4, argv, out, err);
-    return {code, out.str(), err.str()};
+    return test::RunKirobuCli({"list", "--data-dir", dataDir});
 }
 
 TEST(ListCommandTest, ListsTheFixtureOneLinePerRecord) {
@@ -36,9 +26,8 @@ TEST(ListCommandTest, ListsTheFixtureOneLinePerRecord) {
 }
 
 TEST(ListCommandTest, AnEmptyDirectoryGetsAnEmptyDatabaseAndAMissingOneAMessage) {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/kirobu-list-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string dir = pattern + "/";
+    const test::TempDir temp("kirobu-list");
+    const std::string& dir = temp.path();
 
     const CliRun empty = RunList(dir);
     EXPECT_EQ(empty.exitCode, 0) << empty.err;
@@ -51,7 +40,6 @@ TEST(ListCommandTest, AnEmptyDirectoryGetsAnEmptyDatabaseAndAMissingOneAMessage)
     EXPECT_EQ(missing.err,
               "Name.txt を開けませんでした。\nファイル: " + dir +
                   "missing/Name.txt\n理由: ファイルまたはフォルダーが見つかりません\n");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

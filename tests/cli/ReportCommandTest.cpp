@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "cli/CliApp.h"
 #include "namedb/NameFile.h"
 #include "platform/Cp932.h"
+#include "support/CliRunner.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
@@ -18,27 +16,15 @@ namespace {
 // The fixture's reading files carry the records 1..81 with texts naming grid and number.
 const std::string kFixtureDir = std::string(KIROBU_TEST_DATA_DIR) + "/report";
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
 
 CliRun RunReport(std::vector<std::string> args) {
-    args.insert(args.begin(), {"kirobu-cli", "report"});
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
+    args.insert(args.begin(), "report");
+    return test::RunKirobuCli(args);
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+std::string GoldenReport() {
+    return test::ReadFile(kFixtureDir + "/golden_yamada_taro.txt").value_or("");
 }
 
 const std::vector<std::string> kYamadaTarou = {
@@ -50,7 +36,7 @@ std::vector<std::string> With(std::vector<std::string> args, std::vector<std::st
 }
 
 TEST(ReportCommand, PrintsTheWholeReportByteForByte) {
-    const std::string golden = ReadBytes(kFixtureDir + "/golden_yamada_taro.txt");
+    const std::string golden = GoldenReport();
     ASSERT_FALSE(golden.empty());
     const CliRun run = RunReport(kYamadaTarou);
     EXPECT_EQ(run.exitCode, 0);
@@ -73,84 +59,20 @@ TEST(ReportCommand, PrintsTheWholeReportByteForByte) {
     EXPECT_EQ(cp932.out, EncodeCp932(golden).bytes);
 }
 
-TEST(ReportCommand, RefusedInputPrintsItsMessageAndExits1) {
-    const std::string dir = "--data-dir=" + kFixtureDir;
-    const struct {
-        std::vector<std::string> args;
-        const char* message;
-    } cases[] = {
-        {{"--sei", "山田", "--mei", "", "--sex", "男", "--age", "成人", dir},
-         "姓名の入力が正しくありません\n"},
-        {{"--sei", "山田", "--mei", "太郎", "--strokes", "3,5,,4,25,", "--sex", "男", "--age",
-          "成人", dir},
-         "画数の入力が正しくありません\n"},
-        {{"--sei", "山", "--mei", "太郎", "--strokes=-1,,,4,9,", "--sex", "女", "--age", "成人",
-          dir},
-         "画数の入力が正しくありません\n"},
-        {{"--sei", "山田", "--mei", "太郎", "--age", "成人", dir},
-         "性別の入力が正しくありません\n"},
-        {{"--sei", "山田", "--mei", "太郎", "--sex", "女", dir}, "年齢の入力が正しくありません\n"},
-        {{"--sei", "𠮷田", "--mei", "太郎", "--strokes", "6,5,,4,9,", "--sex", "男", "--age",
-          "未成年", "--encoding", "cp932", dir},
-         "文字「𠮷」はCP932（シフトJIS）で表せないため、レポートを出力できません\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const CliRun run = RunReport(c.args);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, c.message);
-        EXPECT_EQ(run.out, "");
-    }
-}
-
-TEST(ReportCommand, UsageErrorExits2) {
-    const struct {
-        const char* what;
-        std::vector<std::string> args;
-    } cases[] = {
-        {"five stroke texts", With(kYamadaTarou, {"--strokes", "3,5,4,9,"})},
-        {"seven stroke texts", With(kYamadaTarou, {"--strokes", "3,5,,4,9,,"})},
-        {"unknown sex", With(kYamadaTarou, {"--sex", "男性"})},
-        {"unknown age class", With(kYamadaTarou, {"--age", "大人"})},
-        {"unknown encoding", With(kYamadaTarou, {"--encoding", "euc-jp"})},
-        {"no given name", {"--sei", "山田", "--sex", "男", "--age", "成人"}},
-        {"unknown option", With(kYamadaTarou, {"--color"})},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const CliRun run = RunReport(c.args);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
-        EXPECT_EQ(run.out, "");
-    }
-}
-
 // A temporary data directory holding the fixture reading files, the three fixture records and
 // two records that leave a combo unset: 4 without a sex, 5 without an age class.
-class RecordDataDir {
+class RecordDataDir : public test::TempDir {
 public:
-    RecordDataDir() {
-        std::string pattern =
-            std::filesystem::temp_directory_path().string() + "/kirobu-record-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern + "/";
-        std::filesystem::copy(kFixtureDir, path_);
+    RecordDataDir() : TempDir("kirobu-record") {
+        std::filesystem::copy(kFixtureDir, path());
         std::filesystem::copy_file(std::string(KIROBU_TEST_DATA_DIR) + "/namedb/Name.txt",
-                                   path_ + "Name.txt");
+                                   File("Name.txt"));
         NameRecord record{"山田", "太郎", 3, 5, 0, 4, 9, 0, 0, 1, ""};
-        EXPECT_EQ(AddRecord(path_, record).number, 4);
+        EXPECT_EQ(AddRecord(path(), record).number, 4);
         record.性別 = 1;
         record.年齢 = 0;
-        EXPECT_EQ(AddRecord(path_, record).number, 5);
+        EXPECT_EQ(AddRecord(path(), record).number, 5);
     }
-    ~RecordDataDir() { std::filesystem::remove_all(path_); }
-    RecordDataDir(const RecordDataDir&) = delete;
-    RecordDataDir& operator=(const RecordDataDir&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 TEST(ReportCommand, RecordGivesTheReportOfTheFieldsItShows) {
@@ -176,17 +98,32 @@ TEST(ReportCommand, RecordGivesTheReportOfTheFieldsItShows) {
         EXPECT_FALSE(byRecord.out.empty());
         EXPECT_EQ(byRecord.out, byFields.out);
     }
-    EXPECT_EQ(RunReport({"--record", "1", dir}).out,
-              ReadBytes(kFixtureDir + "/golden_yamada_taro.txt"));
+    EXPECT_EQ(RunReport({"--record", "1", dir}).out, GoldenReport());
 }
 
-TEST(ReportCommand, RefusedRecordPrintsItsMessageAndExits1) {
+TEST(ReportCommand, RefusedInputOrRecordPrintsItsMessageAndExits1) {
     const RecordDataDir data;
+    const std::string fixture = "--data-dir=" + kFixtureDir;
     const std::string dir = "--data-dir=" + data.path();
     const struct {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
+        {{"--sei", "山田", "--mei", "", "--sex", "男", "--age", "成人", fixture},
+         "姓名の入力が正しくありません\n"},
+        {{"--sei", "山田", "--mei", "太郎", "--strokes", "3,5,,4,25,", "--sex", "男", "--age",
+          "成人", fixture},
+         "画数の入力が正しくありません\n"},
+        {{"--sei", "山", "--mei", "太郎", "--strokes=-1,,,4,9,", "--sex", "女", "--age", "成人",
+          fixture},
+         "画数の入力が正しくありません\n"},
+        {{"--sei", "山田", "--mei", "太郎", "--age", "成人", fixture},
+         "性別の入力が正しくありません\n"},
+        {{"--sei", "山田", "--mei", "太郎", "--sex", "女", fixture},
+         "年齢の入力が正しくありません\n"},
+        {{"--sei", "𠮷田", "--mei", "太郎", "--strokes", "6,5,,4,9,", "--sex", "男", "--age",
+          "未成年", "--encoding", "cp932", fixture},
+         "文字「𠮷」はCP932（シフトJIS）で表せないため、レポートを出力できません\n"},
         {{"--record", "3", dir}, "画数の入力が正しくありません\n"},
         {{"--record", "4", dir}, "性別の入力が正しくありません\n"},
         {{"--record", "5", dir}, "年齢の入力が正しくありません\n"},
@@ -197,7 +134,7 @@ TEST(ReportCommand, RefusedRecordPrintsItsMessageAndExits1) {
              "missing/Name.txt\n理由: ファイルまたはフォルダーが見つかりません\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+        SCOPED_TRACE(testing::PrintToString(c.args));
         const CliRun run = RunReport(c.args);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, c.message);
@@ -205,13 +142,20 @@ TEST(ReportCommand, RefusedRecordPrintsItsMessageAndExits1) {
     }
 }
 
-TEST(ReportCommand, RecordUsageErrorExits2) {
+TEST(ReportCommand, UsageErrorExits2) {
     const RecordDataDir data;
     const std::vector<std::string> record1 = {"--record", "1", "--data-dir", data.path()};
     const struct {
         const char* what;
         std::vector<std::string> args;
     } cases[] = {
+        {"five stroke texts", With(kYamadaTarou, {"--strokes", "3,5,4,9,"})},
+        {"seven stroke texts", With(kYamadaTarou, {"--strokes", "3,5,,4,9,,"})},
+        {"unknown sex", With(kYamadaTarou, {"--sex", "男性"})},
+        {"unknown age class", With(kYamadaTarou, {"--age", "大人"})},
+        {"unknown encoding", With(kYamadaTarou, {"--encoding", "euc-jp"})},
+        {"no given name", {"--sei", "山田", "--sex", "男", "--age", "成人"}},
+        {"unknown option", With(kYamadaTarou, {"--color"})},
         {"with --sei", With(record1, {"--sei", "山田"})},
         {"with --mei", With(record1, {"--mei", "太郎"})},
         {"with --strokes", With(record1, {"--strokes", "3,5,,4,9,"})},

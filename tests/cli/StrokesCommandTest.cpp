@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/CliApp.h"
+#include "support/CliRunner.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
@@ -14,28 +13,7 @@ namespace {
 const std::string kDataDir = KIROBU_SOURCE_DIR "/data";
 const std::string kFixtureDir = std::string(KIROBU_TEST_DATA_DIR) + "/report";
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCommandLine(std::vector<std::string> args) {
-    args.insert(args.begin(), "kirobu-cli");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
-}
-
-// A directory without the kanji data, removed at the end of the test.
-struct EmptyDir {
-    std::filesystem::path path = std::filesystem::path(KIROBU_TEST_BINARY_DIR) / "cli-no-kanji";
-    EmptyDir() { std::filesystem::create_directories(path); }
-    ~EmptyDir() { std::filesystem::remove_all(path); }
-};
+using test::CliRun;
 
 TEST(StrokesCommand, PrintsCountsAndOnRequestTheirSource) {
     const struct {
@@ -52,57 +30,56 @@ TEST(StrokesCommand, PrintsCountsAndOnRequestTheirSource) {
     for (const auto& c : cases) {
         std::vector<std::string> args = {"strokes", "佐々木澤がA", "--data-dir", kDataDir};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const CliRun run = RunCommandLine(args);
+        const CliRun run = test::RunKirobuCli(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.out);
     }
 }
 
 TEST(StrokesCommand, MissingKanjiDataIsAnErrorOnlyWhenNeeded) {
-    const EmptyDir dir;
-    const CliRun table = RunCommandLine({"strokes", "山田", "--data-dir", dir.path.string()});
+    const test::TempDir dir("kirobu-no-kanji");  // no kanji data
+    const CliRun table = test::RunKirobuCli({"strokes", "山田", "--data-dir", dir.path()});
     EXPECT_EQ(table.exitCode, 0);
     EXPECT_EQ(table.out, "山\t3\n田\t5\n");
 
-    const CliRun beyond = RunCommandLine({"strokes", "澤田", "--data-dir", dir.path.string()});
+    const CliRun beyond = test::RunKirobuCli({"strokes", "澤田", "--data-dir", dir.path()});
     EXPECT_EQ(beyond.exitCode, 1);
     EXPECT_EQ(beyond.out, "");
-    EXPECT_NE(beyond.err.find((dir.path / "KanjiStrokes.txt").string()), std::string::npos)
+    EXPECT_NE(beyond.err.find((dir.File("KanjiStrokes.txt")).string()), std::string::npos)
         << beyond.err;
     EXPECT_NE(beyond.err.find("見つかりません"), std::string::npos) << beyond.err;
 
-    EXPECT_EQ(
-        RunCommandLine({"strokes", "澤田", "--table-only", "--data-dir", dir.path.string()}).out,
-        "澤\t0\n田\t5\n");
+    EXPECT_EQ(test::RunKirobuCli({"strokes", "澤田", "--table-only", "--data-dir", dir.path()}).out,
+              "澤\t0\n田\t5\n");
 }
 
 // The report fills the boxes as the window does; --table-only fills them from the table alone.
 TEST(ReportCommandStrokes, FillsBeyondTheTableUnlessTableOnly) {
-    const EmptyDir dir;
+    const test::TempDir dir("kirobu-no-kanji");  // no kanji data
     for (const char* name : {"総格.txt", "外格.txt", "地格.txt", "人格.txt", "天格.txt",
                              "家庭運.txt", "交際運.txt", "内運Ｂ.txt", "内運Ａ.txt"}) {
-        std::filesystem::copy_file(std::filesystem::path(kFixtureDir) / name, dir.path / name);
+        std::filesystem::copy_file(std::filesystem::path(kFixtureDir) / name, dir.File(name));
     }
-    const std::vector<std::string> person = {
-        "report", "--sei", "澤田", "--mei",      "太郎",           "--sex",
-        "男",     "--age", "成人", "--data-dir", dir.path.string()};
+    const std::vector<std::string> person = {"report", "--sei",      "澤田",    "--mei",
+                                             "太郎",   "--sex",      "男",      "--age",
+                                             "成人",   "--data-dir", dir.path()};
     std::vector<std::string> tableOnly = person;
     tableOnly.push_back("--table-only");
-    const CliRun refused = RunCommandLine(tableOnly);
+    const CliRun refused = test::RunKirobuCli(tableOnly);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "");
 
-    const CliRun missing = RunCommandLine(person);
+    const CliRun missing = test::RunKirobuCli(person);
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("KanjiStrokes.txt"), std::string::npos) << missing.err;
 
     std::filesystem::copy_file(std::filesystem::path(kDataDir) / "KanjiStrokes.txt",
-                               dir.path / "KanjiStrokes.txt");
-    const CliRun filled = RunCommandLine(person);
+                               dir.File("KanjiStrokes.txt"));
+    const CliRun filled = test::RunKirobuCli(person);
     EXPECT_EQ(filled.exitCode, 0) << filled.err;
     std::vector<std::string> typed = person;
     typed.insert(typed.end(), {"--strokes", "16,5,,4,9,"});
-    EXPECT_EQ(filled.out, RunCommandLine(typed).out);
+    EXPECT_EQ(filled.out, test::RunKirobuCli(typed).out);
     EXPECT_NE(filled.out.find("16"), std::string::npos);
 }
 

@@ -31,24 +31,34 @@ KakuLevel Row(std::array<std::int16_t, 15> v) {
     return level;
 }
 
-TEST(CalcKaku, TwoAndTwoCharactersAdult) {
-    const KakuTable expected = {
-        Row({3, 0, 5, 4, 0, 9, 8, 9, 13, 21, 12, 12, 18, 7, 14}),
-        Row({8, 0, 9, 4, 0, 3, 17, 13, 7, 24, 11, 21, 16, 12, 12}),
-        Row({8, 0, 4, 7, 0, 6, 12, 11, 13, 25, 14, 19, 17, 15, 10}),
-        Row({3, 0, 2, 4, 0, 7, 5, 6, 11, 16, 10, 9, 13, 7, 9}),
+TEST(CalcKaku, FillsAllFourLevelsOfTheWorkedExamples) {
+    const struct {
+        const char* name;
+        InputValues typed;
+        KakuTable expected;
+    } cases[] = {
+        {"two / two characters, adult",
+         Typed({3, 5, 0, 4, 9, 0}, 1),
+         {
+             Row({3, 0, 5, 4, 0, 9, 8, 9, 13, 21, 12, 12, 18, 7, 14}),
+             Row({8, 0, 9, 4, 0, 3, 17, 13, 7, 24, 11, 21, 16, 12, 12}),
+             Row({8, 0, 4, 7, 0, 6, 12, 11, 13, 25, 14, 19, 17, 15, 10}),
+             Row({3, 0, 2, 4, 0, 7, 5, 6, 11, 16, 10, 9, 13, 7, 9}),
+         }},
+        // The added 1 of the one-character family name stays out of Soukaku only.
+        {"one / two characters, adult",
+         Typed({8, 0, 0, 7, 3, 0}, 1),
+         {
+             Row({1, 0, 8, 7, 0, 3, 9, 15, 10, 18, 4, 16, 18, 8, 11}),
+             Row({9, 0, 6, 1, 0, 9, 15, 7, 10, 25, 18, 16, 16, 10, 15}),
+             Row({6, 0, 7, 1, 0, 7, 13, 8, 8, 21, 13, 14, 15, 7, 14}),
+             Row({4, 0, 8, 8, 0, 3, 12, 16, 11, 23, 7, 20, 19, 12, 11}),
+         }},
     };
-    EXPECT_EQ(CalcKaku(Typed({3, 5, 0, 4, 9, 0}, 1)), expected);
-}
-
-TEST(CalcKaku, OneCharacterFamilyNameAdultKeepsTheAddedOneOutOfSoukakuOnly) {
-    const KakuTable expected = {
-        Row({1, 0, 8, 7, 0, 3, 9, 15, 10, 18, 4, 16, 18, 8, 11}),
-        Row({9, 0, 6, 1, 0, 9, 15, 7, 10, 25, 18, 16, 16, 10, 15}),
-        Row({6, 0, 7, 1, 0, 7, 13, 8, 8, 21, 13, 14, 15, 7, 14}),
-        Row({4, 0, 8, 8, 0, 3, 12, 16, 11, 23, 7, 20, 19, 12, 11}),
-    };
-    EXPECT_EQ(CalcKaku(Typed({8, 0, 0, 7, 3, 0}, 1)), expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CalcKaku(c.typed), c.expected);
+    }
 }
 
 TEST(CalcKaku, LevelZeroOfTheVariants) {

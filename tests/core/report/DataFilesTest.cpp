@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 #include "report/ReadingFile.h"
+#include "support/Files.h"
 
 namespace kirobu {
 namespace {
@@ -33,18 +32,12 @@ void PrintTo(const DataFile& data, std::ostream* os) {
     *os << data.name;
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class DataFiles : public ::testing::TestWithParam<DataFile> {};
 
 TEST_P(DataFiles, AreWellFormedAndCoverEveryReachableValue) {
     const DataFile& data = GetParam();
-    const std::string bytes = ReadBytes(std::string(KIROBU_SOURCE_DIR) + "/data/" + data.name);
+    const std::string bytes =
+        test::ReadFile(std::string(KIROBU_SOURCE_DIR) + "/data/" + data.name).value_or("");
     ASSERT_FALSE(bytes.empty()) << data.name << " is missing or empty";
 
     EXPECT_EQ(DecodeCp932(bytes).find("\xEF\xBF\xBD"), std::string::npos) << "not CP932";

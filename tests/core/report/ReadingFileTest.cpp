@@ -2,13 +2,14 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "divination/KakuLevel.h"
 #include "platform/Cp932.h"
 #include "report/ReadingFile.h"
 #include "report/WriteUnkaku.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
@@ -124,19 +125,12 @@ TEST(ReadingFile, RandomBytesNeverBreakTheReader) {
 // Reading files written into a fresh directory per test.
 class ReadingFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(KIROBU_TEST_BINARY_DIR) / "report_files" / info->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string DataDir() const { return dir_.string() + "/"; }
+    std::string DataDir() const { return dir_.path(); }
     void Write(const std::string& name, const std::string& utf8) const {
-        std::ofstream(dir_ / name, std::ios::binary) << EncodeCp932(utf8).bytes;
+        test::WriteFile(dir_.File(name), EncodeCp932(utf8).bytes);
     }
 
-    fs::path dir_;
+    test::TempDir dir_{"kirobu-report"};
 };
 
 TEST_F(ReadingFileOnDisk, UnusableFileGivesANoteNamingIt) {
@@ -146,8 +140,8 @@ TEST_F(ReadingFileOnDisk, UnusableFileGivesANoteNamingIt) {
     EXPECT_EQ(LookupReading(DataDir(), "総格.txt", 21), note) << "empty";
     Write("総格.txt", "\r\n  \r\n");
     EXPECT_EQ(LookupReading(DataDir(), "総格.txt", 21), note) << "blank lines only";
-    fs::remove(dir_ / "総格.txt");
-    fs::create_directory(dir_ / "総格.txt");
+    fs::remove(dir_.File("総格.txt"));
+    fs::create_directory(dir_.File("総格.txt"));
     EXPECT_EQ(LookupReading(DataDir(), "総格.txt", 21), note) << "a directory";
     EXPECT_EQ(LookupReading(DataDir() + "nowhere/", "総格.txt", 21), note) << "no data dir";
 }
@@ -155,7 +149,7 @@ TEST_F(ReadingFileOnDisk, UnusableFileGivesANoteNamingIt) {
 TEST_F(ReadingFileOnDisk, UnreadableFileGivesANote) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
     Write("外格.txt", "1,一\r\n");
-    fs::permissions(dir_ / "外格.txt", fs::perms::none);
+    fs::permissions(dir_.File("外格.txt"), fs::perms::none);
     EXPECT_EQ(LookupReading(DataDir(), "外格.txt", 1),
               "（判定文ファイル「外格.txt」を読み込めませんでした）");
 }
