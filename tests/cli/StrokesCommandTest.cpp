@@ -45,8 +45,7 @@ TEST(StrokesCommand, MissingKanjiDataIsAnErrorOnlyWhenNeeded) {
     const CliRun beyond = test::RunKirobuCli({"strokes", "澤田", "--data-dir", dir.path()});
     EXPECT_EQ(beyond.exitCode, 1);
     EXPECT_EQ(beyond.out, "");
-    EXPECT_NE(beyond.err.find((dir.File("KanjiStrokes.txt")).string()), std::string::npos)
-        << beyond.err;
+    EXPECT_NE(beyond.err.find(dir.File("KanjiStrokes.txt")), std::string::npos) << beyond.err;
     EXPECT_NE(beyond.err.find("見つかりません"), std::string::npos) << beyond.err;
 
     EXPECT_EQ(test::RunKirobuCli({"strokes", "澤田", "--table-only", "--data-dir", dir.path()}).out,
