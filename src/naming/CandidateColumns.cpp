@@ -1,0 +1,119 @@
+#include "naming/CandidateColumns.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "divination/LuckClass.h"
+
+namespace kirobu {
+namespace {
+
+constexpr std::array<std::string_view, CandidateColumnCount> Titles{
+    "点数", "名", "読み", "画数", "人格", "地格", "外格", "総格", "陰陽"};
+
+std::int16_t GridOf(const KakuLevel& level, CandidateColumn column) {
+    switch (column) {
+        case CandidateColumn::Jinkaku:
+            return level.Jinkaku;
+        case CandidateColumn::Chikaku:
+            return level.Chikaku;
+        case CandidateColumn::Gaikaku:
+            return level.Gaikaku;
+        default:
+            return level.Soukaku;
+    }
+}
+
+// Compares two rows by one column's value; names and readings compare as the ranking does.
+int CompareBy(const Ranking& ranking, const std::vector<Candidate>& candidates, std::uint32_t a,
+              std::uint32_t b, CandidateColumn column) {
+    const RankedName& rowA = ranking.rows[a];
+    const RankedName& rowB = ranking.rows[b];
+    const Candidate& ca = candidates[rowA.candidate];
+    const Candidate& cb = candidates[rowB.candidate];
+    const NameJudgement& ja = ranking.judgements[rowA.judgement];
+    const NameJudgement& jb = ranking.judgements[rowB.judgement];
+    auto order = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (column) {
+        case CandidateColumn::Score:
+            return order(ja.score, jb.score);
+        case CandidateColumn::Name:
+            return order(ca.name, cb.name);
+        case CandidateColumn::Reading:
+            return order(std::tie(ca.foldedReading, ca.reading),
+                         std::tie(cb.foldedReading, cb.reading));
+        case CandidateColumn::Strokes:
+            return order(ca.strokes, cb.strokes);
+        case CandidateColumn::Inyo:
+            return order(InyoPoints(ja.inyo), InyoPoints(jb.inyo));
+        default:
+            return order(GridOf(ja.hontai, column), GridOf(jb.hontai, column));
+    }
+}
+
+}  // namespace
+
+std::string_view ColumnTitle(CandidateColumn column) {
+    return Titles[static_cast<std::size_t>(column)];
+}
+
+std::string GridText(std::int16_t value) {
+    const std::string label = KakuLabel(value);
+    return label.substr(label.find_first_not_of(' '));
+}
+
+std::string_view InyoName(InyoVerdict verdict) {
+    switch (verdict) {
+        case InyoVerdict::Kichi:
+            return "吉配列";
+        case InyoVerdict::HankyouHankichi:
+            return "半凶半吉配列";
+        case InyoVerdict::Kyou:
+            return "凶配列";
+        case InyoVerdict::None:
+            break;
+    }
+    return "－";
+}
+
+std::string StrokesText(const std::array<std::int16_t, 3>& strokes, bool withZeros) {
+    std::string text;
+    for (std::int16_t count : strokes) {
+        if (count == 0 && !withZeros) break;
+        if (!text.empty()) text += ',';
+        text += std::to_string(count);
+    }
+    return text;
+}
+
+std::string CellText(const Ranking& ranking, const std::vector<Candidate>& candidates,
+                     std::uint32_t row, CandidateColumn column) {
+    const RankedName& ranked = ranking.rows[row];
+    const Candidate& candidate = candidates[ranked.candidate];
+    const NameJudgement& judgement = ranking.judgements[ranked.judgement];
+    switch (column) {
+        case CandidateColumn::Score:
+            return std::to_string(judgement.score);
+        case CandidateColumn::Name:
+            return candidate.name;
+        case CandidateColumn::Reading:
+            return candidate.reading;
+        case CandidateColumn::Strokes:
+            return StrokesText(candidate.strokes, false);
+        case CandidateColumn::Inyo:
+            return std::string(InyoName(judgement.inyo));
+        default:
+            return GridText(GridOf(judgement.hontai, column));
+    }
+}
+
+void SortRows(std::vector<std::uint32_t>& rows, const Ranking& ranking,
+              const std::vector<Candidate>& candidates, CandidateColumn column, bool descending) {
+    std::sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = CompareBy(ranking, candidates, a, b, column);
+        if (c != 0) return descending ? c > 0 : c < 0;
+        return a < b;
+    });
+}
+
+}  // namespace kirobu

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "naming/Candidate.h"
+#include "naming/Ranking.h"
+
+namespace kirobu {
+
+// The columns of the candidate list, in their order on screen.
+enum class CandidateColumn {
+    Score,
+    Name,
+    Reading,
+    Strokes,
+    Jinkaku,
+    Chikaku,
+    Gaikaku,
+    Soukaku,
+    Inyo
+};
+inline constexpr int CandidateColumnCount = 9;
+
+// The header text of a column: 点数, 名, 読み, 画数, 人格, 地格, 外格, 総格, 陰陽.
+std::string_view ColumnTitle(CandidateColumn column);
+
+// A grid's cell as the report's grid table shows it, without the leading spaces: "13(中吉)".
+std::string GridText(std::int16_t value);
+
+// The level-0 yin-yang verdict's name: 吉配列, 半凶半吉配列, 凶配列, or － for none.
+std::string_view InyoName(InyoVerdict verdict);
+
+// The counts of the name's characters joined by commas ("9,2"); with withZeros all three, 0
+// standing for an absent character ("9,2,0").
+std::string StrokesText(const std::array<std::int16_t, 3>& strokes, bool withZeros);
+
+// The text of one cell of the window's list.
+std::string CellText(const Ranking& ranking, const std::vector<Candidate>& candidates,
+                     std::uint32_t row, CandidateColumn column);
+
+// Sorts rows (indexes into ranking.rows) by a column's value; rows of equal value keep ranking
+// order whichever the direction.
+void SortRows(std::vector<std::uint32_t>& rows, const Ranking& ranking,
+              const std::vector<Candidate>& candidates, CandidateColumn column, bool descending);
+
+}  // namespace kirobu

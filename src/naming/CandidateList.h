@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "naming/Candidate.h"
+#include "naming/Enamdict.h"
+
+namespace kirobu {
+
+// The candidate file beside the program.
+inline constexpr std::string_view CandidateFileName = "Candidates.txt";
+
+// The fixed order of the candidates: reading in kana order (katakana folded to hiragana, then
+// code points), then spelling in code point order, then the reading as written.
+bool NameOrderLess(const Candidate& a, const Candidate& b);
+
+// The candidates of a run of ENAMDICT entries: given names (tags f, m, g) of one to three
+// characters, each storable in CP932 and with a stroke count of 1..24. Entries with the same
+// spelling and reading become one candidate for the sexes of them all. Sorted by NameOrderLess.
+std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entries);
+
+// The candidate file's text: comment lines starting with "#" (the source and its licence), then
+// one line a candidate: 表記 TAB 読み TAB m|f|g TAB strokes joined by commas, LF line ends.
+std::string FormatCandidateFile(const std::vector<Candidate>& candidates);
+
+struct CandidateLoad {
+    bool ok = false;
+    std::string message;                // the Japanese message when not ok
+    std::vector<Candidate> candidates;  // in NameOrderLess order
+};
+
+// Parses a candidate file's text. A malformed line makes the whole text fail.
+CandidateLoad ParseCandidateFile(std::string_view text);
+
+// Reads and parses dataDir + CandidateFileName (dataDir ends in "/").
+CandidateLoad LoadCandidates(const std::string& dataDir);
+
+}  // namespace kirobu

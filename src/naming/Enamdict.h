@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kirobu {
+
+// One line of ENAMDICT (decoded to UTF-8): "表記 [読み] /(tags) gloss/(tags) gloss/"; a name
+// written in kana alone has no bracketed reading and is its own reading.
+struct EnamdictEntry {
+    std::string headword;
+    std::string reading;
+    std::uint8_t sexes = 0;  // SexBits from the tags f, m and g of all its senses
+};
+
+// The entry of one line, or nullopt for a line that is not an entry (the header, a blank line,
+// a malformed one). An entry whose tags name no given name has sexes 0.
+std::optional<EnamdictEntry> ParseEnamdictLine(std::string_view line);
+
+}  // namespace kirobu

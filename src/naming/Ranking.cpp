@@ -1,0 +1,130 @@
+#include "naming/Ranking.h"
+
+#include <algorithm>
+
+#include "naming/KanaFold.h"
+#include "platform/Utf8.h"
+
+namespace kirobu {
+namespace {
+
+constexpr std::size_t StrokeKey(const std::array<std::int16_t, 3>& strokes) {
+    return static_cast<std::size_t>(strokes[0]) * 625 + static_cast<std::size_t>(strokes[1]) * 25 +
+           static_cast<std::size_t>(strokes[2]);
+}
+
+constexpr std::uint32_t Unjudged = UINT32_MAX;
+
+// Orders rows by (score descending, kyoGrids ascending) with a counting sort, which keeps the
+// candidates' own order within a bucket.
+void OrderRows(Ranking& ranking) {
+    if (ranking.rows.empty()) return;
+    const auto [low, high] = std::minmax_element(
+        ranking.judgements.begin(), ranking.judgements.end(),
+        [](const NameJudgement& a, const NameJudgement& b) { return a.score < b.score; });
+    const int maxScore = high->score;
+    const std::size_t buckets = static_cast<std::size_t>(maxScore - low->score + 1) * 10;
+    auto bucketOf = [&](const RankedName& row) {
+        const NameJudgement& j = ranking.judgements[row.judgement];
+        return static_cast<std::size_t>(maxScore - j.score) * 10 +
+               static_cast<std::size_t>(j.kyoGrids);
+    };
+    std::vector<std::size_t> start(buckets + 1, 0);
+    for (const RankedName& row : ranking.rows) ++start[bucketOf(row) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b) start[b] += start[b - 1];
+    std::vector<RankedName> ordered(ranking.rows.size());
+    for (const RankedName& row : ranking.rows) ordered[start[bucketOf(row)]++] = row;
+    ranking.rows = std::move(ordered);
+}
+
+bool IsBlank(std::string_view character) {
+    return character == " " || character == "\t" || character == "\u3000";
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    auto characters = SplitCharacters(text);
+    std::size_t first = 0, last = characters.size();
+    while (first < last && IsBlank(characters[first])) ++first;
+    while (last > first && IsBlank(characters[last - 1])) --last;
+    if (first == last) return {};
+    const char* begin = characters[first].data();
+    const char* end = characters[last - 1].data() + characters[last - 1].size();
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+bool ReadingMatches(const ReadingPattern& pattern, const std::string& folded) {
+    return pattern.prefix ? folded.starts_with(pattern.folded) : folded == pattern.folded;
+}
+
+bool ContainsAll(const std::string& name, const std::vector<std::string_view>& characters) {
+    return std::all_of(characters.begin(), characters.end(),
+                       [&](std::string_view c) { return name.find(c) != std::string::npos; });
+}
+
+}  // namespace
+
+Ranking RankCandidates(const std::vector<Candidate>& candidates, const InputValues& family) {
+    Ranking ranking;
+    ranking.family = family;
+    std::vector<std::uint32_t> judgementOf(25 * 25 * 25, Unjudged);
+    ranking.rows.reserve(candidates.size());
+    for (std::uint32_t i = 0; i < candidates.size(); ++i) {
+        std::uint32_t& slot = judgementOf[StrokeKey(candidates[i].strokes)];
+        if (slot == Unjudged) {
+            slot = static_cast<std::uint32_t>(ranking.judgements.size());
+            ranking.judgements.push_back(JudgeName(WithGivenName(family, candidates[i])));
+        }
+        ranking.rows.push_back({i, slot});
+    }
+    OrderRows(ranking);
+    return ranking;
+}
+
+InputValues WithGivenName(const InputValues& family, const Candidate& candidate) {
+    InputValues values = family;
+    values.Mei = candidate.name;
+    values.M1 = candidate.strokes[0];
+    values.M2 = candidate.strokes[1];
+    values.M3 = candidate.strokes[2];
+    return values;
+}
+
+std::optional<ReadingPattern> ParseReadingPattern(std::string_view text) {
+    text = TrimBlanks(text);
+    ReadingPattern pattern;
+    pattern.prefix = text.empty();
+    for (std::string_view star : {"*", "＊"}) {
+        if (text.ends_with(star)) {
+            text.remove_suffix(star.size());
+            pattern.prefix = true;
+            break;
+        }
+    }
+    if (!text.empty() && !IsKanaText(text)) return std::nullopt;
+    pattern.folded = FoldToHiragana(text);
+    return pattern;
+}
+
+std::vector<std::uint32_t> FilterRanking(const Ranking& ranking,
+                                         const std::vector<Candidate>& candidates,
+                                         const CandidateFilter& filter) {
+    std::vector<std::string_view> wanted;
+    for (std::string_view character : SplitCharacters(filter.contains)) {
+        if (!IsBlank(character)) wanted.push_back(character);
+    }
+    const std::uint8_t sexBit = filter.sex ? BitOf(*filter.sex) : std::uint8_t{BothBits};
+    std::vector<std::uint32_t> passed;
+    for (std::uint32_t i = 0; i < ranking.rows.size(); ++i) {
+        const RankedName& row = ranking.rows[i];
+        const Candidate& candidate = candidates[row.candidate];
+        if ((candidate.sexes & sexBit) == 0) continue;
+        if (filter.avoidKyo && ranking.judgements[row.judgement].kyoInMain) continue;
+        if (filter.length != 0 && NameLength(candidate) != filter.length) continue;
+        if (!ReadingMatches(filter.reading, candidate.foldedReading)) continue;
+        if (!ContainsAll(candidate.name, wanted)) continue;
+        passed.push_back(i);
+    }
+    return passed;
+}
+
+}  // namespace kirobu

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "naming/CandidateList.h"
+#include "naming/Enamdict.h"
+#include "naming/KanaFold.h"
+
+namespace kirobu {
+namespace {
+
+struct LineCase {
+    const char* name;
+    const char* line;
+    const char* headword;
+    const char* reading;
+    std::uint8_t sexes;
+};
+
+TEST(Enamdict, ReadsSpellingReadingAndTheSexOfEveryTag) {
+    const LineCase cases[] = {
+        {"female", "春子 [はるこ] /(f) Haruko/", "春子", "はるこ", FemaleBit},
+        {"male", "太郎 [たろう] /(m) Tarou/", "太郎", "たろう", MaleBit},
+        {"given name of either sex", "春人 [はると] /(g) Haruto/", "春人", "はると", BothBits},
+        {"m and f together", "薫 [かおる] /(m,f) Kaoru/", "薫", "かおる", BothBits},
+        {"surname and female", "千里 [ちさと] /(f,s) Chisato/", "千里", "ちさと", FemaleBit},
+        {"later sense", "ＡＢ [えーびー] /(s) Ab/(m) Abe/", "ＡＢ", "えーびー", MaleBit},
+        {"surname only", "山田 [やまだ] /(s) Yamada/", "山田", "やまだ", 0},
+        {"unclassified", "温人 [はると] /(u) Haruto/", "温人", "はると", 0},
+        {"place", "東京 [とうきょう] /(p) Tokyo/", "東京", "とうきょう", 0},
+        {"kana alone reads as written", "さくら /(f) Sakura/", "さくら", "さくら", FemaleBit},
+        {"CR line end", "香 [かおり] /(f) Kaori/\r", "香", "かおり", FemaleBit},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto entry = ParseEnamdictLine(c.line);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_EQ(entry->headword, c.headword);
+        EXPECT_EQ(entry->reading, c.reading);
+        EXPECT_EQ(entry->sexes, c.sexes);
+    }
+}
+
+TEST(Enamdict, LinesThatAreNoEntryGiveNothing) {
+    for (const char* line : {"", " [あ] /(f) A/", "春子 [はるこ]", "春子 [] /(f) X/", "春子"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(ParseEnamdictLine(line).has_value());
+    }
+    // The file's first line names the dictionary and tags nothing.
+    const auto header = ParseEnamdictLine(
+        "　？？？ /ENAMDICT - Japanese Proper Name Dictionary File/Copyright Electronic "
+        "Dictionary Research & Development Group - 2019/Created: 2021-02-03/");
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->sexes, 0);
+}
+
+EnamdictEntry Entry(const char* headword, const char* reading, std::uint8_t sexes) {
+    return {headword, reading, sexes};
+}
+
+TEST(SelectCandidates, KeepsCountableGivenNamesOfOneToThreeCharactersOnce) {
+    const std::vector<EnamdictEntry> entries = {
+        Entry("春人", "はると", MaleBit),
+        Entry("春人", "はると", FemaleBit),        // the same spelling and reading: one candidate
+        Entry("春人", "はるひと", MaleBit),        // another reading: a candidate of its own
+        Entry("山田", "やまだ", 0),                // no given name
+        Entry("波留人", "はると", BothBits),       // three characters
+        Entry("亜由美子", "あゆみこ", FemaleBit),  // four characters
+        Entry("Ｋ", "けー", FemaleBit),            // no stroke count
+        Entry("ＡＢ", "えーびー", MaleBit),        // no stroke count
+        Entry("ハル", "ハル", FemaleBit),          // katakana reading
+    };
+    const std::vector<Candidate> candidates = SelectCandidates(entries);
+    ASSERT_EQ(candidates.size(), 4u);
+    // Reading in kana order (ハル folds to はる), then spelling.
+    EXPECT_EQ(candidates[0], (Candidate{"ハル", "ハル", "はる", {2, 2, 0}, FemaleBit}));
+    EXPECT_EQ(candidates[1], (Candidate{"春人", "はると", "はると", {9, 2, 0}, BothBits}));
+    EXPECT_EQ(candidates[2], (Candidate{"波留人", "はると", "はると", {8, 10, 2}, BothBits}));
+    EXPECT_EQ(candidates[3], (Candidate{"春人", "はるひと", "はるひと", {9, 2, 0}, MaleBit}));
+}
+
+TEST(CandidateFile, WritesAndReadsBackEveryField) {
+    const std::vector<Candidate> candidates = {
+        {"ハル", "ハル", "はる", {2, 2, 0}, FemaleBit},
+        {"春人", "はると", "はると", {9, 2, 0}, BothBits},
+        {"翔", "しょう", "しょう", {12, 0, 0}, MaleBit},
+    };
+    std::vector<Candidate> sorted = candidates;
+    std::sort(sorted.begin(), sorted.end(), NameOrderLess);
+    const std::string text = FormatCandidateFile(sorted);
+    EXPECT_NE(text.find("EDRDG"), std::string::npos);
+    EXPECT_NE(text.find("CC BY-SA 4.0"), std::string::npos);
+    EXPECT_NE(text.find("\n春人\tはると\tg\t9,2\n"), std::string::npos);
+    EXPECT_NE(text.find("\n翔\tしょう\tm\t12\n"), std::string::npos);
+
+    const CandidateLoad load = ParseCandidateFile(text);
+    ASSERT_TRUE(load.ok) << load.message;
+    EXPECT_EQ(load.candidates, sorted);
+}
+
+TEST(CandidateFile, ReordersAFileOutOfOrder) {
+    const CandidateLoad load = ParseCandidateFile("翔\tしょう\tm\t12\n春人\tはると\tg\t9,2\n");
+    ASSERT_TRUE(load.ok);
+    ASSERT_EQ(load.candidates.size(), 2u);
+    EXPECT_EQ(load.candidates[0].name, "翔");  // しょう before はると
+    EXPECT_EQ(load.candidates[1].name, "春人");
+}
+
+TEST(CandidateFile, AMalformedLineFailsTheWholeFileNamingTheLine) {
+    const char* bad[] = {
+        "春人\tはると\tg\n",        // no strokes
+        "春人\tはると\tx\t9,2\n",   // unknown sex
+        "春人\tはると\tg\t9\n",     // one count for two characters
+        "春人\tはると\tg\t9,25\n",  // count out of range
+        "春人\tはると\tg\t9,2a\n",  // not a number
+        "\tはると\tg\t9\n",         // no name
+        "春人\t\tg\t9,2\n",         // no reading
+    };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        const CandidateLoad load =
+            ParseCandidateFile(std::string("# header\n翔\tしょう\tm\t12\n") + line);
+        EXPECT_FALSE(load.ok);
+        EXPECT_TRUE(load.candidates.empty());
+        EXPECT_EQ(load.message,
+                  "名前の候補のファイル「Candidates.txt」の 3 行目が正しくありません");
+    }
+}
+
+TEST(CandidateFile, AMissingFileIsAMessageNamingIt) {
+    const CandidateLoad load = LoadCandidates("/nonexistent-kirobu-dir/");
+    EXPECT_FALSE(load.ok);
+    EXPECT_NE(load.message.find("名前の候補のファイルを読み込めませんでした。"), std::string::npos);
+    EXPECT_NE(load.message.find("/nonexistent-kirobu-dir/Candidates.txt"), std::string::npos);
+}
+
+TEST(KanaFold, FoldsKatakanaOnly) {
+    EXPECT_EQ(FoldToHiragana("ハルト"), "はると");
+    EXPECT_EQ(FoldToHiragana("ヴァヶヽヾー春"), "ゔぁゖゝゞー春");
+    EXPECT_TRUE(IsKanaText("はるトー"));
+    EXPECT_FALSE(IsKanaText("はる人"));
+    EXPECT_FALSE(IsKanaText("haru"));
+    EXPECT_FALSE(IsKanaText(""));
+}
+
+}  // namespace
+}  // namespace kirobu

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "naming/CandidateList.h"
+
+namespace kirobu {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Real ENAMDICT lines in the package's EUC-JP: given names of each tag, a (u) name, surnames,
+// a company, a kana name and a gloss with a JIS X 0212 letter.
+const std::string kSample = std::string(KIROBU_TEST_DATA_DIR) + "/naming/enamdict-sample";
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(Generator, WritesTheGivenNamesOfAnEucJpDictionary) {
+    const fs::path dir = fs::temp_directory_path() / ("kirobu-gen-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "Candidates.txt";
+    const std::string command =
+        std::string("'") + KIROBU_MAKE_CANDIDATES + "' '" + kSample + "' '" + out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::string text = Slurp(out);
+    const CandidateLoad load = ParseCandidateFile(text);
+    ASSERT_TRUE(load.ok) << load.message;
+    std::string lines;
+    for (const Candidate& c : load.candidates) lines += c.name + " " + c.reading + "\n";
+    EXPECT_EQ(lines,
+              "薫 かおる\n"
+              "さくら さくら\n"
+              "千里 ちさと\n"
+              "会人 はると\n"
+              "春人 はると\n"
+              "晴士 はると\n"
+              "波留人 はると\n");
+    EXPECT_NE(text.find("\n千里\tちさと\tf\t3,7\n"), std::string::npos);
+    EXPECT_NE(text.find("\n春人\tはると\tg\t9,2\n"), std::string::npos);
+    EXPECT_NE(text.find("\n会人\tはると\tm\t6,2\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "Candidates.txt.tmp"));
+
+    const std::string missing = std::string("'") + KIROBU_MAKE_CANDIDATES + "' '" +
+                                (dir / "none").string() + "' '" + out.string() + "' 2>/dev/null";
+    EXPECT_NE(std::system(missing.c_str()), 0);
+    EXPECT_EQ(Slurp(out), text);  // a failed run leaves the earlier file as it was
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kirobu
