@@ -1,10 +1,6 @@
 // kirobu-make-candidates ENAMDICT OUTPUT: writes the program's candidate file from Debian's
 // ENAMDICT (EUC-JP), with the stroke counts of the program's own stroke lookup.
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,38 +12,6 @@
 #include "naming/Enamdict.h"
 
 namespace {
-
-// Decodes EUC-JP (JIS X 0208 and 0212) to UTF-8; an undecodable byte becomes U+FFFD.
-std::string DecodeEucJp(const std::string& bytes) {
-    iconv_t cd = iconv_open("UTF-8", "EUC-JP");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-    std::string out(bytes.size() * 3 / 2 + 16, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* to = out.data();
-    std::size_t toLeft = out.size();
-    while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) {
-            const std::size_t used = static_cast<std::size_t>(to - out.data());
-            out.resize(out.size() * 2);
-            to = out.data() + used;
-            toLeft = out.size() - used;
-        } else if (toLeft >= 3) {  // EILSEQ or EINVAL: one byte becomes U+FFFD
-            *to++ = '\xEF';
-            *to++ = '\xBF';
-            *to++ = '\xBD';
-            toLeft -= 3;
-            ++in;
-            --inLeft;
-        } else {
-            errno = E2BIG;
-        }
-    }
-    iconv_close(cd);
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return out;
-}
 
 std::vector<kirobu::EnamdictEntry> ParseEntries(const std::string& text) {
     std::vector<kirobu::EnamdictEntry> entries;
@@ -74,7 +38,8 @@ int main(int argc, char** argv) {
         std::cerr << "ENAMDICT「" << argv[1] << "」を読み込めませんでした\n";
         return 1;
     }
-    const auto candidates = kirobu::SelectCandidates(ParseEntries(DecodeEucJp(bytes.str())));
+    const auto candidates =
+        kirobu::SelectCandidates(ParseEntries(kirobu::DecodeEucJp(bytes.str())));
     // Written beside the target and renamed over it, so a failed run leaves no half file.
     const std::filesystem::path target(argv[2]);
     const std::filesystem::path temporary = target.string() + ".tmp";

@@ -23,6 +23,24 @@ void AddTableOnlyFlag(CLI::App& command, bool& tableOnly) {
                      "画数を表だけから求める（表にない文字は 0、補わない）");
 }
 
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == ',') {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+int ListIndex(const std::string& item, const char* first, const char* second) {
+    if (item == first) return 0;
+    if (item == second) return 1;
+    return -1;
+}
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     app.require_subcommand(1);
@@ -31,6 +49,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     AddStrokesCommand(app, context);
     AddReportCommand(app, context);
     AddListCommand(app, context);
+    AddSuggestCommand(app, context);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

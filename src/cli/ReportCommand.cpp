@@ -34,18 +34,6 @@ struct ReportOptions {
     bool tableOnly = false;
 };
 
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts(1);
-    for (char c : text) {
-        if (c == ',') {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
-
 // The window's fields as the options describe them. Without --strokes the stroke boxes hold what
 // the new-entry auto-fill writes when the names are typed into empty boxes.
 InputFields FieldsFromOptions(const ReportOptions& options, const StrokeLayers& layers) {

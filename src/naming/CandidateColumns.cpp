@@ -8,7 +8,7 @@
 namespace kirobu {
 namespace {
 
-constexpr std::array<std::string_view, CandidateColumnCount> Titles{
+constexpr std::array<std::string_view, kCandidateColumnCount> kTitles{
     "点数", "名", "読み", "画数", "人格", "地格", "外格", "総格", "陰陽"};
 
 std::int16_t GridOf(const KakuLevel& level, CandidateColumn column) {
@@ -54,7 +54,7 @@ int CompareBy(const Ranking& ranking, const std::vector<Candidate>& candidates, 
 }  // namespace
 
 std::string_view ColumnTitle(CandidateColumn column) {
-    return Titles[static_cast<std::size_t>(column)];
+    return kTitles[static_cast<std::size_t>(column)];
 }
 
 std::string GridText(std::int16_t value) {

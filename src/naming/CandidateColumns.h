@@ -23,7 +23,7 @@ enum class CandidateColumn {
     Soukaku,
     Inyo
 };
-inline constexpr int CandidateColumnCount = 9;
+inline constexpr int kCandidateColumnCount = 9;
 
 // The header text of a column: 点数, 名, 読み, 画数, 人格, 地格, 外格, 総格, 陰陽.
 std::string_view ColumnTitle(CandidateColumn column);

@@ -1,6 +1,7 @@
 #include "naming/CandidateList.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 namespace kirobu {
 namespace {
 
-constexpr std::string_view FileHeader =
+constexpr std::string_view kFileHeader =
     "# Kirobu の名前の候補: ENAMDICT の名（f, m, g の見出し）から作成\n"
     "# ENAMDICT (C) Electronic Dictionary Research and Development Group (EDRDG),\n"
     "# CC BY-SA 4.0: https://www.edrdg.org/edrdg/licence.html\n"
@@ -69,26 +70,30 @@ bool ParseStrokes(std::string_view text, std::size_t length, std::array<std::int
     return true;
 }
 
-std::optional<Candidate> ParseCandidateLine(std::string_view line) {
+// Fills candidate from one line; false for a malformed line.
+bool ParseCandidateLine(std::string_view line, Candidate& candidate) {
     std::array<std::string_view, 4> fields;
-    if (!SplitTabs(line, fields)) return std::nullopt;
-    Candidate candidate;
+    if (!SplitTabs(line, fields)) return false;
+    candidate.sexes = SexesOfLetter(fields[2]);
+    const std::size_t length = CharacterCount(fields[0]);
+    if (candidate.sexes == 0 || length < 1 || length > 3 || fields[1].empty() ||
+        !ParseStrokes(fields[3], length, candidate.strokes)) {
+        return false;
+    }
     candidate.name = fields[0];
     candidate.reading = fields[1];
-    candidate.sexes = SexesOfLetter(fields[2]);
-    const std::size_t length = CharacterCount(candidate.name);
-    if (candidate.sexes == 0 || length < 1 || length > 3 || candidate.reading.empty() ||
-        !ParseStrokes(fields[3], length, candidate.strokes)) {
-        return std::nullopt;
-    }
-    candidate.foldedReading = FoldToHiragana(candidate.reading);
-    return candidate;
+    candidate.foldedReading = FoldToHiragana(fields[1]);
+    return true;
 }
 
 // Reads a whole regular file; 0 or the errno value of the failure.
 int ReadWholeFile(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
     int error = 0;
     char buffer[1 << 16];
     for (;;) {
@@ -103,7 +108,7 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 std::string LineMessage(std::size_t lineNumber) {
-    return "名前の候補のファイル「" + std::string(CandidateFileName) + "」の " +
+    return "名前の候補のファイル「" + std::string(kCandidateFileName) + "」の " +
            std::to_string(lineNumber) + " 行目が正しくありません";
 }
 
@@ -139,7 +144,7 @@ std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entrie
 }
 
 std::string FormatCandidateFile(const std::vector<Candidate>& candidates) {
-    std::string text(FileHeader);
+    std::string text(kFileHeader);
     for (const Candidate& candidate : candidates) {
         text += candidate.name;
         text += '\t';
@@ -159,6 +164,7 @@ std::string FormatCandidateFile(const std::vector<Candidate>& candidates) {
 
 CandidateLoad ParseCandidateFile(std::string_view text) {
     CandidateLoad load;
+    load.candidates.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -166,13 +172,11 @@ CandidateLoad ParseCandidateFile(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         if (line.starts_with('#')) continue;
-        std::optional<Candidate> candidate = ParseCandidateLine(line);
-        if (!candidate) {
+        if (!ParseCandidateLine(line, load.candidates.emplace_back())) {
             load.message = LineMessage(lineNumber);
             load.candidates.clear();
             return load;
         }
-        load.candidates.push_back(std::move(*candidate));
     }
     // The generator writes the file in this order; sort only a file that someone reordered.
     if (!std::is_sorted(load.candidates.begin(), load.candidates.end(), NameOrderLess)) {
@@ -183,7 +187,7 @@ CandidateLoad ParseCandidateFile(std::string_view text) {
 }
 
 CandidateLoad LoadCandidates(const std::string& dataDir) {
-    const std::string path = dataDir + std::string(CandidateFileName);
+    const std::string path = dataDir + std::string(kCandidateFileName);
     std::string bytes;
     const int error = ReadWholeFile(path, bytes);
     if (error != 0) {

@@ -10,7 +10,7 @@
 namespace kirobu {
 
 // The candidate file beside the program.
-inline constexpr std::string_view CandidateFileName = "Candidates.txt";
+inline constexpr std::string_view kCandidateFileName = "Candidates.txt";
 
 // The fixed order of the candidates: reading in kana order (katakana folded to hiragana, then
 // code points), then spelling in code point order, then the reading as written.
@@ -34,7 +34,7 @@ struct CandidateLoad {
 // Parses a candidate file's text. A malformed line makes the whole text fail.
 CandidateLoad ParseCandidateFile(std::string_view text);
 
-// Reads and parses dataDir + CandidateFileName (dataDir ends in "/").
+// Reads and parses dataDir + kCandidateFileName (dataDir ends in "/").
 CandidateLoad LoadCandidates(const std::string& dataDir);
 
 }  // namespace kirobu

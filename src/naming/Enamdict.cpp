@@ -1,5 +1,9 @@
 #include "naming/Enamdict.h"
 
+#include <iconv.h>
+
+#include <cerrno>
+
 #include "naming/Candidate.h"
 
 namespace kirobu {
@@ -35,6 +39,33 @@ std::uint8_t SexesOfGlosses(std::string_view glosses) {
 }
 
 }  // namespace
+
+std::string DecodeEucJp(std::string_view bytes) {
+    iconv_t cd = iconv_open("UTF-8", "EUC-JP");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    std::string out(bytes.size() * 3 / 2 + 16, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    std::size_t used = 0;
+    while (inLeft > 0) {
+        char* to = out.data() + used;
+        std::size_t toLeft = out.size() - used;
+        const std::size_t result = iconv(cd, &in, &inLeft, &to, &toLeft);
+        used = static_cast<std::size_t>(to - out.data());
+        if (result != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG || toLeft < 3) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        out.replace(used, 3, "\uFFFD");  // EILSEQ or EINVAL: the byte becomes U+FFFD
+        used += 3;
+        ++in;
+        --inLeft;
+    }
+    iconv_close(cd);
+    out.resize(used);
+    return out;
+}
 
 std::optional<EnamdictEntry> ParseEnamdictLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

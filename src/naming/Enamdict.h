@@ -15,6 +15,9 @@ struct EnamdictEntry {
     std::uint8_t sexes = 0;  // SexBits from the tags f, m and g of all its senses
 };
 
+// ENAMDICT's bytes (EUC-JP with JIS X 0212) as UTF-8; an undecodable byte becomes U+FFFD.
+std::string DecodeEucJp(std::string_view bytes);
+
 // The entry of one line, or nullopt for a line that is not an entry (the header, a blank line,
 // a malformed one). An entry whose tags name no given name has sexes 0.
 std::optional<EnamdictEntry> ParseEnamdictLine(std::string_view line);

@@ -18,17 +18,23 @@ bool IsKana(char32_t c) {
 
 }  // namespace
 
+// Works on the bytes: every kana is a three-byte sequence E3 xx xx, so a katakana is decoded,
+// moved down by 0x60 and encoded again; all other bytes are copied. This runs for each of the
+// candidate file's readings when it is loaded.
 std::string FoldToHiragana(std::string_view utf8) {
-    std::string folded;
-    folded.reserve(utf8.size());
-    for (std::string_view character : SplitCharacters(utf8)) {
-        const char32_t c = DecodeCodePoint(character);
+    std::string folded(utf8);
+    for (std::size_t i = 0; i + 2 < folded.size(); ++i) {
+        if (static_cast<unsigned char>(folded[i]) != 0xE3) continue;
+        const auto b1 = static_cast<unsigned char>(folded[i + 1]);
+        const auto b2 = static_cast<unsigned char>(folded[i + 2]);
+        if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) continue;
+        const char32_t c = 0x3000 | (static_cast<char32_t>(b1 & 0x3F) << 6) | (b2 & 0x3F);
         const char32_t f = FoldCodePoint(c);
-        if (f == c) {
-            folded += character;
-        } else {
-            folded += EncodeCodePoint(f);
+        if (f != c) {
+            folded[i + 1] = static_cast<char>(0x80 | ((f >> 6) & 0x3F));
+            folded[i + 2] = static_cast<char>(0x80 | (f & 0x3F));
         }
+        i += 2;
     }
     return folded;
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "divination/CalcKaku.h"
 #include "divination/LuckClass.h"
-#include "divination/Sections.h"
 
 namespace kirobu {
 

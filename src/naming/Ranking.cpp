@@ -13,7 +13,7 @@ constexpr std::size_t StrokeKey(const std::array<std::int16_t, 3>& strokes) {
            static_cast<std::size_t>(strokes[2]);
 }
 
-constexpr std::uint32_t Unjudged = UINT32_MAX;
+constexpr std::uint32_t kUnjudged = UINT32_MAX;
 
 // Orders rows by (score descending, kyoGrids ascending) with a counting sort, which keeps the
 // candidates' own order within a bucket.
@@ -52,8 +52,19 @@ std::string_view TrimBlanks(std::string_view text) {
     return {begin, static_cast<std::size_t>(end - begin)};
 }
 
-bool ReadingMatches(const ReadingPattern& pattern, const std::string& folded) {
-    return pattern.prefix ? folded.starts_with(pattern.folded) : folded == pattern.folded;
+// The candidates whose folded reading the pattern matches: one run of the list, which is
+// ordered by folded reading first.
+std::pair<std::uint32_t, std::uint32_t> ReadingRange(const std::vector<Candidate>& candidates,
+                                                     const ReadingPattern& pattern) {
+    const auto first =
+        std::partition_point(candidates.begin(), candidates.end(),
+                             [&](const Candidate& c) { return c.foldedReading < pattern.folded; });
+    const auto last = std::partition_point(first, candidates.end(), [&](const Candidate& c) {
+        return pattern.prefix ? c.foldedReading.starts_with(pattern.folded)
+                              : c.foldedReading == pattern.folded;
+    });
+    return {static_cast<std::uint32_t>(first - candidates.begin()),
+            static_cast<std::uint32_t>(last - candidates.begin())};
 }
 
 bool ContainsAll(const std::string& name, const std::vector<std::string_view>& characters) {
@@ -66,15 +77,18 @@ bool ContainsAll(const std::string& name, const std::vector<std::string_view>& c
 Ranking RankCandidates(const std::vector<Candidate>& candidates, const InputValues& family) {
     Ranking ranking;
     ranking.family = family;
-    std::vector<std::uint32_t> judgementOf(25 * 25 * 25, Unjudged);
+    std::vector<std::uint32_t> judgementOf(25 * 25 * 25, kUnjudged);
     ranking.rows.reserve(candidates.size());
     for (std::uint32_t i = 0; i < candidates.size(); ++i) {
         std::uint32_t& slot = judgementOf[StrokeKey(candidates[i].strokes)];
-        if (slot == Unjudged) {
+        if (slot == kUnjudged) {
             slot = static_cast<std::uint32_t>(ranking.judgements.size());
             ranking.judgements.push_back(JudgeName(WithGivenName(family, candidates[i])));
         }
-        ranking.rows.push_back({i, slot});
+        const Candidate& candidate = candidates[i];
+        ranking.rows.push_back({i, slot, candidate.sexes,
+                                static_cast<std::uint8_t>(NameLength(candidate)),
+                                ranking.judgements[slot].kyoInMain});
     }
     OrderRows(ranking);
     return ranking;
@@ -113,15 +127,25 @@ std::vector<std::uint32_t> FilterRanking(const Ranking& ranking,
         if (!IsBlank(character)) wanted.push_back(character);
     }
     const std::uint8_t sexBit = filter.sex ? BitOf(*filter.sex) : std::uint8_t{BothBits};
+    const auto [first, last] = ReadingRange(candidates, filter.reading);
+    // The character test reads the names in list order, which is far quicker than in rank order.
+    std::vector<bool> hasWanted;
+    if (!wanted.empty()) {
+        hasWanted.assign(candidates.size(), false);
+        for (std::uint32_t c = first; c < last; ++c) {
+            hasWanted[c] = ContainsAll(candidates[c].name, wanted);
+        }
+    }
     std::vector<std::uint32_t> passed;
+    passed.reserve(filter.reading.folded.empty() ? ranking.rows.size() : last - first);
     for (std::uint32_t i = 0; i < ranking.rows.size(); ++i) {
         const RankedName& row = ranking.rows[i];
-        const Candidate& candidate = candidates[row.candidate];
-        if ((candidate.sexes & sexBit) == 0) continue;
-        if (filter.avoidKyo && ranking.judgements[row.judgement].kyoInMain) continue;
-        if (filter.length != 0 && NameLength(candidate) != filter.length) continue;
-        if (!ReadingMatches(filter.reading, candidate.foldedReading)) continue;
-        if (!ContainsAll(candidate.name, wanted)) continue;
+        if ((row.sexes & sexBit) == 0 || (filter.avoidKyo && row.kyoInMain) ||
+            (filter.length != 0 && row.length != filter.length) || row.candidate < first ||
+            row.candidate >= last) {
+            continue;
+        }
+        if (!wanted.empty() && !hasWanted[row.candidate]) continue;
         passed.push_back(i);
     }
     return passed;

@@ -16,6 +16,10 @@ namespace kirobu {
 struct RankedName {
     std::uint32_t candidate = 0;  // index into the candidate list
     std::uint32_t judgement = 0;  // index into Ranking::judgements
+    // Copies of what the filters test, kept beside the row so that filtering reads one array.
+    std::uint8_t sexes = 0;
+    std::uint8_t length = 0;
+    bool kyoInMain = false;
 };
 
 // Every candidate judged for one family name and age class, in ranking order: score
@@ -45,7 +49,7 @@ struct ReadingPattern {
 // but kana before the optional ＊ or *.
 std::optional<ReadingPattern> ParseReadingPattern(std::string_view text);
 
-inline constexpr std::string_view ReadingPatternMessage =
+inline constexpr std::string_view kReadingPatternMessage =
     "読みはひらがなかカタカナで入力してください（前方一致は末尾に＊）";
 
 struct CandidateFilter {
@@ -57,6 +61,7 @@ struct CandidateFilter {
 };
 
 // The rows of the ranking that pass the filter, as indexes into ranking.rows, in ranking order.
+// candidates are those the ranking was made from, in NameOrderLess order.
 std::vector<std::uint32_t> FilterRanking(const Ranking& ranking,
                                          const std::vector<Candidate>& candidates,
                                          const CandidateFilter& filter);

@@ -42,6 +42,12 @@ TEST(Enamdict, ReadsSpellingReadingAndTheSexOfEveryTag) {
     }
 }
 
+TEST(Enamdict, DecodesEucJpWithJisX0212AndMarksBadBytes) {
+    EXPECT_EQ(DecodeEucJp("\xBD\xD5\xBF\xCD [\xA4\xCF\xA4\xEB\xA4\xC8]"), "春人 [はると]");
+    EXPECT_EQ(DecodeEucJp("Ichir\x8F\xAB\xD7"), "Ichirō");
+    EXPECT_EQ(DecodeEucJp("a\xFF" "b\xBD"), "a\uFFFDb\uFFFD");
+}
+
 TEST(Enamdict, LinesThatAreNoEntryGiveNothing) {
     for (const char* line : {"", " [あ] /(f) A/", "春子 [はるこ]", "春子 [] /(f) X/", "春子"}) {
         SCOPED_TRACE(line);

@@ -292,7 +292,7 @@ TEST(Columns, CellTextsAsTheWindowShowsThem) {
     const std::vector<Candidate> one = {Make("太郎", "たろう", {4, 9, 0})};
     const Ranking ranking = RankCandidates(one, Family("山田", {"3", "5", ""}));
     std::vector<std::string> cells;
-    for (int c = 0; c < CandidateColumnCount; ++c) {
+    for (int c = 0; c < kCandidateColumnCount; ++c) {
         cells.push_back(CellText(ranking, one, 0, static_cast<CandidateColumn>(c)));
     }
     EXPECT_EQ(cells, (std::vector<std::string>{"1", "太郎", "たろう", "4,9", "9(半凶)", "13(中吉)",
@@ -301,7 +301,7 @@ TEST(Columns, CellTextsAsTheWindowShowsThem) {
 
 TEST(Columns, SortingKeepsRankingOrderAmongEqualValues) {
     const Ranking ranking = RankCandidates(kCandidates, Family("山田", {"3", "5", ""}));
-    for (int c = 0; c < CandidateColumnCount; ++c) {
+    for (int c = 0; c < kCandidateColumnCount; ++c) {
         for (bool descending : {false, true}) {
             const auto column = static_cast<CandidateColumn>(c);
             SCOPED_TRACE(std::string(ColumnTitle(column)) + (descending ? " desc" : " asc"));

@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <memory>
+
+#include "cli/CliCommands.h"
+#include "naming/CandidateColumns.h"
+#include "naming/CandidateList.h"
+#include "naming/FamilyName.h"
+#include "naming/Ranking.h"
+#include "strokes/FillStrokes.h"
+
+namespace kirobu {
+namespace {
+
+struct SuggestOptions {
+    CLI::Option* strokesOption = nullptr;
+    CLI::Option* dataDirOption = nullptr;
+    std::string sei;
+    std::string sex;
+    std::string age = "成人";
+    std::string strokes;  // up to three stroke-box texts separated by commas
+    std::string reading;
+    std::string contains;
+    int length = 0;
+    bool noKyo = false;
+    std::size_t top = 0;  // 0: every match
+    std::string dataDir;
+};
+
+// The family name as the main window would hold it: the typed strokes, or without --strokes
+// what the new-entry auto-fill writes for the name.
+FamilyFields FamilyFromOptions(const SuggestOptions& options) {
+    FamilyFields family;
+    family.sei = options.sei;
+    if (options.strokesOption->count() > 0) {
+        const std::vector<std::string> texts = SplitAtCommas(options.strokes);
+        std::copy(texts.begin(), texts.end(), family.strokes.begin());
+    } else {
+        family.strokes = FillStrokes(options.sei, {"", "", ""});
+    }
+    family.ageIndex = ListIndex(options.age, "成人", "未成年");
+    return family;
+}
+
+CLI::Validator UpToThreeStrokeTexts() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            if (SplitAtCommas(text).size() <= 3) return std::string();
+            return std::string("姓の画数を3つまでコンマで区切って指定してください");
+        },
+        "S1,S2,S3");
+}
+
+// 点数, 名, 読み, the three counts, 人格, 地格, 外格, 総格 and 陰陽, separated by tabs.
+std::string SuggestLine(const Ranking& ranking, const std::vector<Candidate>& candidates,
+                        std::uint32_t row) {
+    const RankedName& ranked = ranking.rows[row];
+    const Candidate& candidate = candidates[ranked.candidate];
+    const NameJudgement& judgement = ranking.judgements[ranked.judgement];
+    const KakuLevel& level = judgement.hontai;
+    std::string line = std::to_string(judgement.score);
+    for (const std::string& field :
+         {candidate.name, candidate.reading, StrokesText(candidate.strokes, true),
+          std::to_string(level.Jinkaku), std::to_string(level.Chikaku),
+          std::to_string(level.Gaikaku), std::to_string(level.Soukaku),
+          std::string(InyoName(judgement.inyo))}) {
+        line += '\t';
+        line += field;
+    }
+    return line;
+}
+
+int RunSuggest(const SuggestOptions& options, CliContext& context) {
+    const CheckResult family = CheckFamilyName(FamilyFromOptions(options));
+    if (family.error != InputError::None) {
+        context.err << InputErrorMessage(family.error) << '\n';
+        return 1;
+    }
+    const std::optional<ReadingPattern> reading = ParseReadingPattern(options.reading);
+    if (!reading) {
+        context.err << kReadingPatternMessage << '\n';
+        return 1;
+    }
+    const DataPaths paths =
+        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
+    const CandidateLoad load = LoadCandidates(paths.readOnlyDir);
+    if (!load.ok) {
+        context.err << load.message << '\n';
+        return 1;
+    }
+    CandidateFilter filter;
+    filter.reading = *reading;
+    filter.contains = options.contains;
+    filter.length = options.length;
+    filter.sex = options.sex == "男" ? Sex::Male : Sex::Female;
+    filter.avoidKyo = options.noKyo;
+    const Ranking ranking = RankCandidates(load.candidates, family.values);
+    std::vector<std::uint32_t> rows = FilterRanking(ranking, load.candidates, filter);
+    if (options.top > 0 && rows.size() > options.top) rows.resize(options.top);
+    std::string text;
+    for (std::uint32_t row : rows) {
+        text += SuggestLine(ranking, load.candidates, row);
+        text += '\n';
+    }
+    context.out << text << std::flush;
+    return 0;
+}
+
+}  // namespace
+
+void AddSuggestCommand(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("suggest", "姓に合う名前の候補を点数の高い順にタブ区切りで書く");
+    auto options = std::make_shared<SuggestOptions>();
+    command->add_option("--sei", options->sei, "姓")->required();
+    command->add_option("--sex", options->sex, "性別")
+        ->required()
+        ->check(CLI::IsMember({"男", "女"}));
+    command->add_option("--age", options->age, "年齢（既定は成人）")
+        ->check(CLI::IsMember({"成人", "未成年"}));
+    options->strokesOption =
+        command->add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）")
+            ->check(UpToThreeStrokeTexts());
+    command->add_option("--reading", options->reading,
+                        "読み（ひらがなかカタカナ。末尾が＊か*なら前方一致）");
+    command->add_option("--contains", options->contains, "名に含む文字（すべて）");
+    command->add_option("--length", options->length, "名の文字数")->check(CLI::Range(1, 3));
+    command->add_flag("--no-kyo", options->noKyo, "人格・地格・外格・総格に凶数のある名を除く");
+    command->add_option("--top", options->top, "上位 N 件だけ書く")->check(CLI::PositiveNumber);
+    options->dataDirOption = command->add_option(
+        "--data-dir", options->dataDir,
+        "名前の候補のファイルのあるディレクトリ（既定はプログラムのディレクトリ）");
+    command->callback([&context, options] { context.exitCode = RunSuggest(*options, context); });
+}
+
+}  // namespace kirobu
