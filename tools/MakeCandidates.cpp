@@ -1,5 +1,6 @@
-// kirobu-make-candidates ENAMDICT OUTPUT: writes the program's candidate file from Debian's
-// ENAMDICT (EUC-JP), with the stroke counts of the program's own stroke lookup.
+// kirobu-make-candidates ENAMDICT DATA_DIR OUTPUT: writes the program's candidate file from
+// Debian's ENAMDICT (EUC-JP), counting strokes with the program's own layered lookup and the
+// kanji dictionary in DATA_DIR.
 
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "namedb/DbMessage.h"
 #include "naming/CandidateList.h"
 #include "naming/Enamdict.h"
+#include "platform/AppPath.h"
 
 namespace {
 
@@ -24,11 +27,33 @@ std::vector<kirobu::EnamdictEntry> ParseEntries(const std::string& text) {
     return entries;
 }
 
+// Writes beside the target and renames over it, so a failed run leaves no half-written file.
+bool WriteAtomically(const std::filesystem::path& target, const std::string& text) {
+    const std::filesystem::path temporary = target.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::cerr << "「" << temporary.string() << "」に書き込めませんでした\n";
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        std::cerr << "「" << target.string() << "」を作れませんでした: " << error.message() << '\n';
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "使い方: kirobu-make-candidates ENAMDICT 出力ファイル\n";
+    if (argc != 4) {
+        std::cerr
+            << "使い方: kirobu-make-candidates ENAMDICT 漢字辞書のディレクトリ 出力ファイル\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -38,24 +63,15 @@ int main(int argc, char** argv) {
         std::cerr << "ENAMDICT「" << argv[1] << "」を読み込めませんでした\n";
         return 1;
     }
-    const auto candidates =
-        kirobu::SelectCandidates(ParseEntries(kirobu::DecodeEucJp(bytes.str())));
-    // Written beside the target and renamed over it, so a failed run leaves no half file.
-    const std::filesystem::path target(argv[2]);
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << kirobu::FormatCandidateFile(candidates);
-        if (!out.flush()) {
-            std::cerr << "「" << temporary.string() << "」に書き込めませんでした\n";
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::cerr << "「" << target.string() << "」を作れませんでした: " << error.message() << '\n';
+    const std::string dataDir = kirobu::WithTrailingSlash(argv[2]);
+    const kirobu::KanjiDictionaryLoad kanji = kirobu::LoadKanjiDictionary(dataDir);
+    if (kanji.error != kirobu::DictionaryError::None) {
+        std::cerr << kirobu::KanjiDictionaryFailure(kanji, dataDir,
+                                                    kirobu::ReasonText(kanji.errnoValue))
+                  << '\n';
         return 1;
     }
-    return 0;
+    const auto candidates =
+        kirobu::SelectCandidates(ParseEntries(kirobu::DecodeEucJp(bytes.str())), &kanji.dictionary);
+    return WriteAtomically(argv[3], kirobu::FormatCandidateFile(candidates)) ? 0 : 1;
 }

@@ -2,11 +2,13 @@
 #include <memory>
 
 #include "cli/CliCommands.h"
+#include "namedb/DbMessage.h"
 #include "naming/CandidateColumns.h"
 #include "naming/CandidateList.h"
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
 #include "strokes/FillStrokes.h"
+#include "strokes/KanjiDictionary.h"
 
 namespace kirobu {
 namespace {
@@ -27,18 +29,26 @@ struct SuggestOptions {
 };
 
 // The family name as the main window would hold it: the typed strokes, or without --strokes
-// what the new-entry auto-fill writes for the name.
-FamilyFields FamilyFromOptions(const SuggestOptions& options) {
-    FamilyFields family;
+// what the new-entry auto-fill writes for the name, beyond the table too, as the candidates'
+// counts are. False, with the message printed, when the kanji dictionary cannot be read.
+bool FamilyFromOptions(const SuggestOptions& options, const DataPaths& paths, FamilyFields& family,
+                       CliContext& context) {
     family.sei = options.sei;
+    family.ageIndex = ListIndex(options.age, "成人", "未成年");
     if (options.strokesOption->count() > 0) {
         const std::vector<std::string> texts = SplitAtCommas(options.strokes);
         std::copy(texts.begin(), texts.end(), family.strokes.begin());
-    } else {
-        family.strokes = FillStrokes(options.sei, {"", "", ""});
+        return true;
     }
-    family.ageIndex = ListIndex(options.age, "成人", "未成年");
-    return family;
+    const KanjiDictionaryLoad kanji = LoadKanjiDictionary(paths.readOnlyDir);
+    if (kanji.error != DictionaryError::None) {
+        context.err << KanjiDictionaryFailure(kanji, paths.readOnlyDir,
+                                              ReasonText(kanji.errnoValue))
+                    << '\n';
+        return false;
+    }
+    family.strokes = FillStrokes(options.sei, {"", "", ""}, &kanji.dictionary);
+    return true;
 }
 
 CLI::Validator UpToThreeStrokeTexts() {
@@ -70,7 +80,11 @@ std::string SuggestLine(const Ranking& ranking, const std::vector<Candidate>& ca
 }
 
 int RunSuggest(const SuggestOptions& options, CliContext& context) {
-    const CheckResult family = CheckFamilyName(FamilyFromOptions(options));
+    const DataPaths paths =
+        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
+    FamilyFields fields;
+    if (!FamilyFromOptions(options, paths, fields, context)) return 1;
+    const CheckResult family = CheckFamilyName(fields);
     if (family.error != InputError::None) {
         context.err << InputErrorMessage(family.error) << '\n';
         return 1;
@@ -80,8 +94,6 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
         context.err << kReadingPatternMessage << '\n';
         return 1;
     }
-    const DataPaths paths =
-        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
     const CandidateLoad load = LoadCandidates(paths.readOnlyDir);
     if (!load.ok) {
         context.err << load.message << '\n';
@@ -128,7 +140,7 @@ void AddSuggestCommand(CLI::App& app, CliContext& context) {
     command->add_option("--top", options->top, "上位 N 件だけ書く")->check(CLI::PositiveNumber);
     options->dataDirOption = command->add_option(
         "--data-dir", options->dataDir,
-        "名前の候補のファイルのあるディレクトリ（既定はプログラムのディレクトリ）");
+        "名前の候補と漢字辞書のファイルのあるディレクトリ（既定はプログラムのデータ）");
     command->callback([&context, options] { context.exitCode = RunSuggest(*options, context); });
 }
 

@@ -119,7 +119,8 @@ bool NameOrderLess(const Candidate& a, const Candidate& b) {
            std::tie(b.foldedReading, b.name, b.reading);
 }
 
-std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entries) {
+std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entries,
+                                        const KanjiDictionary* beyondTable) {
     std::map<std::pair<std::string, std::string>, Candidate> unique;
     for (const EnamdictEntry& entry : entries) {
         if (entry.sexes == 0 || entry.reading.empty()) continue;
@@ -128,7 +129,7 @@ std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entrie
             found->second.sexes |= entry.sexes;
             continue;
         }
-        const auto strokes = CandidateStrokes(entry.headword);
+        const auto strokes = CandidateStrokes(entry.headword, beyondTable);
         if (!strokes || !EncodeCp932(entry.headword).ok || !EncodeCp932(entry.reading).ok) {
             continue;
         }

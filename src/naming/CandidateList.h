@@ -6,6 +6,7 @@
 
 #include "naming/Candidate.h"
 #include "naming/Enamdict.h"
+#include "strokes/KanjiDictionary.h"
 
 namespace kirobu {
 
@@ -17,9 +18,11 @@ inline constexpr std::string_view kCandidateFileName = "Candidates.txt";
 bool NameOrderLess(const Candidate& a, const Candidate& b);
 
 // The candidates of a run of ENAMDICT entries: given names (tags f, m, g) of one to three
-// characters, each storable in CP932 and with a stroke count of 1..24. Entries with the same
-// spelling and reading become one candidate for the sexes of them all. Sorted by NameOrderLess.
-std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entries);
+// characters, each storable in CP932 and with a stroke count of 1..24 from the layered lookup
+// with beyondTable. Entries with the same spelling and reading become one candidate for the
+// sexes of them all. Sorted by NameOrderLess.
+std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entries,
+                                        const KanjiDictionary* beyondTable);
 
 // The candidate file's text: comment lines starting with "#" (the source and its licence), then
 // one line a candidate: 表記 TAB 読み TAB m|f|g TAB strokes joined by commas, LF line ends.

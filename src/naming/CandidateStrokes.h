@@ -5,11 +5,15 @@
 #include <optional>
 #include <string_view>
 
+#include "strokes/KanjiDictionary.h"
+
 namespace kirobu {
 
-// The stroke counts of a given name of one to three characters as the main window's new-entry
-// auto-fill writes them, or nullopt when the name is longer or shorter or a character has no
-// count in 1..24. An absent second or third character counts 0.
-std::optional<std::array<std::int16_t, 3>> CandidateStrokes(std::string_view name);
+// The stroke counts of a given name of one to three characters from the layered stroke lookup
+// (the table, then beyondTable's kanji, the kana and repeat-mark rules), or nullopt when the
+// name is longer or shorter or a character has no count in 1..24. An absent second or third
+// character counts 0.
+std::optional<std::array<std::int16_t, 3>> CandidateStrokes(std::string_view name,
+                                                            const KanjiDictionary* beyondTable);
 
 }  // namespace kirobu

@@ -68,16 +68,26 @@ std::vector<std::string> ReportColumns(const std::string& report) {
     return columns;
 }
 
-// Each suggested line's grids are those of `kirobu-cli report` for the same name.
-void ExpectLinesMatchTheReport(const std::string& out, const std::string& sei, const char* sex,
-                               const char* age) {
+// The report's stroke boxes for a suggested line: the family's and the candidate's counts, an
+// absent character's box left empty.
+std::string ReportStrokes(const std::string& seiStrokes, const std::string& meiStrokes) {
+    std::string boxes = seiStrokes;
+    for (const std::string& count : Split(meiStrokes, ','))
+        boxes += "," + (count == "0" ? "" : count);
+    return boxes;
+}
+
+// Each suggested line's grids are those of `kirobu-cli report` for the same name and counts.
+void ExpectLinesMatchTheReport(const std::string& out, const std::string& sei,
+                               const std::string& seiStrokes, const char* sex, const char* age) {
     const std::string readings = std::string(KIROBU_TEST_DATA_DIR) + "/report";
     for (const std::string& line : Split(out, '\n')) {
         const std::vector<std::string> fields = Split(line, '\t');
         ASSERT_EQ(fields.size(), 9u) << line;
         SCOPED_TRACE(line);
-        const CliRun report = RunKirobuCli({"report", "--sei", sei, "--mei", fields[1], "--sex",
-                                            sex, "--age", age, "--data-dir", readings});
+        const CliRun report = RunKirobuCli({"report", "--sei", sei, "--mei", fields[1], "--strokes",
+                                            ReportStrokes(seiStrokes, fields[3]), "--sex", sex,
+                                            "--age", age, "--data-dir", readings});
         ASSERT_EQ(report.exitCode, 0) << report.err;
         EXPECT_EQ(std::vector<std::string>(fields.begin() + 4, fields.end()),
                   ReportColumns(report.out));
@@ -103,6 +113,8 @@ public:
         };
         std::sort(candidates.begin(), candidates.end(), NameOrderLess);
         std::ofstream(path_ + "Candidates.txt") << FormatCandidateFile(candidates);
+        fs::copy_file(std::string(KIROBU_SOURCE_DIR) + "/data/KanjiStrokes.txt",
+                      path_ + "KanjiStrokes.txt");
     }
     ~CandidateDir() { fs::remove_all(path_); }
     const std::string& path() const { return path_; }
@@ -133,7 +145,7 @@ TEST_F(SuggestCommand, PrintsOneTabSeparatedLineACandidateInRankingOrder) {
               "5\t翔\tしょう\t12,0,0\t6\t13\t15\t20\t吉配列\n"
               "4\tハルト\tハルト\t2,2,2\t7\t6\t7\t14\t吉配列\n"
               "3\t春人\tはると\t9,2,0\t14\t11\t5\t19\t吉配列\n");
-    ExpectLinesMatchTheReport(run.out, "山田", "男", "成人");
+    ExpectLinesMatchTheReport(run.out, "山田", "3,5,", "男", "成人");
 }
 
 TEST_F(SuggestCommand, FiltersAsTheOptionsSay) {
@@ -163,7 +175,7 @@ TEST_F(SuggestCommand, FiltersAsTheOptionsSay) {
     const CliRun minor =
         Suggest({"--sei", "山田", "--sex", "男", "--age", "未成年", "--length", "1"});
     EXPECT_EQ(minor.out, "6\t翔\tしょう\t12,0,0\t5\t12\t15\t20\t－\n");
-    ExpectLinesMatchTheReport(minor.out, "山田", "男", "未成年");
+    ExpectLinesMatchTheReport(minor.out, "山田", "3,5,", "男", "未成年");
     EXPECT_EQ(Suggest({"--sei", "山田", "--strokes", "3,5", "--sex", "男"}).out,
               Suggest({"--sei", "山田", "--sex", "男"}).out);
 }
@@ -188,10 +200,19 @@ TEST_F(SuggestCommand, RefusedInputPrintsItsMessageAndExits1) {
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "");
     }
-    const CliRun missing = RunKirobuCli(
-        {"suggest", "--sei", "山田", "--sex", "男", "--data-dir", "/nonexistent-kirobu"});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("名前の候補のファイルを読み込めませんでした。"), std::string::npos);
+    const CliRun noCandidates = RunKirobuCli({"suggest", "--sei", "山田", "--strokes", "3,5",
+                                              "--sex", "男", "--data-dir", "/nonexistent-kirobu"});
+    EXPECT_EQ(noCandidates.exitCode, 1);
+    EXPECT_NE(noCandidates.err.find("名前の候補のファイルを読み込めませんでした。"),
+              std::string::npos);
+    EXPECT_EQ(noCandidates.out, "");
+    // Without --strokes the family name is counted with the kanji dictionary, which must be there.
+    fs::remove(dir_.path() + "KanjiStrokes.txt");
+    const CliRun noKanji = Suggest({"--sei", "山田", "--sex", "男"});
+    EXPECT_EQ(noKanji.exitCode, 1);
+    EXPECT_NE(noKanji.err.find("表にない漢字の画数を補う辞書を読めませんでした。"),
+              std::string::npos);
+    EXPECT_EQ(noKanji.out, "");
 
     for (std::vector<std::string> usage :
          {std::vector<std::string>{"--sei", "山田"},
@@ -211,12 +232,16 @@ TEST(SuggestCommandOnEnamdict, HarutoListsEveryCountableMaleSpellingOnce) {
     std::ifstream in(enamdictPath, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
+    const KanjiDictionaryLoad kanji =
+        LoadKanjiDictionary(std::string(KIROBU_SOURCE_DIR) + "/data/");
+    ASSERT_EQ(kanji.error, DictionaryError::None);
     std::multiset<std::string> expected;
     std::set<std::string> seen;
     for (const std::string& line : Split(DecodeEucJp(bytes.str()), '\n')) {
         const auto entry = ParseEnamdictLine(line);
         if (!entry || FoldToHiragana(entry->reading) != "はると" || (entry->sexes & MaleBit) == 0 ||
-            !CandidateStrokes(entry->headword) || !EncodeCp932(entry->headword).ok ||
+            !CandidateStrokes(entry->headword, &kanji.dictionary) ||
+            !EncodeCp932(entry->headword).ok ||
             !seen.insert(entry->headword + entry->reading).second) {
             continue;
         }
@@ -236,7 +261,7 @@ TEST(SuggestCommandOnEnamdict, HarutoListsEveryCountableMaleSpellingOnce) {
         previousScore = std::stoi(fields[0]);
     }
     EXPECT_EQ(listed, expected);
-    ExpectLinesMatchTheReport(run.out, "山田", "男", "成人");
+    ExpectLinesMatchTheReport(run.out, "山田", "3,5,", "男", "成人");
 }
 
 }  // namespace

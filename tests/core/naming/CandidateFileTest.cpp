@@ -45,7 +45,9 @@ TEST(Enamdict, ReadsSpellingReadingAndTheSexOfEveryTag) {
 TEST(Enamdict, DecodesEucJpWithJisX0212AndMarksBadBytes) {
     EXPECT_EQ(DecodeEucJp("\xBD\xD5\xBF\xCD [\xA4\xCF\xA4\xEB\xA4\xC8]"), "春人 [はると]");
     EXPECT_EQ(DecodeEucJp("Ichir\x8F\xAB\xD7"), "Ichirō");
-    EXPECT_EQ(DecodeEucJp("a\xFF" "b\xBD"), "a\uFFFDb\uFFFD");
+    EXPECT_EQ(DecodeEucJp("a\xFF"
+                          "b\xBD"),
+              "a\uFFFDb\uFFFD");
 }
 
 TEST(Enamdict, LinesThatAreNoEntryGiveNothing) {
@@ -65,6 +67,14 @@ EnamdictEntry Entry(const char* headword, const char* reading, std::uint8_t sexe
     return {headword, reading, sexes};
 }
 
+// The program's kanji dictionary, for the counts beyond the table.
+const KanjiDictionary& Kanji() {
+    static const KanjiDictionaryLoad load =
+        LoadKanjiDictionary(std::string(KIROBU_SOURCE_DIR) + "/data/");
+    EXPECT_EQ(load.error, DictionaryError::None);
+    return load.dictionary;
+}
+
 TEST(SelectCandidates, KeepsCountableGivenNamesOfOneToThreeCharactersOnce) {
     const std::vector<EnamdictEntry> entries = {
         Entry("春人", "はると", MaleBit),
@@ -76,14 +86,21 @@ TEST(SelectCandidates, KeepsCountableGivenNamesOfOneToThreeCharactersOnce) {
         Entry("Ｋ", "けー", FemaleBit),            // no stroke count
         Entry("ＡＢ", "えーびー", MaleBit),        // no stroke count
         Entry("ハル", "ハル", FemaleBit),          // katakana reading
+        Entry("春兎", "はると", MaleBit),          // 兎 counted by the kanji dictionary
+        Entry("俠子", "きょうこ", FemaleBit),      // 俠 has a count but no CP932 code
+        Entry("々子", "ここ", FemaleBit),          // a repeat mark with nothing before it
     };
-    const std::vector<Candidate> candidates = SelectCandidates(entries);
-    ASSERT_EQ(candidates.size(), 4u);
+    const std::vector<Candidate> candidates = SelectCandidates(entries, &Kanji());
+    ASSERT_EQ(candidates.size(), 5u);
     // Reading in kana order (ハル folds to はる), then spelling.
     EXPECT_EQ(candidates[0], (Candidate{"ハル", "ハル", "はる", {2, 2, 0}, FemaleBit}));
     EXPECT_EQ(candidates[1], (Candidate{"春人", "はると", "はると", {9, 2, 0}, BothBits}));
-    EXPECT_EQ(candidates[2], (Candidate{"波留人", "はると", "はると", {8, 10, 2}, BothBits}));
-    EXPECT_EQ(candidates[3], (Candidate{"春人", "はるひと", "はるひと", {9, 2, 0}, MaleBit}));
+    EXPECT_EQ(candidates[2], (Candidate{"春兎", "はると", "はると", {9, 8, 0}, MaleBit}));
+    EXPECT_EQ(candidates[3], (Candidate{"波留人", "はると", "はると", {8, 10, 2}, BothBits}));
+    EXPECT_EQ(candidates[4], (Candidate{"春人", "はるひと", "はるひと", {9, 2, 0}, MaleBit}));
+
+    // The table alone does not count 兎.
+    EXPECT_TRUE(SelectCandidates({Entry("春兎", "はると", MaleBit)}, nullptr).empty());
 }
 
 TEST(CandidateFile, WritesAndReadsBackEveryField) {

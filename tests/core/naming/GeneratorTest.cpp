@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 // Real ENAMDICT lines in the package's EUC-JP: given names of each tag, a (u) name, surnames,
 // a company, a kana name and a gloss with a JIS X 0212 letter.
 const std::string kSample = std::string(KIROBU_TEST_DATA_DIR) + "/naming/enamdict-sample";
+const std::string kDataDir = std::string(KIROBU_SOURCE_DIR) + "/data";
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -28,8 +29,8 @@ TEST(Generator, WritesTheGivenNamesOfAnEucJpDictionary) {
     const fs::path dir = fs::temp_directory_path() / ("kirobu-gen-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path out = dir / "Candidates.txt";
-    const std::string command =
-        std::string("'") + KIROBU_MAKE_CANDIDATES + "' '" + kSample + "' '" + out.string() + "'";
+    const std::string command = std::string("'") + KIROBU_MAKE_CANDIDATES + "' '" + kSample +
+                                "' '" + kDataDir + "' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const std::string text = Slurp(out);
@@ -50,10 +51,15 @@ TEST(Generator, WritesTheGivenNamesOfAnEucJpDictionary) {
     EXPECT_NE(text.find("\n会人\tはると\tm\t6,2\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "Candidates.txt.tmp"));
 
-    const std::string missing = std::string("'") + KIROBU_MAKE_CANDIDATES + "' '" +
-                                (dir / "none").string() + "' '" + out.string() + "' 2>/dev/null";
-    EXPECT_NE(std::system(missing.c_str()), 0);
-    EXPECT_EQ(Slurp(out), text);  // a failed run leaves the earlier file as it was
+    // A missing dictionary or kanji file fails and leaves the earlier file as it was.
+    for (const std::string& args : {"'" + (dir / "none").string() + "' '" + kDataDir + "'",
+                                    "'" + kSample + "' '" + dir.string() + "'"}) {
+        SCOPED_TRACE(args);
+        const std::string failing = std::string("'") + KIROBU_MAKE_CANDIDATES + "' " + args + " '" +
+                                    out.string() + "' 2>/dev/null";
+        EXPECT_NE(std::system(failing.c_str()), 0);
+        EXPECT_EQ(Slurp(out), text);
+    }
     fs::remove_all(dir);
 }
 
