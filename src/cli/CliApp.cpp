@@ -35,12 +35,6 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
     return parts;
 }
 
-int ListIndex(const std::string& item, const char* first, const char* second) {
-    if (item == first) return 0;
-    if (item == second) return 1;
-    return -1;
-}
-
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     app.require_subcommand(1);

@@ -32,9 +32,6 @@ void AddTableOnlyFlag(CLI::App& command, bool& tableOnly);
 // "a,b,,c" -> {"a", "b", "", "c"}; an empty text is one empty part.
 std::vector<std::string> SplitAtCommas(const std::string& text);
 
-// The list index of a combo box item given by its text: 0 for first, 1 for second, else -1.
-int ListIndex(const std::string& item, const char* first, const char* second);
-
 // Each subcommand registers itself on the app; its callback sets context.exitCode.
 void AddStrokesCommand(CLI::App& app, CliContext& context);
 void AddReportCommand(CLI::App& app, CliContext& context);

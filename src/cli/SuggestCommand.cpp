@@ -2,13 +2,13 @@
 #include <memory>
 
 #include "cli/CliCommands.h"
-#include "namedb/DbMessage.h"
+#include "cli/StrokeLayers.h"
+#include "divination/ListItems.h"
 #include "naming/CandidateColumns.h"
 #include "naming/CandidateList.h"
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
 #include "strokes/FillStrokes.h"
-#include "strokes/KanjiDictionary.h"
 
 namespace kirobu {
 namespace {
@@ -30,24 +30,19 @@ struct SuggestOptions {
 
 // The family name as the main window would hold it: the typed strokes, or without --strokes
 // what the new-entry auto-fill writes for the name, beyond the table too, as the candidates'
-// counts are. False, with the message printed, when the kanji dictionary cannot be read.
+// counts are. False when the kanji data was needed and could not be read (the reason printed).
 bool FamilyFromOptions(const SuggestOptions& options, const DataPaths& paths, FamilyFields& family,
                        CliContext& context) {
     family.sei = options.sei;
-    family.ageIndex = ListIndex(options.age, "成人", "未成年");
+    family.ageIndex = IndexOfItem(kAgeItems, options.age);
     if (options.strokesOption->count() > 0) {
         const std::vector<std::string> texts = SplitAtCommas(options.strokes);
         std::copy(texts.begin(), texts.end(), family.strokes.begin());
         return true;
     }
-    const KanjiDictionaryLoad kanji = LoadKanjiDictionary(paths.readOnlyDir);
-    if (kanji.error != DictionaryError::None) {
-        context.err << KanjiDictionaryFailure(kanji, paths.readOnlyDir,
-                                              ReasonText(kanji.errnoValue))
-                    << '\n';
-        return false;
-    }
-    family.strokes = FillStrokes(options.sei, {"", "", ""}, &kanji.dictionary);
+    const StrokeLayers layers = LoadStrokeLayers(false, {options.sei}, paths, context);
+    if (!layers.ok) return false;
+    family.strokes = FillStrokes(options.sei, {"", "", ""}, layers.BeyondTable());
     return true;
 }
 
@@ -103,7 +98,7 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
     filter.reading = *reading;
     filter.contains = options.contains;
     filter.length = options.length;
-    filter.sex = options.sex == "男" ? Sex::Male : Sex::Female;
+    filter.sex = IndexOfItem(kSexItems, options.sex) == 0 ? Sex::Male : Sex::Female;
     filter.avoidKyo = options.noKyo;
     const Ranking ranking = RankCandidates(load.candidates, family.values);
     std::vector<std::uint32_t> rows = FilterRanking(ranking, load.candidates, filter);

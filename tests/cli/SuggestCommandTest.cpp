@@ -206,9 +206,11 @@ TEST_F(SuggestCommand, RefusedInputPrintsItsMessageAndExits1) {
     EXPECT_NE(noCandidates.err.find("名前の候補のファイルを読み込めませんでした。"),
               std::string::npos);
     EXPECT_EQ(noCandidates.out, "");
-    // Without --strokes the family name is counted with the kanji dictionary, which must be there.
+    // Without --strokes a family name beyond the table is counted with the kanji dictionary.
+    EXPECT_EQ(Suggest({"--sei", "髙田", "--sex", "男", "--top", "1"}).exitCode, 0);
     fs::remove(dir_.path() + "KanjiStrokes.txt");
-    const CliRun noKanji = Suggest({"--sei", "山田", "--sex", "男"});
+    EXPECT_EQ(Suggest({"--sei", "山田", "--sex", "男", "--top", "1"}).exitCode, 0);
+    const CliRun noKanji = Suggest({"--sei", "髙田", "--sex", "男"});
     EXPECT_EQ(noKanji.exitCode, 1);
     EXPECT_NE(noKanji.err.find("表にない漢字の画数を補う辞書を読めませんでした。"),
               std::string::npos);
