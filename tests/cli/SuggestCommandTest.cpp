@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,32 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliApp.h"
 #include "naming/CandidateList.h"
 #include "naming/CandidateStrokes.h"
 #include "naming/Enamdict.h"
 #include "naming/KanaFold.h"
 #include "platform/Cp932.h"
+#include "support/CliRunner.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunKirobuCli(std::vector<std::string> args) {
-    std::vector<const char*> argv{"kirobu-cli"};
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
-}
+using test::CliRun;
+using test::RunKirobuCli;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -94,14 +82,10 @@ void ExpectLinesMatchTheReport(const std::string& out, const std::string& sei,
     }
 }
 
-// A data directory with a small candidate file.
+// A data directory with a small candidate file and the kanji dictionary.
 class CandidateDir {
 public:
     CandidateDir() {
-        path_ = (fs::temp_directory_path() / ("kirobu-suggest-" + std::to_string(::getpid())))
-                    .string() +
-                "/";
-        fs::create_directories(path_);
         std::vector<Candidate> candidates = {
             {"春人", "はると", "はると", {9, 2, 0}, BothBits},
             {"治門", "はると", "はると", {8, 8, 0}, MaleBit},
@@ -112,15 +96,14 @@ public:
             {"大翔", "ひろと", "ひろと", {3, 12, 0}, BothBits},
         };
         std::sort(candidates.begin(), candidates.end(), NameOrderLess);
-        std::ofstream(path_ + "Candidates.txt") << FormatCandidateFile(candidates);
+        test::WriteFile(dir_.File("Candidates.txt"), FormatCandidateFile(candidates));
         fs::copy_file(std::string(KIROBU_SOURCE_DIR) + "/data/KanjiStrokes.txt",
-                      path_ + "KanjiStrokes.txt");
+                      dir_.File("KanjiStrokes.txt"));
     }
-    ~CandidateDir() { fs::remove_all(path_); }
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return dir_.path(); }
 
 private:
-    std::string path_;
+    test::TempDir dir_{"kirobu-suggest"};
 };
 
 class SuggestCommand : public ::testing::Test {

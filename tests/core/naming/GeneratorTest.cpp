@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "naming/CandidateList.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
@@ -18,22 +18,15 @@ namespace fs = std::filesystem;
 const std::string kSample = std::string(KIROBU_TEST_DATA_DIR) + "/naming/enamdict-sample";
 const std::string kDataDir = std::string(KIROBU_SOURCE_DIR) + "/data";
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(Generator, WritesTheGivenNamesOfAnEucJpDictionary) {
-    const fs::path dir = fs::temp_directory_path() / ("kirobu-gen-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const test::TempDir temp("kirobu-gen");
+    const fs::path dir = temp.path();
     const fs::path out = dir / "Candidates.txt";
     const std::string command = std::string("'") + KIROBU_MAKE_CANDIDATES + "' '" + kSample +
                                 "' '" + kDataDir + "' '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
-    const std::string text = Slurp(out);
+    const std::string text = test::ReadFile(out.string()).value_or("");
     const CandidateLoad load = ParseCandidateFile(text);
     ASSERT_TRUE(load.ok) << load.message;
     std::string lines;
@@ -58,9 +51,8 @@ TEST(Generator, WritesTheGivenNamesOfAnEucJpDictionary) {
         const std::string failing = std::string("'") + KIROBU_MAKE_CANDIDATES + "' " + args + " '" +
                                     out.string() + "' 2>/dev/null";
         EXPECT_NE(std::system(failing.c_str()), 0);
-        EXPECT_EQ(Slurp(out), text);
+        EXPECT_EQ(test::ReadFile(out.string()).value_or(""), text);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
