@@ -1,16 +1,18 @@
 #include "app/Cp932Limit.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Cp932.h"
 
 namespace kirobu {
 namespace {
 
-std::size_t ByteLength(const QString& text) {
-    return Cp932ByteLength(text.toStdString());
-}
+constexpr int kBalloonMilliseconds = 4000;
 
 int CommonPrefixLength(const QString& a, const QString& b) {
     const qsizetype limit = std::min(a.size(), b.size());
@@ -27,15 +29,19 @@ int CommonPrefixLength(const QString& a, const QString& b) {
 
 }  // namespace
 
+std::size_t StoredByteLength(const QString& text) {
+    return Cp932ByteLength(text.toStdString()) + static_cast<std::size_t>(text.count(u'\n'));
+}
+
 LimitedEdit LimitCp932Edit(const QString& before, const QString& after, int cursor,
                            std::size_t maxBytes) {
-    const std::size_t beforeBytes = ByteLength(before);
+    const std::size_t beforeBytes = StoredByteLength(before);
     LimitedEdit result{after, cursor};
-    if (ByteLength(after) <= std::max(maxBytes, beforeBytes)) {
+    if (StoredByteLength(after) <= std::max(maxBytes, beforeBytes)) {
         return result;
     }
     const int insertStart = CommonPrefixLength(before, after);
-    while (result.cursor > insertStart && ByteLength(result.text) > maxBytes) {
+    while (result.cursor > insertStart && StoredByteLength(result.text) > maxBytes) {
         int width = 1;
         if (result.cursor >= 2 && result.text[result.cursor - 1].isLowSurrogate() &&
             result.text[result.cursor - 2].isHighSurrogate()) {
@@ -44,15 +50,27 @@ LimitedEdit LimitCp932Edit(const QString& before, const QString& after, int curs
         result.cursor -= width;
         result.text.remove(result.cursor, width);
     }
-    if (ByteLength(result.text) > std::max(maxBytes, beforeBytes)) {
+    if (StoredByteLength(result.text) > std::max(maxBytes, beforeBytes)) {
         // The edit only grew the text outside the insertion point; refuse it whole.
         return {before, std::min(cursor, static_cast<int>(before.size()))};
     }
     return result;
 }
 
-Cp932Limit::Cp932Limit(QLineEdit* edit, std::size_t maxBytes)
-    : QValidator(edit), edit_(edit), maxBytes_(maxBytes), lastText_(edit->text()) {
+void ShowTooLongBalloon(QWidget* field, const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field, QRect(),
+                       kBalloonMilliseconds);
+}
+
+Cp932Limit::Cp932Limit(QLineEdit* edit, std::size_t maxBytes, QString tooLong)
+    : QValidator(edit),
+      edit_(edit),
+      maxBytes_(maxBytes),
+      tooLong_(std::move(tooLong)),
+      lastText_(edit->text()) {
     // textChanged follows every change once it has been validated, so during validate()
     // lastText_ still holds the text the change started from.
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
@@ -66,13 +84,63 @@ QValidator::State Cp932Limit::validate(QString& input, int& pos) const {
         return Acceptable;
     }
     const LimitedEdit limited = LimitCp932Edit(lastText_, input, pos, maxBytes_);
-    if (limited.text == lastText_ && input != lastText_) {
+    if (limited.text == input) {
+        return Acceptable;
+    }
+    ShowTooLongBalloon(edit_, tooLong_);
+    if (limited.text == lastText_) {
         // Nothing of the edit fits: the edit undoes it and keeps its history.
         return Invalid;
     }
     input = limited.text;
     pos = limited.cursor;
     return Acceptable;
+}
+
+Cp932MemoLimit::Cp932MemoLimit(QPlainTextEdit* edit, std::size_t maxBytes, QString tooLong)
+    : QObject(edit),
+      edit_(edit),
+      maxBytes_(maxBytes),
+      tooLong_(std::move(tooLong)),
+      lastText_(edit->toPlainText()) {
+    connect(edit, &QPlainTextEdit::textChanged, this, &Cp932MemoLimit::Apply);
+}
+
+// Runs after each change of the text: cuts what the change inserted beyond the limit, as one
+// undo step with the change itself.
+void Cp932MemoLimit::Apply() {
+    if (applying_) {
+        return;
+    }
+    const QString text = edit_->toPlainText();
+    const QString before = std::exchange(lastText_, text);
+    if (!edit_->document()->isUndoAvailable()) {
+        return;
+    }
+    const LimitedEdit limited =
+        LimitCp932Edit(before, text, edit_->textCursor().position(), maxBytes_);
+    if (limited.text == text) {
+        return;
+    }
+    // Replace the span where the two texts differ.
+    const qsizetype prefix = CommonPrefixLength(text, limited.text);
+    qsizetype suffix = 0;
+    while (suffix < text.size() - prefix && suffix < limited.text.size() - prefix &&
+           text[text.size() - 1 - suffix] == limited.text[limited.text.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    applying_ = true;
+    QTextCursor cursor(edit_->document());
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(static_cast<int>(prefix));
+    cursor.setPosition(static_cast<int>(text.size() - suffix), QTextCursor::KeepAnchor);
+    cursor.insertText(limited.text.mid(prefix, limited.text.size() - prefix - suffix));
+    cursor.endEditBlock();
+    cursor.setPosition(limited.cursor);
+    edit_->setTextCursor(cursor);
+    applying_ = false;
+    lastText_ = edit_->toPlainText();
+    ShowTooLongBalloon(edit_, tooLong_);
 }
 
 }  // namespace kirobu

@@ -12,9 +12,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <utility>
 
+#include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/Cp932Limit.h"
@@ -55,10 +57,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Pla
     return label;
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, Place place, std::size_t byteLimit) {
+// byteLimit 0: no limit. tooLong: the balloon shown when typed text is cut to the limit.
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, Place place, std::size_t byteLimit,
+                       const QString& tooLong = {}) {
     auto* edit = Make<QLineEdit>(parent, name, place);
     if (byteLimit > 0) {
-        new Cp932Limit(edit, byteLimit);
+        new Cp932Limit(edit, byteLimit, tooLong);
     }
     return edit;
 }
@@ -124,8 +128,11 @@ FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& me
 }
 
 void FrmInput::BuildControls(QWidget* client) {
-    txtSei = MakeTextBox(client, "txtSei", {960, 360, 1095, 270}, 6);
-    txtMei = MakeTextBox(client, "txtMei", {2160, 360, 1095, 270}, 0);
+    // The names and the memo are held to the bytes Name.txt stores of them.
+    txtSei = MakeTextBox(client, "txtSei", {960, 360, 1095, 270}, 6,
+                         QStringLiteral("姓は全角３文字（６バイト）までです"));
+    txtMei = MakeTextBox(client, "txtMei", {2160, 360, 1095, 270}, 6,
+                         QStringLiteral("名は全角３文字（６バイト）までです"));
     txtS1 = MakeTextBox(client, "txtS1", {960, 840, 375, 270}, 2);
     txtS2 = MakeTextBox(client, "txtS2", {1320, 840, 375, 270}, 2);
     txtS3 = MakeTextBox(client, "txtS3", {1680, 840, 375, 270}, 2);
@@ -137,6 +144,7 @@ void FrmInput::BuildControls(QWidget* client) {
     lblPosition = Make<QLabel>(client, "lblPosition", {2640, 1920, 735, 255});
     txtMemo = Make<QPlainTextEdit>(client, "txtMemo", {960, 2280, 2295, 1095});
     txtMemo->setTabChangesFocus(true);
+    new Cp932MemoLimit(txtMemo, 52, QStringLiteral("備考は全角２６文字（５２バイト）までです"));
 
     MakeLabel(client, "lblName", QStringLiteral("名前(&E)"), {240, 360, 615, 255}, txtSei);
     MakeLabel(client, "lblKaku", QStringLiteral("画数(&K)"), {240, 840, 615, 255}, txtS1);
@@ -178,6 +186,16 @@ void FrmInput::BuildControls(QWidget* client) {
     for (QPushButton* button : cmdInput) {
         button->installEventFilter(this);
     }
+    AltKeyGuard::Install(
+        this, {txtSei, txtMei, txtS1, txtS2, txtS3, txtM1, txtM2, txtM3, cboSex, cboAge, txtMemo});
+
+    // Escape abandons a new entry; the shortcut is enabled in new-entry mode only, so elsewhere
+    // the key stays with the focused widget.
+    cancelNewEntry_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelNewEntry_->setObjectName("cancelNewEntry");
+    cancelNewEntry_->setContext(Qt::WindowShortcut);
+    cancelNewEntry_->setEnabled(false);
+    connect(cancelNewEntry_, &QShortcut::activated, this, &FrmInput::CancelNewEntry);
 }
 
 void FrmInput::BuildMenus() {
@@ -317,6 +335,22 @@ void FrmInput::SetMode(bool newEntry) {
                            mnuUranau, mnueXit}) {
         entry->setEnabled((entry == mnuInput) == newEntry);
     }
+    cancelNewEntry_->setEnabled(newEntry);
+}
+
+// Back to browse mode with the record shown before the new entry began; nothing is written.
+// Browse mode comes first, so showing the record fills no stroke boxes. When the record cannot
+// be read, the entry stays on screen in new-entry mode.
+void FrmInput::CancelNewEntry() {
+    if (!IsNewEntry()) {
+        return;
+    }
+    EnterBrowseMode();
+    if (!ShowRecord(currentPosition_)) {
+        EnterNewEntryMode();
+        return;
+    }
+    SetPosition(currentPosition_, recordCount_);
 }
 
 bool FrmInput::IsNewEntry() const {

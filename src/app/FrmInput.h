@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 
 namespace kirobu {
 
@@ -90,6 +91,7 @@ private:
     void SetTabOrder();
     void SetMode(bool newEntry);
     QPushButton* Button(Command command) const { return cmdInput[ButtonIndex(command)]; }
+    void CancelNewEntry();
 
     // The name database's commands.
     void MoveFirst();
@@ -145,6 +147,7 @@ private:
     QAction* mnuVer;
     QAction* mnuSettei;
     QAction* mnuOginau;
+    QShortcut* cancelNewEntry_;
     QPointer<FrmVer> frmVer_;
     std::optional<KanjiDictionary> kanji_;  // read at the first fill that needs it
 };

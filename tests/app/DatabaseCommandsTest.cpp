@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <memory>
@@ -422,14 +423,62 @@ private slots:
         QVERIFY(NameTxt() == before);
     }
 
+    // Escape leaves a new entry for the record shown before it, writing nothing, wherever the
+    // focus is; in browse mode it changes nothing.
+    void escapeAbandonsANewEntryOnly() {
+        WriteNameTxt(People(OneTo(3)));
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        window_->RunCommand(Command::Next);
+        window_->txtMei->setFocus();
+        QTest::keyClick(window_->txtMei, Qt::Key_Escape);
+        QCOMPARE(Screen(), PersonScreen(2));
+
+        const QList<QWidget*> focuses{window_->txtSei, window_->cboAge, window_->txtMemo,
+                                      window_->cmdInput[4]};
+        for (QWidget* focus : focuses) {
+            window_->RunCommand(Command::NewEntry);
+            window_->txtSei->setFocus();
+            test::TypeText(window_->txtSei, QStringLiteral("山田"));
+            window_->txtMemo->setPlainText(QStringLiteral("新しい人"));
+            window_->cboSex->setCurrentIndex(1);
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QVERIFY(!window_->IsNewEntry());
+            QVERIFY(!window_->lblPosition->isHidden());
+            QCOMPARE(Screen(), PersonScreen(2));
+            QCOMPARE(Label(), QStringLiteral("2/3"));
+        }
+        QCOMPARE(NameTxt(), People(OneTo(3)));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // When the record shown before cannot be read, the entry stays as typed in new-entry mode.
+    void escapeKeepsTheEntryWhenTheRecordCannotBeRead() {
+        WriteNameTxt(People(OneTo(3)));
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        window_->RunCommand(Command::NewEntry);
+        const QStringList typed{"山田", "太郎", "3", "5", "", "4", "9", "", "メモ", "0", "1"};
+        Enter(typed);
+        QVERIFY(QFile::rename(NamePath(), dir_->filePath("kept")));
+        QVERIFY(QDir(dir_->path()).mkdir("Name.txt"));
+        QTest::keyClick(window_->txtSei, Qt::Key_Escape);
+        CheckOneMessage(NamePath(), kDatabaseCaption);
+        QVERIFY(window_->IsNewEntry());
+        QCOMPARE(Screen(), typed);
+    }
+
     // The fill runs on committed changes of a name box in new-entry mode only: not in browse
     // mode, not while the new-entry command clears the fields, not on preedit text.
     void strokesFillOnlyWhileANewPersonIsTyped() {
         WriteNameTxt(FixtureBytes());
         QVERIFY(Start());
         window_->txtMei->end(false);
+        QTest::keyClick(window_->txtMei, Qt::Key_Backspace);
+        QTest::keyClick(window_->txtMei, Qt::Key_Backspace);
         test::TypeText(window_->txtMei, QStringLiteral("林"));
-        QCOMPARE(window_->txtMei->text(), QStringLiteral("太郎  林"));
+        QCOMPARE(window_->txtMei->text(), QStringLiteral("太郎林"));
         QCOMPARE(Screen().mid(2, 6), (QStringList{"3", "5", "", "4", "9", ""}));
 
         window_->RunCommand(Command::NewEntry);

@@ -7,9 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QToolTip>
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "app/Cp932Limit.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
 #include "app/Startup.h"
@@ -287,10 +290,10 @@ private slots:
                                                      << ""
                                                      << "１2"
                                                      << "１";
-        QTest::newRow("given name has no limit") << "txtMei"
-                                                 << ""
-                                                 << "山田太郎花子"
-                                                 << "山田太郎花子";
+        QTest::newRow("given name six bytes") << "txtMei"
+                                              << "花"
+                                              << "太郎子"
+                                              << "太郎花";
         QTest::newRow("program text is not limited") << "txtSei"
                                                      << "山田太郎花"
                                                      << ""
@@ -316,6 +319,71 @@ private slots:
             test::TypeText(edit, typed);
         }
         QCOMPARE(edit->text(), expected);
+    }
+
+    // A cut says why in a balloon at the field; an edit within the limit shows none.
+    void cutShowsABalloon_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("balloon");
+        QTest::newRow("姓, a conversion cut") << "txtSei"
+                                              << "山田足立区"
+                                              << "山田足"
+                                              << "姓は全角３文字（６バイト）までです";
+        QTest::newRow("名, nothing fits") << "txtMei"
+                                          << "一二三四"
+                                          << "一二三"
+                                          << "名は全角３文字（６バイト）までです";
+        QTest::newRow("within the limit") << "txtSei"
+                                          << "山田"
+                                          << "山田"
+                                          << "";
+        QTest::newRow("stroke box has no balloon") << "txtS1"
+                                                   << "123"
+                                                   << "12"
+                                                   << "";
+    }
+
+    void cutShowsABalloon() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(QString, balloon);
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        auto* edit = Find<QLineEdit>(field.toLatin1().constData());
+        edit->setFocus();
+        test::TypeText(edit, typed);
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), balloon);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // The memo holds 52 bytes as Name.txt stores it, a line break as CR LF; an input method's
+    // commit is cut at its end, and one undo takes back the whole commit.
+    void memoIsHeldToItsStoredBytes() {
+        QVERIFY(Start());
+        auto* memo = Find<QPlainTextEdit>("txtMemo");
+        memo->setPlainText(QString(24, QChar(u'備')));  // 48 bytes set by the program
+        memo->moveCursor(QTextCursor::End);
+        test::TypeText(memo, QStringLiteral("a"));
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(StoredByteLength(memo->toPlainText()), std::size_t{51});
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("足立区"));
+        QApplication::sendEvent(memo, &commit);
+        QCOMPARE(memo->toPlainText(), QString(24, QChar(u'備')) + QStringLiteral("a\n"));
+        QCOMPARE(QToolTip::text(), QStringLiteral("備考は全角２６文字（５２バイト）までです"));
+        test::TypeText(memo, QStringLiteral("b"));
+        QCOMPARE(memo->toPlainText(), QString(24, QChar(u'備')) + QStringLiteral("a\nb"));
+        memo->undo();
+        memo->undo();
+        QCOMPARE(memo->toPlainText(), QString(24, QChar(u'備')) + QStringLiteral("a\n"));
+        memo->setPlainText(QString(30, QChar(u'備')));
+        QCOMPARE(memo->toPlainText(), QString(30, QChar(u'備')));
     }
 
     void pasteIsCutToTheLimit() {
@@ -384,6 +452,61 @@ private slots:
         Find<QWidget>("cmdInput8")->setFocus();
         QTest::keyClick(window_, key, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
+    }
+
+    // Alt with a letter that no access key takes types nothing into any field, in either mode:
+    // the letters, the stroke boxes the auto-fill writes and the combo selections stay.
+    void altLettersWithoutTargetTypeNothing_data() {
+        QTest::addColumn<bool>("newEntry");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("browse mode") << false << "bgijqrvwyz";
+        // The command buttons' access keys have no target while the buttons are hidden.
+        QTest::newRow("new-entry mode") << true << "bgijqrvwyzfpnldsux";
+    }
+
+    void altLettersWithoutTargetTypeNothing() {
+        QFETCH(bool, newEntry);
+        QFETCH(QString, letters);
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        if (newEntry) {
+            window_->RunCommand(Command::NewEntry);
+        }
+        const QStringList fields{"txtSei", "txtMei", "txtS1", "txtS2",  "txtS3",
+                                 "txtM1",  "txtM2",  "txtM3", "txtMemo"};
+        for (const QString& field : fields) {
+            auto* widget = Find<QWidget>(field.toLatin1().constData());
+            widget->setFocus();
+            test::TypeText(widget, field == "txtSei" ? QStringLiteral("山田") : "1");
+        }
+        Find<QComboBox>("cboSex")->setCurrentIndex(0);
+        Find<QComboBox>("cboAge")->setCurrentIndex(1);
+        auto snapshot = [&] {
+            QStringList texts;
+            for (const QString& field : fields) {
+                auto* widget = Find<QWidget>(field.toLatin1().constData());
+                auto* line = qobject_cast<QLineEdit*>(widget);
+                texts << (line ? line->text()
+                               : qobject_cast<QPlainTextEdit*>(widget)->toPlainText());
+            }
+            texts << QString::number(Find<QComboBox>("cboSex")->currentIndex())
+                  << QString::number(Find<QComboBox>("cboAge")->currentIndex());
+            return texts;
+        };
+        const QStringList before = snapshot();
+        for (const QString& field : fields + QStringList{"cboSex", "cboAge"}) {
+            auto* widget = Find<QWidget>(field.toLatin1().constData());
+            widget->setFocus();
+            for (QChar letter : letters) {
+                QTest::keyClick(widget, letter.toLatin1(), Qt::AltModifier);
+                QTest::keyClick(widget, letter.toUpper().toLatin1(),
+                                Qt::AltModifier | Qt::ShiftModifier);
+            }
+            QCOMPARE(QApplication::focusWidget(), widget);
+        }
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(window_->IsNewEntry(), newEntry);
+        QVERIFY(messages_.shown.isEmpty());
     }
 
     void tabOrderFollowsTheFields() {
