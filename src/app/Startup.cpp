@@ -9,6 +9,7 @@
 #include "app/MessageBoxes.h"
 #include "namedb/NameFile.h"
 #include "namedb/UserDataDir.h"
+#include "uilocale/JapaneseUi.h"
 
 namespace kirobu {
 
@@ -19,6 +20,7 @@ FrmInput* Main(const AppContext& context) {
             ? QString::fromStdString(context.paths.helperDir) + QStringLiteral("kirobu-help")
             : context.helpProgram;
     InstallFontSubstitutions();
+    UseJapaneseUi();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     auto* splash = new FrmStartup;

@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -178,6 +180,29 @@ private slots:
         QVERIFY(messages_.shown[0].text.contains(blocker.fileName()));
         QVERIFY(test::OpenWindows("frmInput").isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Qt's own texts come in Japanese: the context menus of the text boxes and the memo; the
+    // default locale is Japanese.
+    void qtTextsAreJapanese() {
+        QVERIFY(Start());
+        const std::unique_ptr<QMenu> sei(Find<QLineEdit>("txtSei")->createStandardContextMenu());
+        const std::unique_ptr<QMenu> memo(
+            Find<QPlainTextEdit>("txtMemo")->createStandardContextMenu());
+        for (const QMenu* menu : {sei.get(), memo.get()}) {
+            QStringList entries;
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    entries << action->text().section(u'\t', 0, 0);
+                }
+            }
+            QCOMPARE(entries, (QStringList{"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)",
+                                           "コピー(&C)", "貼り付け(&P)", "削除", "すべてを選択"}));
+        }
+        QCOMPARE(QLocale().language(), QLocale::Japanese);
+        QVERIFY(QLocale()
+                    .toString(QDate(2026, 12, 20), QLocale::LongFormat)
+                    .startsWith(QStringLiteral("2026年12月20日")));
     }
 
     void longPositionIsShownWhole() {
