@@ -23,6 +23,7 @@
 #include "app/FrmVer.h"
 #include "app/MessageBoxes.h"
 #include "app/ReportWindow.h"
+#include "app/SaveLocation.h"
 #include "divination/ListItems.h"
 #include "report/BuildReport.h"
 
@@ -386,6 +387,10 @@ void FrmInput::DeliverReport(const ReportResult& report) {
                           QString::fromStdString(report.values.Mei) +
                           QStringLiteral("　さん － 占いの結果");
     auto* window = new ReportWindow(title, text, messages_);
+    window->ProposeFileName(ReportFileName(QString::fromStdString(report.values.Sei),
+                                           QString::fromStdString(report.values.Mei)));
+    window->ProtectDirectory(QString::fromStdString(dataDir_));
+    window->ProtectDirectory(QString::fromStdString(readOnlyDir_));
     window->show();
     window->raise();
     window->activateWindow();

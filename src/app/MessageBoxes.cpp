@@ -5,8 +5,33 @@
 
 namespace kirobu {
 
+namespace {
+
+MsgAnswer AskToSave(QWidget* parent, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Warning, caption, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return MsgAnswer::Save;
+        case QMessageBox::Discard:
+            return MsgAnswer::Discard;
+        default:
+            return MsgAnswer::Cancel;
+    }
+}
+
+}  // namespace
+
 MsgAnswer QtMessageBoxes::Show(QWidget* parent, const QString& text, MsgStyle style,
                                const QString& caption) {
+    if (style == MsgStyle::SaveDiscardCancel) {
+        return AskToSave(parent, text, caption);
+    }
     const QMessageBox::StandardButtons buttons = style == MsgStyle::OkCancelExclamation
                                                      ? QMessageBox::Ok | QMessageBox::Cancel
                                                      : QMessageBox::Ok;

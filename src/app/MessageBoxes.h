@@ -6,13 +6,14 @@ class QWidget;
 
 namespace kirobu {
 
-// The two message box styles the program uses.
+// The message box styles the program uses.
 enum class MsgStyle {
     Exclamation = 48,          // warning icon, OK
     OkCancelExclamation = 49,  // warning icon, OK and Cancel
+    SaveDiscardCancel = 51,    // warning icon, 保存, 保存しない and キャンセル
 };
 
-enum class MsgAnswer { Ok, Cancel };
+enum class MsgAnswer { Ok, Cancel, Save, Discard };
 
 // The caption of every message about the name database.
 inline const QString kDatabaseCaption = QStringLiteral("姓名データベース");

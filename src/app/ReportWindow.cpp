@@ -1,6 +1,9 @@
 #include "app/ReportWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -13,6 +16,7 @@
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/MessageBoxes.h"
+#include "app/SaveLocation.h"
 #include "platform/Cp932.h"
 #include "platform/CrLf.h"
 
@@ -58,7 +62,8 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
     editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     editor_->setFont(MakeFont(kGothicFamily, 10.5));
     editor_->setPlainText(QString::fromStdString(ToLfLineEnds(report.toStdString())));
-    editor_->document()->setModified(true);
+    // Modified means edited since the window opened or was last saved.
+    editor_->document()->setModified(false);
     setCentralWidget(editor_);
     BuildMenus();
     resize(640, 560);
@@ -71,7 +76,7 @@ QString ReportWindow::Text() const {
 void ReportWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     connect(AddAction(file, QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs),
-            &QAction::triggered, this, &ReportWindow::SaveAs);
+            &QAction::triggered, this, [this] { SaveAs(); });
     connect(AddAction(file, QStringLiteral("印刷(&P)..."), QKeySequence::Print),
             &QAction::triggered, this, &ReportWindow::Print);
     file->addSeparator();
@@ -111,7 +116,26 @@ void ReportWindow::BuildMenus() {
     });
 }
 
+void ReportWindow::ProposeFileName(const QString& fileName) {
+    fileName_ = fileName;
+}
+
+void ReportWindow::ProtectDirectory(const QString& directory) {
+    protectedDirectories_.append(directory);
+}
+
 bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
+    const QStringList refused =
+        protectedDirectories_ + QStringList{QCoreApplication::applicationDirPath()};
+    if (IsInDirectory(path, refused)) {
+        messages_.Show(this,
+                       QStringLiteral("「%1」には保存できません。\nこのフォルダーには"
+                                      "姓名データベースや判定の文章など、プログラムが使うファイル"
+                                      "があります。別のフォルダーを選んでください。")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                       MsgStyle::Exclamation, kSaveCaption);
+        return false;
+    }
     const std::string text = ToCrLfLineEnds(Text().toStdString());
     QByteArray bytes;
     if (shiftJis) {
@@ -139,16 +163,43 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
         return false;
     }
     editor_->document()->setModified(false);
+    savedPath_ = path;
     return true;
 }
 
-void ReportWindow::SaveAs() {
-    QString filter = kUtf8Filter;
-    const QString path = QFileDialog::getSaveFileName(
-        this, kSaveCaption, QString(), kUtf8Filter + ";;" + kShiftJisFilter, &filter);
-    if (!path.isEmpty()) {
-        SaveTo(path, filter == kShiftJisFilter);
+// The first Save As starts in the documents folder with the proposed name; a later one where
+// the last save went.
+bool ReportWindow::SaveAs() {
+    const QString start =
+        savedPath_.isEmpty() ? QDir(DocumentsFolder()).filePath(fileName_) : savedPath_;
+    QFileDialog dialog(this, kSaveCaption, start, kUtf8Filter + ";;" + kShiftJisFilter);
+    dialog.setObjectName("saveAsDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectNameFilter(savedShiftJis_ ? kShiftJisFilter : kUtf8Filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
     }
+    const bool shiftJis = dialog.selectedNameFilter() == kShiftJisFilter;
+    if (!SaveTo(dialog.selectedFiles().constFirst(), shiftJis)) {
+        return false;
+    }
+    savedShiftJis_ = shiftJis;
+    return true;
+}
+
+// A report edited since it opened or was last saved asks before it goes; Save runs Save As and
+// the window stays open when that is cancelled or fails.
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    if (!editor_->document()->isModified()) {
+        event->accept();
+        return;
+    }
+    const MsgAnswer answer = messages_.Show(this, QStringLiteral("変更を保存しますか？"),
+                                            MsgStyle::SaveDiscardCancel, windowTitle());
+    const bool close = answer == MsgAnswer::Discard || (answer == MsgAnswer::Save && SaveAs());
+    event->setAccepted(close);
 }
 
 void ReportWindow::Print() {

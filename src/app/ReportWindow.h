@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class QPlainTextEdit;
 
@@ -19,17 +20,31 @@ public:
 
     QString Text() const;
 
+    // The file name Save As proposes in the documents folder.
+    void ProposeFileName(const QString& fileName);
+    // A directory of the program's files that no save may go into, beside the program's own.
+    void ProtectDirectory(const QString& directory);
+
     // Writes the document with CRLF line ends in UTF-8 or, when shiftJis, in CP932. Shows a
-    // message and returns false when the text cannot be encoded or the file not written.
+    // message and returns false when the path lies in a protected directory, the text cannot
+    // be encoded or the file not written.
     bool SaveTo(const QString& path, bool shiftJis);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
-    void SaveAs();
+    // Asks for a file and saves there; false when cancelled or not saved.
+    bool SaveAs();
     void Print();
 
     QPlainTextEdit* editor_;
     MessageBoxes& messages_;
+    QString fileName_;
+    QStringList protectedDirectories_;
+    QString savedPath_;
+    bool savedShiftJis_ = false;
 };
 
 }  // namespace kirobu

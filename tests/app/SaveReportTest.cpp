@@ -1,0 +1,282 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/FrmInput.h"
+#include "app/ReportWindow.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+namespace {
+
+// Runs answer on the Save As dialog once it is open.
+void WhenSaveDialogOpens(std::function<void(QFileDialog*)> answer) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == QStringLiteral("saveAsDialog")) {
+            answer(dialog);
+        } else {
+            QTimer::singleShot(10, *poll);
+        }
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// Presses Save in the dialog, as the user does once the name is right.
+void PressSave(QFileDialog* dialog) {
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+QAction* SaveAsAction(const ReportWindow& report) {
+    for (QAction* action : report.findChildren<QAction*>()) {
+        if (action->text().startsWith(QStringLiteral("名前を付けて保存"))) {
+            return action;
+        }
+    }
+    qFatal("no Save As entry");
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+}  // namespace
+
+class SaveReportTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> program_;
+    std::unique_ptr<QTemporaryDir> home_;
+    RecordingMessages messages_;
+    QPointer<FrmInput> window_;
+
+    // The report of 山田太郎 as the divination opens it.
+    ReportWindow* Divine() {
+        window_->txtSei->setText(QStringLiteral("山田"));
+        window_->txtMei->setText(QStringLiteral("太郎"));
+        const QStringList strokes{"3", "5", "", "4", "9", ""};
+        const std::array<QLineEdit*, 6> boxes{window_->txtS1, window_->txtS2, window_->txtS3,
+                                              window_->txtM1, window_->txtM2, window_->txtM3};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setText(strokes[static_cast<qsizetype>(i)]);
+        }
+        window_->cboSex->setCurrentIndex(0);
+        window_->cboAge->setCurrentIndex(0);
+        window_->RunCommand(Command::Divine);
+        const QList<QWidget*> reports = test::OpenWindows("reportWindow");
+        return reports.size() == 1 ? qobject_cast<ReportWindow*>(reports[0]) : nullptr;
+    }
+
+    static void Edit(ReportWindow* report) {
+        auto* editor = report->findChild<QPlainTextEdit*>("reportText");
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, "memo");
+    }
+
+private slots:
+    void initTestCase() {
+        // The file dialog keeps its state in the user's settings; keep them out of ~/.config.
+        QStandardPaths::setTestModeEnabled(true);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void init() {
+        program_ = std::make_unique<QTemporaryDir>();
+        home_ = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", QFile::encodeName(home_->path()));
+        test::CopyReadingFiles(program_->path());
+        messages_.shown.clear();
+        messages_.answer = MsgAnswer::Ok;
+        window_ = new FrmInput(InOneDirectory(test::DirWithSlash(program_->path())), QString(),
+                               messages_);
+        window_->Load(0);
+        window_->show();
+    }
+
+    void cleanup() { test::DeleteAllWindows(); }
+
+    // Save As proposes the person's name in the documents folder, or in the home folder when
+    // there is none; the next Save As starts where the last one saved.
+    void saveAsStartsInTheDocumentsFolder_data() {
+        QTest::addColumn<bool>("documents");
+        QTest::newRow("documents folder") << true;
+        QTest::newRow("no documents folder") << false;
+    }
+
+    void saveAsStartsInTheDocumentsFolder() {
+        QFETCH(bool, documents);
+        const QString folder = documents ? home_->filePath("Documents") : home_->path();
+        QVERIFY(QDir().mkpath(folder));
+        ReportWindow* report = Divine();
+        QVERIFY(report);
+        QString shownFolder;
+        QStringList shownFiles;
+        WhenSaveDialogOpens([&](QFileDialog* dialog) {
+            shownFolder = dialog->directory().absolutePath();
+            shownFiles = dialog->selectedFiles();
+            PressSave(dialog);
+        });
+        SaveAsAction(*report)->trigger();
+        QCOMPARE(shownFolder, QDir(folder).absolutePath());
+        const QString saved = QDir(folder).filePath(QStringLiteral("山田太郎.txt"));
+        QCOMPARE(shownFiles, QStringList{saved});
+        QCOMPARE(FileBytes(saved), report->Text().replace("\n", "\r\n").toUtf8());
+
+        WhenSaveDialogOpens([&](QFileDialog* dialog) {
+            shownFiles = dialog->selectedFiles();
+            dialog->reject();
+        });
+        SaveAsAction(*report)->trigger();
+        QCOMPARE(shownFiles, QStringList{saved});
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // Nothing is saved into the program's directory, under any name or through a link: Name.txt,
+    // Eman.txt, the reading files, the help file and the programs stay as they are.
+    void programDirectoryIsRefused_data() {
+        QTest::addColumn<QString>("target");  // relative to the program directory
+        QTest::newRow("Name.txt") << "Name.txt";
+        QTest::newRow("a reading file") << "総格.txt";
+        QTest::newRow("Eman.txt, not there") << "Eman.txt";
+        QTest::newRow("a new name") << "山田太郎.txt";
+        QTest::newRow("through a link elsewhere") << "link:Name.txt";
+        QTest::newRow("through a link to a file not there") << "link:Eman.txt";
+        QTest::newRow("through a path with ..") << "dotdot";
+    }
+
+    void programDirectoryIsRefused() {
+        QFETCH(QString, target);
+        ReportWindow* report = Divine();
+        QVERIFY(report);
+        const QString nameTxt = program_->filePath("Name.txt");
+        QFile name(nameTxt);
+        QVERIFY(name.open(QIODevice::WriteOnly));
+        name.write(QByteArray(80, ' '));
+        name.close();
+        const QByteArray before = FileBytes(nameTxt);
+        const QStringList files = QDir(program_->path()).entryList(QDir::Files);
+        QString path = program_->filePath(target);
+        if (target.startsWith("link:")) {
+            path = home_->filePath("report.txt");
+            QVERIFY(QFile::link(program_->filePath(target.mid(5)), path));
+        } else if (target == "dotdot") {
+            path = program_->filePath("../" + QFileInfo(program_->path()).fileName() + "/Name.txt");
+        }
+        QVERIFY(!report->SaveTo(path, false));
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY2(messages_.shown[0].text.contains(QStringLiteral("プログラムが使うファイル")),
+                 qPrintable(messages_.shown[0].text));
+        QCOMPARE(FileBytes(nameTxt), before);
+        QCOMPARE(QDir(program_->path()).entryList(QDir::Files), files);
+        QCOMPARE(FileBytes(program_->filePath("総格.txt")),
+                 FileBytes(QStringLiteral(KIROBU_SOURCE_DIR "/data/総格.txt")));
+    }
+
+    // Closing asks only for a report edited since it opened or was last saved.
+    void closeAsksOnlyAfterAnEdit_data() {
+        QTest::addColumn<QString>("edit");  // "", "edit", "edit, undo", "edit, save", "save, edit"
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        const int none = static_cast<int>(MsgAnswer::Ok);
+        QTest::newRow("unchanged") << "" << none << false << true;
+        QTest::newRow("edited, 保存しない")
+            << "edit" << static_cast<int>(MsgAnswer::Discard) << true << true;
+        QTest::newRow("edited, キャンセル")
+            << "edit" << static_cast<int>(MsgAnswer::Cancel) << true << false;
+        QTest::newRow("edit undone") << "edit, undo" << none << false << true;
+        QTest::newRow("edited and saved") << "edit, save" << none << false << true;
+        QTest::newRow("saved, then edited")
+            << "save, edit" << static_cast<int>(MsgAnswer::Cancel) << true << false;
+    }
+
+    void closeAsksOnlyAfterAnEdit() {
+        QFETCH(QString, edit);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        QPointer<ReportWindow> report = Divine();
+        QVERIFY(report);
+        auto* editor = report->findChild<QPlainTextEdit*>("reportText");
+        for (const QString& step : edit.split(", ", Qt::SkipEmptyParts)) {
+            if (step == "edit") {
+                Edit(report);
+            } else if (step == "undo") {
+                while (editor->document()->isUndoAvailable()) {
+                    editor->undo();
+                }
+            } else {
+                QVERIFY(report->SaveTo(home_->filePath("saved.txt"), false));
+            }
+        }
+        messages_.answer = static_cast<MsgAnswer>(answer);
+        QCOMPARE(report->close(), closed);
+        QCOMPARE(messages_.shown.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(messages_.shown[0].text, QStringLiteral("変更を保存しますか？"));
+            QCOMPARE(messages_.shown[0].style, MsgStyle::SaveDiscardCancel);
+            QCOMPARE(messages_.shown[0].caption, QStringLiteral("山田　太郎　さん － 占いの結果"));
+        }
+        if (closed) {
+            QTRY_VERIFY(!report);
+        } else {
+            QVERIFY(report->isVisible());
+        }
+    }
+
+    // 保存 runs Save As: the window closes once the report is saved, and stays open when the
+    // dialog is cancelled.
+    void saveAnswerSavesBeforeClosing_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("saved") << true;
+        QTest::newRow("dialog cancelled") << false;
+    }
+
+    void saveAnswerSavesBeforeClosing() {
+        QFETCH(bool, accept);
+        QPointer<ReportWindow> report = Divine();
+        QVERIFY(report);
+        Edit(report);
+        const QString expected = report->Text().replace("\n", "\r\n");
+        messages_.answer = MsgAnswer::Save;
+        WhenSaveDialogOpens(
+            [accept](QFileDialog* dialog) { accept ? PressSave(dialog) : dialog->reject(); });
+        QCOMPARE(report->close(), accept);
+        const QString saved = home_->filePath(QStringLiteral("山田太郎.txt"));
+        if (accept) {
+            QCOMPARE(FileBytes(saved), expected.toUtf8());
+            QTRY_VERIFY(!report);
+        } else {
+            QVERIFY(!QFile::exists(saved));
+            QVERIFY(report->isVisible());
+        }
+    }
+
+    // 終了 leaves an edited report open and asks nothing.
+    void exitLeavesAnEditedReportOpen() {
+        QPointer<ReportWindow> report = Divine();
+        QVERIFY(report);
+        Edit(report);
+        window_->RunCommand(Command::Exit);
+        QTRY_VERIFY(!window_);
+        QVERIFY(report && report->isVisible());
+        QVERIFY(messages_.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(SaveReportTest)
+#include "SaveReportTest.moc"
