@@ -54,6 +54,10 @@ clang: deps
 	cmake --build --preset clang
 	ctest --preset clang
 
+# The Debian package, build/package/kirobu_<version>_<arch>.deb, from the default build.
+package: build
+	cpack --config build/default/CPackConfig.cmake -B build/package
+
 bench: build
 	build/default/bench/kirobu-bench
 

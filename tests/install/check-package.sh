@@ -1,0 +1,98 @@
+#!/bin/sh
+# Checks the unpacked package OUT/root (from build-package.sh): the desktop entry and the
+# AppStream metadata validate, the entry's program and icon are there, the manual pages render,
+# the programs run from the scratch root for a new user with a fresh HOME, and `cmake --install`
+# to a temporary prefix gives the same tree.
+# Usage: check-package.sh BUILD_DIR OUT
+set -eu
+build=$1
+out=$2
+root=$out/root
+usr=$root/usr
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The desktop entry and the AppStream metadata.
+desktop=$usr/share/applications/kirobu.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+for metainfo in "$usr"/share/metainfo/*.metainfo.xml; do
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+done
+
+# The entry's Exec and Icon resolve inside the package.
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
+for size in 32 48 128 256; do
+    png=$usr/share/icons/hicolor/${size}x$size/apps/$icon_name.png
+    file "$png" | grep -q "PNG image data, $size x $size" || fail "no $size x $size icon at $png"
+done
+[ -f "$usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "no scalable icon"
+
+# Every manual page renders without a warning, in English and in Japanese.
+for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+[ -f "$usr/share/doc/kirobu/copyright" ] || fail "no copyright file"
+[ -f "$usr/share/doc/kirobu/changelog.gz" ] || fail "no changelog"
+
+# A new user: nothing in HOME yet, no XDG variables.
+home=$(mktemp -d "$out/home.XXXXXX")
+as_new_user() {
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" "$@"
+}
+reference=$build/bin/kirobu-cli
+person="--sei 山田 --mei 太郎 --sex 男 --age 成人"
+# shellcheck disable=SC2086
+as_new_user "$usr/bin/kirobu-cli" report $person >"$out/report.txt" || fail "kirobu-cli report"
+# shellcheck disable=SC2086
+"$reference" report $person >"$out/report-build-tree.txt"
+cmp -s "$out/report.txt" "$out/report-build-tree.txt" ||
+    fail "the installed report differs from the build tree's"
+[ ! -e "$home/.local" ] || fail "a report alone created $home/.local"
+
+as_new_user "$usr/bin/kirobu-cli" list >/dev/null || fail "kirobu-cli list"
+data=$home/.local/share/kirobu
+[ -f "$data/Name.txt" ] || fail "kirobu-cli did not create $data/Name.txt"
+[ "$(stat -c %a "$data")" = 700 ] || fail "$data is not private: $(stat -c %a "$data")"
+[ -z "$(find "$usr" -name Name.txt)" ] || fail "Name.txt was created in the package tree"
+
+# The window and the help viewer start on the offscreen platform; both run until stopped.
+home=$(mktemp -d "$out/home.XXXXXX")
+status=0
+as_new_user QT_QPA_PLATFORM=offscreen timeout 5 "$usr/bin/kirobu" 2>"$out/kirobu.log" || status=$?
+[ "$status" = 124 ] || fail "kirobu ended with $status: $(cat "$out/kirobu.log")"
+[ -f "$home/.local/share/kirobu/Name.txt" ] || fail "kirobu did not create Name.txt in $home"
+status=0
+as_new_user QT_QPA_PLATFORM=offscreen timeout 3 "$usr/libexec/kirobu/kirobu-help" \
+    "$usr/share/kirobu/Kirobu.hlp" 2>"$out/kirobu-help.log" || status=$?
+[ "$status" = 124 ] || fail "kirobu-help ended with $status: $(cat "$out/kirobu-help.log")"
+
+# `cmake --install` gives the same tree: the same paths, kinds and modes, the same bytes but for
+# the programs, which the package strips.
+prefix=$out/prefix
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix/usr" >/dev/null || fail "cmake --install"
+listing() {
+    (cd "$1" && find . -printf '%y %m %p\n' | LC_ALL=C sort)
+}
+listing "$root" >"$out/package.list"
+listing "$prefix" >"$out/install.list"
+diff -u "$out/package.list" "$out/install.list" || fail "cmake --install differs from the package"
+(cd "$prefix" && find . -type f) | while read -r path; do
+    if file "$prefix/$path" | grep -q ELF; then
+        continue
+    fi
+    cmp -s "$prefix/$path" "$root/$path" || echo "FAIL: $path differs"
+done | tee "$out/content.diff"
+[ ! -s "$out/content.diff" ] || failures=$((failures + 1))
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "package checks passed"
