@@ -55,18 +55,23 @@ cmp -s "$out/report.txt" "$out/report-build-tree.txt" ||
     fail "the installed report differs from the build tree's"
 [ ! -e "$home/.local" ] || fail "a report alone created $home/.local"
 
-as_new_user "$usr/bin/kirobu-cli" list >/dev/null || fail "kirobu-cli list"
+# A list makes the user's data directory, private, and reads an empty database.
+listed=$(as_new_user "$usr/bin/kirobu-cli" list) || fail "kirobu-cli list"
+[ -z "$listed" ] || fail "a new user's list is not empty: $listed"
 data=$home/.local/share/kirobu
-[ -f "$data/Name.txt" ] || fail "kirobu-cli did not create $data/Name.txt"
 [ "$(stat -c %a "$data")" = 700 ] || fail "$data is not private: $(stat -c %a "$data")"
-[ -z "$(find "$usr" -name Name.txt)" ] || fail "Name.txt was created in the package tree"
+[ "$(stat -c %a "$home/.local")" = 700 ] || fail "$home/.local is not private"
 
-# The window and the help viewer start on the offscreen platform; both run until stopped.
+# The window and the help viewer start on the offscreen platform; both run until stopped. The
+# window makes a new user's Name.txt at its start.
 home=$(mktemp -d "$out/home.XXXXXX")
 status=0
 as_new_user QT_QPA_PLATFORM=offscreen timeout 5 "$usr/bin/kirobu" 2>"$out/kirobu.log" || status=$?
 [ "$status" = 124 ] || fail "kirobu ended with $status: $(cat "$out/kirobu.log")"
-[ -f "$home/.local/share/kirobu/Name.txt" ] || fail "kirobu did not create Name.txt in $home"
+data=$home/.local/share/kirobu
+[ -f "$data/Name.txt" ] || fail "kirobu did not create $data/Name.txt"
+[ "$(stat -c %a "$data")" = 700 ] || fail "$data is not private: $(stat -c %a "$data")"
+[ -z "$(find "$root" -name Name.txt)" ] || fail "Name.txt was created in the package tree"
 status=0
 as_new_user QT_QPA_PLATFORM=offscreen timeout 3 "$usr/libexec/kirobu/kirobu-help" \
     "$usr/share/kirobu/Kirobu.hlp" 2>"$out/kirobu-help.log" || status=$?
