@@ -36,9 +36,11 @@ std::int16_t FirstGroupContaining(std::string_view text) {
 
 std::int16_t GetKakusu(std::string_view text) {
     if (text.empty()) return 0;
-    const auto characters = SplitCharacters(text);
-    if (characters.size() != 1) return FirstGroupContaining(text);
-    const char32_t codePoint = DecodeCodePoint(text);
+    if (CharacterCount(text) != 1) return FirstGroupContaining(text);
+    return TableStrokes(DecodeCodePoint(text));
+}
+
+std::int16_t TableStrokes(char32_t codePoint) {
     if (codePoint == U'\uFFFD') return 0;
     const auto& index = StrokeIndex();
     const auto found = index.find(codePoint);

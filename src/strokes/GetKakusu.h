@@ -9,4 +9,7 @@ namespace kirobu {
 // text is empty). The first group holding the text wins; comparison is exact on code points.
 std::int16_t GetKakusu(std::string_view text);
 
+// GetKakusu of the one character with this code point.
+std::int16_t TableStrokes(char32_t codePoint);
+
 }  // namespace kirobu

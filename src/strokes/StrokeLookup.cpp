@@ -4,6 +4,7 @@
 
 #include "platform/Utf8.h"
 #include "strokes/GetKakusu.h"
+#include "strokes/StrokeGroup.h"
 
 namespace kirobu {
 namespace {
@@ -36,10 +37,6 @@ constexpr OwnCount kOwnCounts[] = {
 constexpr std::u32string_view kRepeatMarks = U"々ゝヽ";
 constexpr std::u32string_view kVoicedRepeatMarks = U"ゞヾ";
 
-std::int16_t TableStrokes(char32_t character) {
-    return GetKakusu(EncodeCodePoint(character));
-}
-
 std::optional<char32_t> Paired(char32_t character, std::u32string_view from,
                                std::u32string_view to) {
     const std::size_t at = from.find(character);
@@ -66,46 +63,88 @@ std::int16_t KanaStrokes(char32_t character) {
     return 0;
 }
 
+// What the table and the rules say of one character of the Basic Multilingual Plane, where all
+// of them lie; the kanji dictionary answers for the rest.
+enum class Rule : std::uint8_t { None, Table, Kana, Repeat, VoicedRepeat };
+struct RuleEntry {
+    std::uint8_t strokes = 0;
+    Rule rule = Rule::None;
+};
+constexpr char32_t kRuleIndexSize = 0x10000;
+
+// Built once, so that a lookup is one array read whatever the rule.
+const std::vector<RuleEntry>& RuleIndex() {
+    static const auto index = [] {
+        std::vector<RuleEntry> entries(kRuleIndexSize);
+        for (std::string_view group : StrokeGroup) {
+            for (std::string_view character : SplitCharacters(group)) {
+                const char32_t codePoint = DecodeCodePoint(character);
+                entries[codePoint] = {static_cast<std::uint8_t>(TableStrokes(codePoint)),
+                                      Rule::Table};
+            }
+        }
+        auto add = [&entries](char32_t character, Rule rule, std::int16_t strokes) {
+            if (entries[character].rule == Rule::None) {
+                entries[character] = {static_cast<std::uint8_t>(strokes), rule};
+            }
+        };
+        for (std::u32string_view kana : {kSmallKana, kVoicedKana, kSemiVoicedKana}) {
+            for (char32_t character : kana) add(character, Rule::Kana, KanaStrokes(character));
+        }
+        for (const OwnCount& own : kOwnCounts) add(own.character, Rule::Kana, own.strokes);
+        for (char32_t mark : kRepeatMarks) add(mark, Rule::Repeat, 0);
+        for (char32_t mark : kVoicedRepeatMarks) add(mark, Rule::VoicedRepeat, 0);
+        return entries;
+    }();
+    return index;
+}
+
 StrokeCount Counted(std::int16_t strokes, StrokeSource source) {
     return strokes > 0 ? StrokeCount{strokes, source} : StrokeCount{};
 }
 
 // A character the table lacks; `before` is the count of the character before it (0 for none).
-StrokeCount BeyondTable(char32_t character, std::int16_t before,
+StrokeCount BeyondTable(char32_t character, const RuleEntry& entry, std::int16_t before,
                         const KanjiDictionary& dictionary) {
-    const bool repeat = kRepeatMarks.find(character) != std::u32string_view::npos;
-    const bool voicedRepeat = kVoicedRepeatMarks.find(character) != std::u32string_view::npos;
-    if (repeat || voicedRepeat) {
-        if (before == 0) return {};
-        return {static_cast<std::int16_t>(before + (voicedRepeat ? kDakutenStrokes : 0)),
-                StrokeSource::Repeat};
+    switch (entry.rule) {
+        case Rule::Kana:
+            return Counted(entry.strokes, StrokeSource::Kana);
+        case Rule::Repeat:
+            return Counted(before, StrokeSource::Repeat);
+        case Rule::VoicedRepeat:
+            return before == 0 ? StrokeCount{}
+                               : StrokeCount{static_cast<std::int16_t>(before + kDakutenStrokes),
+                                             StrokeSource::Repeat};
+        default:
+            return Counted(dictionary.Strokes(character), StrokeSource::Kanji);
     }
-    if (const std::int16_t kana = KanaStrokes(character); kana > 0) {
-        return {kana, StrokeSource::Kana};
-    }
-    return Counted(dictionary.Strokes(character), StrokeSource::Kanji);
 }
 
 }  // namespace
 
 std::vector<StrokeCount> LookupStrokes(std::string_view namePart,
                                        const KanjiDictionary* beyondTable) {
+    const std::vector<std::string_view> characters = SplitCharacters(namePart);
+    const std::vector<RuleEntry>& index = RuleIndex();
     std::vector<StrokeCount> counts;
-    for (std::string_view character : SplitCharacters(namePart)) {
-        const std::int16_t table = GetKakusu(character);
-        if (table > 0 || beyondTable == nullptr) {
-            counts.push_back(Counted(table, StrokeSource::Table));
+    counts.reserve(characters.size());
+    for (std::string_view character : characters) {
+        const char32_t codePoint = DecodeCodePoint(character);
+        const RuleEntry entry = codePoint < kRuleIndexSize ? index[codePoint] : RuleEntry{};
+        if (entry.rule == Rule::Table || beyondTable == nullptr) {
+            counts.push_back(
+                Counted(entry.rule == Rule::Table ? entry.strokes : 0, StrokeSource::Table));
             continue;
         }
         const std::int16_t before = counts.empty() ? std::int16_t{0} : counts.back().strokes;
-        counts.push_back(BeyondTable(DecodeCodePoint(character), before, *beyondTable));
+        counts.push_back(BeyondTable(codePoint, entry, before, *beyondTable));
     }
     return counts;
 }
 
 bool NeedsBeyondTable(std::string_view text) {
     for (std::string_view character : SplitCharacters(text)) {
-        if (GetKakusu(character) == 0) return true;
+        if (TableStrokes(DecodeCodePoint(character)) == 0) return true;
     }
     return false;
 }
