@@ -64,21 +64,6 @@ public:
     // failed read the message is shown, the fields stay as they were and false is returned.
     bool ShowRecord(std::int16_t n);
 
-    // The controls, named as their objectNames. cmdInput(i) has the objectName "cmdInput<i>".
-    QLineEdit* txtSei;
-    QLineEdit* txtMei;
-    QLineEdit* txtS1;
-    QLineEdit* txtS2;
-    QLineEdit* txtS3;
-    QLineEdit* txtM1;
-    QLineEdit* txtM2;
-    QLineEdit* txtM3;
-    QComboBox* cboSex;
-    QComboBox* cboAge;
-    QPlainTextEdit* txtMemo;
-    QLabel* lblPosition;
-    std::array<QPushButton*, 9> cmdInput;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +77,22 @@ private:
     void SetMode(bool newEntry);
     QPushButton* Button(Command command) const { return cmdInput[ButtonIndex(command)]; }
     void CancelNewEntry();
+
+    // The controls, named as their objectNames; tests find them by that name. cmdInput(i) has the
+    // objectName "cmdInput<i>".
+    QLineEdit* txtSei;
+    QLineEdit* txtMei;
+    QLineEdit* txtS1;
+    QLineEdit* txtS2;
+    QLineEdit* txtS3;
+    QLineEdit* txtM1;
+    QLineEdit* txtM2;
+    QLineEdit* txtM3;
+    QComboBox* cboSex;
+    QComboBox* cboAge;
+    QPlainTextEdit* txtMemo;
+    QLabel* lblPosition;
+    std::array<QPushButton*, 9> cmdInput;
 
     // The name database's commands.
     void MoveFirst();

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -17,6 +22,80 @@
 #include "platform/AppPath.h"
 
 namespace kirobu::test {
+
+// The child of parent with that objectName; the test program stops when there is none, so a
+// renamed control shows as such instead of as a null pointer.
+template <typename T>
+T* Find(const QObject* parent, const char* objectName) {
+    T* found = parent->findChild<T*>(QString::fromLatin1(objectName));
+    if (!found) {
+        qFatal("no %s named %s", T::staticMetaObject.className(), objectName);
+    }
+    return found;
+}
+
+// What the main window's fields show.
+struct ScreenState {
+    QString sei;
+    QString mei;
+    QStringList strokes;  // txtS1, txtS2, txtS3, txtM1, txtM2, txtM3
+    QString memo;
+    int sex = -1;  // the combo boxes' current index
+    int age = -1;
+    bool operator==(const ScreenState&) const = default;
+};
+
+inline const char* const kStrokeBoxes[] = {"txtS1", "txtS2", "txtS3", "txtM1", "txtM2", "txtM3"};
+
+inline ScreenState ReadScreen(const QWidget* window) {
+    ScreenState screen;
+    screen.sei = Find<QLineEdit>(window, "txtSei")->text();
+    screen.mei = Find<QLineEdit>(window, "txtMei")->text();
+    for (const char* box : kStrokeBoxes) {
+        screen.strokes.append(Find<QLineEdit>(window, box)->text());
+    }
+    screen.memo = Find<QPlainTextEdit>(window, "txtMemo")->toPlainText();
+    screen.sex = Find<QComboBox>(window, "cboSex")->currentIndex();
+    screen.age = Find<QComboBox>(window, "cboAge")->currentIndex();
+    return screen;
+}
+
+// Fills the fields the way the user leaves them: the names first (in new-entry mode they fill
+// the stroke boxes), then the stroke boxes, the memo and the combo boxes.
+inline void EnterScreen(QWidget* window, const ScreenState& screen) {
+    Find<QLineEdit>(window, "txtSei")->setText(screen.sei);
+    Find<QLineEdit>(window, "txtMei")->setText(screen.mei);
+    for (qsizetype i = 0; i < screen.strokes.size(); ++i) {
+        Find<QLineEdit>(window, kStrokeBoxes[i])->setText(screen.strokes[i]);
+    }
+    Find<QPlainTextEdit>(window, "txtMemo")->setPlainText(screen.memo);
+    Find<QComboBox>(window, "cboSex")->setCurrentIndex(screen.sex);
+    Find<QComboBox>(window, "cboAge")->setCurrentIndex(screen.age);
+}
+
+// Shown by QCOMPARE when two screens differ.
+inline char* toString(const ScreenState& screen) {
+    const QString text =
+        QStringLiteral("{sei \"%1\" mei \"%2\" strokes [%3] memo \"%4\" sex %5 age %6}")
+            .arg(screen.sei, screen.mei, screen.strokes.join(','), screen.memo)
+            .arg(screen.sex)
+            .arg(screen.age);
+    return qstrdup(text.toUtf8().constData());
+}
+
+// Geometry by relation, so that a font a few pixels wider does not fail a layout test.
+inline bool Inside(const QRect& inner, const QRect& outer) {
+    return outer.contains(inner);
+}
+inline bool LeftOf(const QRect& left, const QRect& right) {
+    return left.right() < right.left();
+}
+inline bool Above(const QRect& upper, const QRect& lower) {
+    return upper.bottom() < lower.top();
+}
+inline bool Overlap(const QRect& a, const QRect& b) {
+    return a.intersects(b);
+}
 
 // Answers every message box at once and keeps what was shown.
 class RecordingMessages final : public MessageBoxes {
@@ -102,3 +181,4 @@ inline void DeleteAllWindows() {
 }  // namespace kirobu::test
 
 Q_DECLARE_METATYPE(kirobu::Command)
+Q_DECLARE_METATYPE(kirobu::test::ScreenState)

@@ -20,7 +20,9 @@
 #include "namedb/NameRecord.h"
 
 using namespace kirobu;
+using kirobu::test::Find;
 using kirobu::test::RecordingMessages;
+using kirobu::test::ScreenState;
 
 namespace {
 
@@ -64,23 +66,18 @@ QList<int> OneTo(int count) {
     return numbers;
 }
 
-// The window's fields: the nine texts, then the two combo indexes.
-QStringList PersonScreen(int k) {
+// Record k as the window shows it.
+ScreenState PersonScreen(int k) {
     return {QStringLiteral("人%1   ").arg(k),
             QStringLiteral("名    "),
-            QString::number(k),
-            "",
-            "",
-            "4",
-            "",
-            "",
+            {QString::number(k), "", "", "4", "", ""},
             QStringLiteral("メモ%1").arg(k),
-            QString::number(k % 2),
-            "0"};
+            k % 2,
+            0};
 }
 
-QStringList BlankScreen(int sex, int age) {
-    return {"", "", "", "", "", "", "", "", "", QString::number(sex), QString::number(age)};
+ScreenState BlankScreen(int sex, int age) {
+    return {"", "", {"", "", "", "", "", ""}, "", sex, age};
 }
 
 }  // namespace
@@ -112,35 +109,11 @@ private:
         return window_;
     }
 
-    QStringList Screen() const {
-        QStringList texts;
-        for (const QLineEdit* box :
-             {window_->txtSei, window_->txtMei, window_->txtS1, window_->txtS2, window_->txtS3,
-              window_->txtM1, window_->txtM2, window_->txtM3}) {
-            texts.append(box->text());
-        }
-        texts.append(window_->txtMemo->toPlainText());
-        texts.append(QString::number(window_->cboSex->currentIndex()));
-        texts.append(QString::number(window_->cboAge->currentIndex()));
-        return texts;
-    }
-
-    // Types an entry the way the user leaves it: names first (they fill the strokes in
-    // new-entry mode), then the stroke boxes, the memo and the combos.
-    void Enter(const QStringList& screen) {
-        window_->txtSei->setText(screen[0]);
-        window_->txtMei->setText(screen[1]);
-        const std::array<QLineEdit*, 6> boxes{window_->txtS1, window_->txtS2, window_->txtS3,
-                                              window_->txtM1, window_->txtM2, window_->txtM3};
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            boxes[i]->setText(screen[static_cast<qsizetype>(i) + 2]);
-        }
-        window_->txtMemo->setPlainText(screen[8]);
-        window_->cboSex->setCurrentIndex(screen[9].toInt());
-        window_->cboAge->setCurrentIndex(screen[10].toInt());
-    }
-
-    QString Label() const { return window_->lblPosition->text(); }
+    ScreenState Screen() const { return test::ReadScreen(window_); }
+    void Enter(const ScreenState& screen) { test::EnterScreen(window_, screen); }
+    QLabel* PositionLabel() const { return Find<QLabel>(window_, "lblPosition"); }
+    QString Label() const { return PositionLabel()->text(); }
+    QLineEdit* Box(const char* name) const { return Find<QLineEdit>(window_, name); }
 
     void CheckOneMessage(const QString& contains, const QString& caption) {
         QCOMPARE(messages_.shown.size(), 1);
@@ -184,10 +157,11 @@ private slots:
     void fixtureReadsBackExactly() {
         WriteNameTxt(FixtureBytes());
         QVERIFY(Start());
-        const QStringList records[] = {
-            {"山田  ", "太郎  ", "3", "5", "", "4", "9", "", "メモ", "0", "0"},
-            {"佐々木", "一    ", "7", "3", "4", "1", "", "", "1行目\n2行目", "1", "1"},
-            {"林    ", "前後  ", "8", "258", "", "9", "-2", "", "空白\nと\n改\t行", "1", "1"},
+        const ScreenState records[] = {
+            ScreenState{"山田  ", "太郎  ", {"3", "5", "", "4", "9", ""}, "メモ", 0, 0},
+            ScreenState{"佐々木", "一    ", {"7", "3", "4", "1", "", ""}, "1行目\n2行目", 1, 1},
+            ScreenState{
+                "林    ", "前後  ", {"8", "258", "", "9", "-2", ""}, "空白\nと\n改\t行", 1, 1},
         };
         QCOMPARE(Label(), QStringLiteral("1/3"));
         QCOMPARE(Screen(), records[0]);
@@ -216,11 +190,13 @@ private slots:
         WriteNameTxt(damaged + partial);
         QVERIFY(Start());
         QCOMPARE(Label(), QStringLiteral("1/2"));
-        QCOMPARE(Screen(), (QStringList{"山\uFFFD   ", "AB\uFFFD   ", "1", "", "", "", "", "",
-                                        "あ\uFFFD", "-1", "-1"}));
+        QCOMPARE(Screen(),
+                 (ScreenState{
+                     "山\uFFFD   ", "AB\uFFFD   ", {"1", "", "", "", "", ""}, "あ\uFFFD", -1, -1}));
         window_->RunCommand(Command::Next);
-        QCOMPARE(Screen(), (QStringList{"林    ", "一    ", "8", "", "", "1", "", "",
-                                        "ABCDEFGHIJKL", "1", "0"}));
+        QCOMPARE(
+            Screen(),
+            (ScreenState{"林    ", "一    ", {"8", "", "", "1", "", ""}, "ABCDEFGHIJKL", 1, 0}));
         QVERIFY(messages_.shown.isEmpty());
     }
 
@@ -262,8 +238,8 @@ private slots:
         QCOMPARE(Label(), QStringLiteral("1/%1").arg(count));
         window_->SetPosition(static_cast<std::int16_t>(start), static_cast<std::int16_t>(count));
         // Edited fields, which the blank record must overwrite and a refusal must keep.
-        Enter({"残り", "", "1", "", "", "", "", "", "メモ", "1", "1"});
-        const QStringList before = Screen();
+        Enter(ScreenState{"残り", "", {"1", "", "", "", "", ""}, "メモ", 1, 1});
+        const ScreenState before = Screen();
 
         window_->RunCommand(command);
         QCOMPARE(Label(), label);
@@ -303,7 +279,7 @@ private slots:
         QVERIFY(Start());
         window_->SetPosition(static_cast<std::int16_t>(position), static_cast<std::int16_t>(count));
         QVERIFY(window_->ShowRecord(static_cast<std::int16_t>(position)));
-        const QStringList before = Screen();
+        const ScreenState before = Screen();
 
         window_->RunCommand(Command::Delete);
         QCOMPARE(messages_.shown.size(), 1);
@@ -313,8 +289,7 @@ private slots:
         QCOMPARE(NameTxt(), People(kept));
         QVERIFY(!QFile::exists(dir_->filePath("Eman.txt")));
         QCOMPARE(Label(), label);
-        QCOMPARE(Screen(), shown == 0 ? BlankScreen(before[9].toInt(), before[10].toInt())
-                                      : PersonScreen(shown));
+        QCOMPARE(Screen(), shown == 0 ? BlankScreen(before.sex, before.age) : PersonScreen(shown));
     }
 
     void cancelledDeleteChangesNothing() {
@@ -335,18 +310,18 @@ private slots:
     void addAppendsTheRecordBytes_data() {
         QTest::addColumn<int>("existing");  // records of the fixture already in Name.txt
         QTest::addColumn<int>("entry");     // the fixture record typed in
-        QTest::addColumn<QStringList>("screen");
+        QTest::addColumn<ScreenState>("screen");
         QTest::newRow("to an empty database")
-            << 0 << 0 << QStringList{"山田", "太郎", "3", "5", "", "4", "9", "0", "メモ", "0", "0"};
+            << 0 << 0 << ScreenState{"山田", "太郎", {"3", "5", "", "4", "9", "0"}, "メモ", 0, 0};
         QTest::newRow("after three records, memo with a line break")
             << 3 << 1
-            << QStringList{"佐々木", "一", "7", "3", "4", "1", "", "", "1行目\n2行目", "1", "1"};
+            << ScreenState{"佐々木", "一", {"7", "3", "4", "1", "", ""}, "1行目\n2行目", 1, 1};
     }
 
     void addAppendsTheRecordBytes() {
         QFETCH(int, existing);
         QFETCH(int, entry);
-        QFETCH(QStringList, screen);
+        QFETCH(ScreenState, screen);
         const QByteArray fixture = FixtureBytes();
         WriteNameTxt(fixture.left(existing * 80));
         QVERIFY(Start());
@@ -359,7 +334,7 @@ private slots:
         const QString label = QStringLiteral("%1/%1").arg(existing + 1);
         QCOMPARE(Label(), label);
         QVERIFY(!window_->IsNewEntry());
-        QVERIFY(!window_->lblPosition->isHidden());
+        QVERIFY(!PositionLabel()->isHidden());
         QCOMPARE(Screen(), screen);  // not reloaded from the file
         window_->RunCommand(Command::First);
         window_->RunCommand(Command::Last);
@@ -370,13 +345,13 @@ private slots:
         WriteNameTxt(FixtureBytes());
         QVERIFY(Start());
         window_->RunCommand(Command::NewEntry);
-        const QStringList typed{"", "太郎", "3", "", "", "4", "9", "", "", "0", "0"};
+        const ScreenState typed{"", "太郎", {"3", "", "", "4", "9", ""}, "", 0, 0};
         Enter(typed);
         window_->RunCommand(Command::Add);
         CheckOneMessage(QStringLiteral("姓名の入力が正しくありません"),
                         QStringLiteral("入力エラー"));
         QVERIFY(window_->IsNewEntry());
-        QVERIFY(window_->lblPosition->isHidden());
+        QVERIFY(PositionLabel()->isHidden());
         QCOMPARE(Screen(), typed);
         QCOMPARE(NameTxt(), FixtureBytes());
         QCOMPARE(window_->RecordCount(), 3);
@@ -385,22 +360,21 @@ private slots:
 
     void addRefusedWithNothingWritten_data() {
         QTest::addColumn<bool>("full");  // 32767 records instead of the fixture
-        QTest::addColumn<QStringList>("screen");
+        QTest::addColumn<ScreenState>("screen");
         QTest::addColumn<QString>("message");
         QTest::newRow("family name outside CP932")
-            << false << QStringList{"𠮷田", "太郎", "6", "5", "", "4", "9", "", "", "0", "0"}
-            << "𠮷";
+            << false << ScreenState{"𠮷田", "太郎", {"6", "5", "", "4", "9", ""}, "", 0, 0} << "𠮷";
         QTest::newRow("memo outside CP932")
-            << false << QStringList{"山田", "太郎", "3", "5", "", "4", "9", "", "メモ😀", "0", "0"}
+            << false << ScreenState{"山田", "太郎", {"3", "5", "", "4", "9", ""}, "メモ😀", 0, 0}
             << "😀";
         QTest::newRow("32767 records")
-            << true << QStringList{"山田", "太郎", "3", "5", "", "4", "9", "", "", "0", "0"}
+            << true << ScreenState{"山田", "太郎", {"3", "5", "", "4", "9", ""}, "", 0, 0}
             << "これ以上データを追加できません。";
     }
 
     void addRefusedWithNothingWritten() {
         QFETCH(bool, full);
-        QFETCH(QStringList, screen);
+        QFETCH(ScreenState, screen);
         QFETCH(QString, message);
         if (full) {
             QFile file(NamePath());
@@ -430,22 +404,23 @@ private slots:
         QVERIFY(Start());
         QVERIFY(QTest::qWaitForWindowActive(window_));
         window_->RunCommand(Command::Next);
-        window_->txtMei->setFocus();
-        QTest::keyClick(window_->txtMei, Qt::Key_Escape);
+        Box("txtMei")->setFocus();
+        QTest::keyClick(Box("txtMei"), Qt::Key_Escape);
         QCOMPARE(Screen(), PersonScreen(2));
 
-        const QList<QWidget*> focuses{window_->txtSei, window_->cboAge, window_->txtMemo,
-                                      window_->cmdInput[4]};
+        const QList<QWidget*> focuses{Box("txtSei"), Find<QComboBox>(window_, "cboAge"),
+                                      Find<QPlainTextEdit>(window_, "txtMemo"),
+                                      Find<QWidget>(window_, "cmdInput4")};
         for (QWidget* focus : focuses) {
             window_->RunCommand(Command::NewEntry);
-            window_->txtSei->setFocus();
-            test::TypeText(window_->txtSei, QStringLiteral("山田"));
-            window_->txtMemo->setPlainText(QStringLiteral("新しい人"));
-            window_->cboSex->setCurrentIndex(1);
+            Box("txtSei")->setFocus();
+            test::TypeText(Box("txtSei"), QStringLiteral("山田"));
+            Find<QPlainTextEdit>(window_, "txtMemo")->setPlainText(QStringLiteral("新しい人"));
+            Find<QComboBox>(window_, "cboSex")->setCurrentIndex(1);
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Escape);
             QVERIFY(!window_->IsNewEntry());
-            QVERIFY(!window_->lblPosition->isHidden());
+            QVERIFY(!PositionLabel()->isHidden());
             QCOMPARE(Screen(), PersonScreen(2));
             QCOMPARE(Label(), QStringLiteral("2/3"));
         }
@@ -459,11 +434,11 @@ private slots:
         QVERIFY(Start());
         QVERIFY(QTest::qWaitForWindowActive(window_));
         window_->RunCommand(Command::NewEntry);
-        const QStringList typed{"山田", "太郎", "3", "5", "", "4", "9", "", "メモ", "0", "1"};
+        const ScreenState typed{"山田", "太郎", {"3", "5", "", "4", "9", ""}, "メモ", 0, 1};
         Enter(typed);
         QVERIFY(QFile::rename(NamePath(), dir_->filePath("kept")));
         QVERIFY(QDir(dir_->path()).mkdir("Name.txt"));
-        QTest::keyClick(window_->txtSei, Qt::Key_Escape);
+        QTest::keyClick(Box("txtSei"), Qt::Key_Escape);
         CheckOneMessage(NamePath(), kDatabaseCaption);
         QVERIFY(window_->IsNewEntry());
         QCOMPARE(Screen(), typed);
@@ -474,31 +449,31 @@ private slots:
     void strokesFillOnlyWhileANewPersonIsTyped() {
         WriteNameTxt(FixtureBytes());
         QVERIFY(Start());
-        window_->txtMei->end(false);
-        QTest::keyClick(window_->txtMei, Qt::Key_Backspace);
-        QTest::keyClick(window_->txtMei, Qt::Key_Backspace);
-        test::TypeText(window_->txtMei, QStringLiteral("林"));
-        QCOMPARE(window_->txtMei->text(), QStringLiteral("太郎林"));
-        QCOMPARE(Screen().mid(2, 6), (QStringList{"3", "5", "", "4", "9", ""}));
+        Box("txtMei")->end(false);
+        QTest::keyClick(Box("txtMei"), Qt::Key_Backspace);
+        QTest::keyClick(Box("txtMei"), Qt::Key_Backspace);
+        test::TypeText(Box("txtMei"), QStringLiteral("林"));
+        QCOMPARE(Box("txtMei")->text(), QStringLiteral("太郎林"));
+        QCOMPARE(Screen().strokes, (QStringList{"3", "5", "", "4", "9", ""}));
 
         window_->RunCommand(Command::NewEntry);
         QCOMPARE(Screen(), BlankScreen(-1, -1));
-        window_->txtS3->setText(QStringLiteral("7"));
-        test::TypeText(window_->txtSei, QStringLiteral("山"));
-        QCOMPARE(Screen().mid(2, 3), (QStringList{"3", "", "7"}));
-        test::TypeText(window_->txtSei, QStringLiteral("田"));
-        QCOMPARE(Screen().mid(2, 3), (QStringList{"3", "5", "7"}));
+        Box("txtS3")->setText(QStringLiteral("7"));
+        test::TypeText(Box("txtSei"), QStringLiteral("山"));
+        QCOMPARE(Screen().strokes.mid(0, 3), (QStringList{"3", "", "7"}));
+        test::TypeText(Box("txtSei"), QStringLiteral("田"));
+        QCOMPARE(Screen().strokes.mid(0, 3), (QStringList{"3", "5", "7"}));
 
         QInputMethodEvent preedit(QStringLiteral("すずき"), {});
-        QApplication::sendEvent(window_->txtMei, &preedit);
-        QCOMPARE(window_->txtMei->text(), QString());
-        QCOMPARE(Screen().mid(5, 3), (QStringList{"", "", ""}));
+        QApplication::sendEvent(Box("txtMei"), &preedit);
+        QCOMPARE(Box("txtMei")->text(), QString());
+        QCOMPARE(Screen().strokes.mid(3, 3), (QStringList{"", "", ""}));
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("鈴木"));
-        QApplication::sendEvent(window_->txtMei, &commit);
-        QCOMPARE(window_->txtMei->text(), QStringLiteral("鈴木"));
-        QCOMPARE(Screen().mid(5, 3), (QStringList{"13", "4", ""}));
-        QCOMPARE(Screen().mid(2, 3), (QStringList{"3", "5", "7"}));
+        QApplication::sendEvent(Box("txtMei"), &commit);
+        QCOMPARE(Box("txtMei")->text(), QStringLiteral("鈴木"));
+        QCOMPARE(Screen().strokes.mid(3, 3), (QStringList{"13", "4", ""}));
+        QCOMPARE(Screen().strokes.mid(0, 3), (QStringList{"3", "5", "7"}));
     }
 
     // Name.txt turns into a directory after start-up: every command says so, naming the file,
@@ -508,7 +483,7 @@ private slots:
         QVERIFY(Start());
         QVERIFY(QFile::rename(NamePath(), dir_->filePath("kept")));
         QVERIFY(QDir(dir_->path()).mkdir("Name.txt"));
-        const QStringList first = Screen();
+        const ScreenState first = Screen();
         for (Command command : {Command::Next, Command::Last, Command::First, Command::Delete}) {
             messages_.shown.clear();
             window_->RunCommand(command);
@@ -522,7 +497,7 @@ private slots:
         QVERIFY(!QFile::exists(dir_->filePath("Eman.txt")));
 
         window_->RunCommand(Command::NewEntry);
-        const QStringList typed{"山田", "太郎", "3", "5", "", "4", "9", "", "メモ", "0", "0"};
+        const ScreenState typed{"山田", "太郎", {"3", "5", "", "4", "9", ""}, "メモ", 0, 0};
         Enter(typed);
         messages_.shown.clear();
         window_->RunCommand(Command::Add);
@@ -549,7 +524,7 @@ private slots:
         QVERIFY(Start());
         window_->RunCommand(Command::Next);
         QCOMPARE(Label(), QStringLiteral("2/3"));
-        const QStringList second = Screen();
+        const ScreenState second = Screen();
 
         window_->RunCommand(Command::Delete);
         QCOMPARE(messages_.shown.size(), 2);
@@ -558,7 +533,7 @@ private slots:
         QCOMPARE(Screen(), second);
 
         window_->RunCommand(Command::NewEntry);
-        Enter({"山田", "太郎", "3", "5", "", "4", "9", "", "", "0", "0"});
+        Enter(ScreenState{"山田", "太郎", {"3", "5", "", "4", "9", ""}, "", 0, 0});
         messages_.shown.clear();
         window_->RunCommand(Command::Add);
         CheckOneMessage(NamePath(), kDatabaseCaption);

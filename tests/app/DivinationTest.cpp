@@ -37,8 +37,8 @@ private:
     QPointer<FrmInput> window_;
 
     void Fill(const Person& person) {
-        window_->txtSei->setText(person.sei);
-        window_->txtMei->setText(person.mei);
+        test::Find<QLineEdit>(window_, "txtSei")->setText(person.sei);
+        test::Find<QLineEdit>(window_, "txtMei")->setText(person.mei);
         const char* boxes[] = {"txtS1", "txtS2", "txtS3", "txtM1", "txtM2", "txtM3"};
         for (int i = 0; i < 6; ++i) {
             window_->findChild<QLineEdit*>(boxes[i])->setText(person.strokes[i]);
@@ -71,7 +71,7 @@ private slots:
 
     void inputErrorShowsOnlyItsMessage() {
         Fill(kYamada);
-        window_->txtMei->clear();
+        test::Find<QLineEdit>(window_, "txtMei")->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         window_->findChild<QAction*>("mnuUranau")->trigger();
         QCOMPARE(messages_.shown.size(), 1);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
         QVERIFY(Reports().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        QCOMPARE(window_->txtSei->text(), kYamada.sei);
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtSei")->text(), kYamada.sei);
     }
 
     void eachDivinationOpensItsOwnReport() {
@@ -138,7 +138,7 @@ private slots:
     void enterDoesNotDivineInNewEntryMode() {
         Fill(kYamada);
         window_->EnterNewEntryMode();
-        QTest::keyClick(window_->txtSei, Qt::Key_Return);
+        QTest::keyClick(test::Find<QLineEdit>(window_, "txtSei"), Qt::Key_Return);
         QVERIFY(Reports().isEmpty());
     }
 

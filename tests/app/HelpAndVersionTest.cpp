@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(TakeArguments(viewer), expected);
 
         window_->EnterNewEntryMode();
-        window_->txtMemo->setFocus();
-        QTest::keyClick(window_->txtMemo, Qt::Key_F1);
+        test::Find<QPlainTextEdit>(window_, "txtMemo")->setFocus();
+        QTest::keyClick(test::Find<QPlainTextEdit>(window_, "txtMemo"), Qt::Key_F1);
         QCOMPARE(TakeArguments(viewer), expected);
         QVERIFY(messages_.shown.isEmpty());
     }

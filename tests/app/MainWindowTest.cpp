@@ -58,12 +58,8 @@ private:
     }
 
     template <typename T>
-    T* Find(const char* name) {
-        T* found = window_->findChild<T*>(QString::fromLatin1(name));
-        if (!found) {
-            qFatal("no child %s", name);
-        }
-        return found;
+    T* Find(const char* name) const {
+        return test::Find<T>(window_, name);
     }
 
     void CheckMode(bool newEntry) {
@@ -205,16 +201,25 @@ private slots:
                     .startsWith(QStringLiteral("2026年12月20日")));
     }
 
+    // A long position grows to the left into the free space beside the age box; its right edge
+    // stays, and a short one takes its laid-out place again.
     void longPositionIsShownWhole() {
         QVERIFY(Start());
         auto* label = Find<QLabel>("lblPosition");
-        const int right = label->geometry().right();
+        const QRect laidOut = label->geometry();
+        const QRect client = Find<QWidget>("client")->rect();
+        const QRect ageBox = Find<QWidget>("cboAge")->geometry();
         window_->SetPosition(32767, 32767);
         QCOMPARE(label->text(), QStringLiteral("32767/32767"));
-        QVERIFY(label->width() >= label->sizeHint().width());
-        QCOMPARE(label->geometry().right(), right);
+        const QRect grown = label->geometry();
+        QVERIFY(grown.width() >= label->sizeHint().width());
+        QCOMPARE(grown.right(), laidOut.right());
+        QVERIFY(grown.left() < laidOut.left());
+        QVERIFY(test::Inside(grown, client));
+        QVERIFY(!test::Overlap(grown, ageBox));
         window_->SetPosition(1, 3);
-        QCOMPARE(label->geometry(), QRect(176, 128, 49, 17));
+        QCOMPARE(label->geometry(), laidOut);
+        QVERIFY(test::LeftOf(ageBox, laidOut));
     }
 
     void modeTableAfterEachSwitch() {
@@ -449,8 +454,7 @@ private slots:
         QVERIFY(Start());
         window_->EnterNewEntryMode();
         Find<QAction>("mnuVer")->trigger();
-        auto* report = new QWidget;
-        report->setObjectName("reportWindow");
+        auto* report = new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_);
         report->show();
         QVERIFY(window_->close());
         QTRY_VERIFY(!window_);

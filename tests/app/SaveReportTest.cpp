@@ -66,16 +66,7 @@ private:
 
     // The report of 山田太郎 as the divination opens it.
     ReportWindow* Divine() {
-        window_->txtSei->setText(QStringLiteral("山田"));
-        window_->txtMei->setText(QStringLiteral("太郎"));
-        const QStringList strokes{"3", "5", "", "4", "9", ""};
-        const std::array<QLineEdit*, 6> boxes{window_->txtS1, window_->txtS2, window_->txtS3,
-                                              window_->txtM1, window_->txtM2, window_->txtM3};
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            boxes[i]->setText(strokes[static_cast<qsizetype>(i)]);
-        }
-        window_->cboSex->setCurrentIndex(0);
-        window_->cboAge->setCurrentIndex(0);
+        test::EnterScreen(window_, {"山田", "太郎", {"3", "5", "", "4", "9", ""}, "", 0, 0});
         window_->RunCommand(Command::Divine);
         const QList<QWidget*> reports = test::OpenWindows("reportWindow");
         return reports.size() == 1 ? qobject_cast<ReportWindow*>(reports[0]) : nullptr;

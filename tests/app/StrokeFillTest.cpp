@@ -60,31 +60,31 @@ private slots:
     void filledBoxIsMarkedUntilTheUserTypes() {
         QVERIFY(StartNewEntry());
         QVERIFY(Toggle()->isChecked());
-        test::TypeText(window_->txtSei, QStringLiteral("澤田"));
-        QCOMPARE(window_->txtS1->text(), QStringLiteral("16"));
-        QCOMPARE(window_->txtS2->text(), QStringLiteral("5"));
-        QVERIFY(IsMarked(window_->txtS1));
-        QCOMPARE(window_->txtS1->toolTip(), kKanjiNote);
-        QVERIFY(!IsMarked(window_->txtS2));
-        QCOMPARE(window_->txtS2->toolTip(), QString());
+        test::TypeText(test::Find<QLineEdit>(window_, "txtSei"), QStringLiteral("澤田"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS1")->text(), QStringLiteral("16"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS2")->text(), QStringLiteral("5"));
+        QVERIFY(IsMarked(test::Find<QLineEdit>(window_, "txtS1")));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS1")->toolTip(), kKanjiNote);
+        QVERIFY(!IsMarked(test::Find<QLineEdit>(window_, "txtS2")));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS2")->toolTip(), QString());
 
-        test::TypeText(window_->txtMei, QStringLiteral("佐々"));
-        QCOMPARE(window_->txtM2->text(), QStringLiteral("7"));
-        QCOMPARE(window_->txtM2->toolTip(), kRepeatNote);
+        test::TypeText(test::Find<QLineEdit>(window_, "txtMei"), QStringLiteral("佐々"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtM2")->text(), QStringLiteral("7"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtM2")->toolTip(), kRepeatNote);
 
-        window_->txtS1->selectAll();
-        QTest::keyClicks(window_->txtS1, "17");
-        QCOMPARE(window_->txtS1->text(), QStringLiteral("17"));
-        QVERIFY(!IsMarked(window_->txtS1));
-        QCOMPARE(window_->txtS1->toolTip(), QString());
+        test::Find<QLineEdit>(window_, "txtS1")->selectAll();
+        QTest::keyClicks(test::Find<QLineEdit>(window_, "txtS1"), "17");
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS1")->text(), QStringLiteral("17"));
+        QVERIFY(!IsMarked(test::Find<QLineEdit>(window_, "txtS1")));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS1")->toolTip(), QString());
 
         // A later fill with a table count takes the mark away too; browse mode clears them all.
-        window_->txtMei->setText(QStringLiteral("佐木"));
-        QCOMPARE(window_->txtM2->toolTip(), QString());
-        window_->txtSei->setText(QStringLiteral("澤"));
-        QVERIFY(IsMarked(window_->txtS1));
+        test::Find<QLineEdit>(window_, "txtMei")->setText(QStringLiteral("佐木"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtM2")->toolTip(), QString());
+        test::Find<QLineEdit>(window_, "txtSei")->setText(QStringLiteral("澤"));
+        QVERIFY(IsMarked(test::Find<QLineEdit>(window_, "txtS1")));
         window_->EnterBrowseMode();
-        QVERIFY(!IsMarked(window_->txtS1));
+        QVERIFY(!IsMarked(test::Find<QLineEdit>(window_, "txtS1")));
         QVERIFY(messages_.shown.isEmpty());
     }
 
@@ -92,11 +92,11 @@ private slots:
         QVERIFY(StartNewEntry());
         Toggle()->trigger();
         QVERIFY(!Toggle()->isChecked());
-        test::TypeText(window_->txtSei, QStringLiteral("佐々木"));
-        QCOMPARE(window_->txtS1->text(), QStringLiteral("7"));
-        QCOMPARE(window_->txtS2->text(), QStringLiteral("0"));
-        QCOMPARE(window_->txtS3->text(), QStringLiteral("4"));
-        QVERIFY(!IsMarked(window_->txtS2));
+        test::TypeText(test::Find<QLineEdit>(window_, "txtSei"), QStringLiteral("佐々木"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS1")->text(), QStringLiteral("7"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS2")->text(), QStringLiteral("0"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS3")->text(), QStringLiteral("4"));
+        QVERIFY(!IsMarked(test::Find<QLineEdit>(window_, "txtS2")));
 
         test::DeleteAllWindows();
         QVERIFY(StartNewEntry());
@@ -112,14 +112,14 @@ private slots:
     void missingDataFileIsReportedOnce() {
         QVERIFY(StartNewEntry());
         QVERIFY(QFile::remove(dir_->filePath("KanjiStrokes.txt")));
-        test::TypeText(window_->txtSei, QStringLiteral("澤が"));
-        QCOMPARE(window_->txtS1->text(), QStringLiteral("0"));
-        QCOMPARE(window_->txtS2->text(), QStringLiteral("5"));
+        test::TypeText(test::Find<QLineEdit>(window_, "txtSei"), QStringLiteral("澤が"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS1")->text(), QStringLiteral("0"));
+        QCOMPARE(test::Find<QLineEdit>(window_, "txtS2")->text(), QStringLiteral("5"));
         QCOMPARE(messages_.shown.size(), 1);
         QVERIFY2(messages_.shown[0].text.contains(dir_->filePath("KanjiStrokes.txt")),
                  qPrintable(messages_.shown[0].text));
         QVERIFY(messages_.shown[0].text.contains(QStringLiteral("見つかりません")));
-        test::TypeText(window_->txtMei, QStringLiteral("齋"));
+        test::TypeText(test::Find<QLineEdit>(window_, "txtMei"), QStringLiteral("齋"));
         QCOMPARE(messages_.shown.size(), 1);
     }
 };
