@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
+#include "divination/Naiyou.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 #include "report/ReadingFile.h"
@@ -82,6 +86,110 @@ INSTANTIATE_TEST_SUITE_P(ReadingFiles, DataFiles, ::testing::ValuesIn(kDataFiles
                          [](const ::testing::TestParamInfo<DataFile>& param) {
                              return std::string(param.param.id);
                          });
+
+// A text the user reads: a reading, a type paragraph or the help file, and where it comes from.
+struct ShippedText {
+    std::string where;
+    std::string text;
+};
+
+std::vector<ShippedText> Readings() {
+    std::vector<ShippedText> texts;
+    for (const DataFile& data : kDataFiles) {
+        const std::string bytes =
+            test::ReadFile(std::string(KIROBU_SOURCE_DIR) + "/data/" + data.name).value_or("");
+        for (const ReadingRecord& record : ReadingFile(bytes).Records()) {
+            texts.push_back(
+                {std::string(data.name) + " " + std::to_string(record.number.value_or(-1)),
+                 record.text});
+        }
+    }
+    for (int type = 1; type <= 6; ++type) {
+        for (int topic = 0; topic < kNaiyouTopicCount; ++topic) {
+            texts.push_back(
+                {"type " + std::to_string(type) + " " + std::string(NaiyouHeading(topic)),
+                 std::string(NaiyouParagraph(type, topic))});
+        }
+    }
+    return texts;
+}
+
+std::string HelpText() {
+    return test::ReadFile(std::string(KIROBU_SOURCE_DIR) + "/data/Kirobu.hlp").value_or("");
+}
+
+TEST(ShippedTexts, UseOneSpellingForEachWord) {
+    struct Spelling {
+        std::string_view avoided;
+        std::string_view chosen;
+    };
+    const Spelling spellings[] = {
+        {"子供", "子ども"},   {"若い頃", "若いころ"}, {"幼い頃", "幼いころ"}, {"一層", "いっそう"},
+        {"足もと", "足元"},   {"溜め込", "ため込む"}, {"溜込", "ため込む"},   {"貯え", "蓄え"},
+        {"末長く", "末永く"}, {"労わ", "いたわる"},   {"労る", "いたわる"},   {"奢", "おごる"},
+        {"驕", "おごる"},
+    };
+    std::vector<ShippedText> texts = Readings();
+    texts.push_back({"Kirobu.hlp", HelpText()});
+    ASSERT_FALSE(texts.back().text.empty());
+    for (const ShippedText& text : texts) {
+        for (const Spelling& spelling : spellings) {
+            EXPECT_EQ(text.text.find(spelling.avoided), std::string::npos)
+                << text.where << ": " << spelling.avoided << " is written " << spelling.chosen;
+        }
+    }
+}
+
+// Every sentence ends in the polite form; a clipped ending (…ことも。, …忘れずに。) is not one.
+TEST(ShippedTexts, FinishEverySentence) {
+    const std::string_view endings[] = {"です",     "ます",     "ません",  "ました",
+                                        "でしょう", "ましょう", "ください"};
+    for (const ShippedText& text : Readings()) {
+        SCOPED_TRACE(text.where);
+        EXPECT_TRUE(text.text.ends_with("。")) << text.text;
+        std::string_view rest = text.text;
+        for (std::size_t stop = rest.find("。"); stop != std::string_view::npos;
+             stop = rest.find("。")) {
+            const std::string_view sentence = rest.substr(0, stop);
+            bool finished = false;
+            for (std::string_view ending : endings)
+                finished = finished || sentence.ends_with(ending);
+            EXPECT_TRUE(finished) << sentence;
+            rest.remove_prefix(stop + std::string_view("。").size());
+        }
+    }
+}
+
+// The grid table prints a value's verdict, and none for values above 55 or for the copies
+// above 81, so a reading never names one.
+TEST(ShippedTexts, ReadingsNameNoVerdict) {
+    for (const ShippedText& text : Readings()) {
+        for (std::string_view word : {"大吉", "中吉", "半吉", "半凶", "大凶", "吉数", "凶数"}) {
+            EXPECT_EQ(text.text.find(word), std::string::npos) << text.where << ": " << word;
+        }
+    }
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "1人目", not "1 人目": no ASCII space between a numeral and the Japanese text after it. Digits
+// that end a name (Windows95, UTF-8, F1) are not a numeral.
+TEST(ShippedTexts, HelpSetsNumeralsAgainstJapanese) {
+    const std::string help = HelpText();
+    for (std::size_t at = help.find(' '); at != std::string::npos; at = help.find(' ', at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && IsDigit(help[start - 1])) --start;
+        if (start == at) continue;
+        const char before = start > 0 ? help[start - 1] : ' ';
+        const bool endsAName = std::isalnum(static_cast<unsigned char>(before)) ||
+                               std::string_view("-./").find(before) != std::string_view::npos;
+        const bool beforeJapanese =
+            at + 1 < help.size() && static_cast<unsigned char>(help[at + 1]) >= 0xE3;
+        EXPECT_FALSE(!endsAName && beforeJapanese) << help.substr(start, 24);
+    }
+}
 
 }  // namespace
 }  // namespace kirobu
