@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/AppPath.h"
+
 namespace kirobu {
 namespace {
 
@@ -17,14 +19,9 @@ namespace {
 constexpr const char* kInstalledDataFromBin = KIROBU_INSTALLED_DATA_FROM_BIN;
 constexpr const char* kInstalledHelperFromBin = KIROBU_INSTALLED_HELPER_FROM_BIN;
 
-std::string WithSlash(std::string dir) {
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    return dir;
-}
-
 std::string Below(const std::string& programDir, const char* relative) {
     const std::filesystem::path joined = std::filesystem::path(programDir) / relative;
-    return WithSlash(joined.lexically_normal().string());
+    return WithTrailingSlash(joined.lexically_normal().string());
 }
 
 std::string EnvironmentText(const char* name) {
@@ -57,23 +54,23 @@ int MakeOneDirectory(const std::string& dir) {
 }  // namespace
 
 DataPaths InOneDirectory(const std::string& dir) {
-    const std::string withSlash = WithSlash(dir);
+    const std::string withSlash = WithTrailingSlash(dir);
     return {withSlash, withSlash, withSlash, withSlash, true};
 }
 
 std::string UserDataDir(const DataEnvironment& env) {
     // A relative $XDG_DATA_HOME is invalid and ignored, as the base directory rules ask.
     if (!env.xdgDataHome.empty() && env.xdgDataHome.front() == '/') {
-        return WithSlash(env.xdgDataHome) + "kirobu/";
+        return WithTrailingSlash(env.xdgDataHome) + "kirobu/";
     }
     if (env.home.empty()) return {};
-    return WithSlash(env.home) + ".local/share/kirobu/";
+    return WithTrailingSlash(env.home) + ".local/share/kirobu/";
 }
 
 DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment& env,
                            const LayoutProbe& probe) {
     DataPaths paths;
-    paths.programDir = WithSlash(programDir);
+    paths.programDir = WithTrailingSlash(programDir);
     if (probe.isFile(paths.programDir + kLayoutMarkerFile)) {
         paths.readOnlyDir = paths.programDir;
         paths.helperDir = paths.programDir;
