@@ -9,33 +9,30 @@
 namespace kirobu {
 namespace {
 
-// The sex bits of one tag list such as "f" or "p,s,m".
-std::uint8_t SexesOfTags(std::string_view tags) {
-    std::uint8_t sexes = 0;
+// Notes the tags of one tag list such as "f" or "p,s,m" in the entry.
+void AddTags(std::string_view tags, EnamdictEntry& entry) {
     while (!tags.empty()) {
         const std::size_t comma = tags.find(',');
         const std::string_view tag = tags.substr(0, comma);
-        if (tag == "m") sexes |= MaleBit;
-        if (tag == "f") sexes |= FemaleBit;
-        if (tag == "g") sexes |= BothBits;
+        if (tag == "m") entry.sexes |= MaleBit;
+        if (tag == "f") entry.sexes |= FemaleBit;
+        if (tag == "g") entry.sexes |= BothBits;
+        if (tag == "s") entry.surname = true;
         if (comma == std::string_view::npos) break;
         tags.remove_prefix(comma + 1);
     }
-    return sexes;
 }
 
-// The sex bits of all senses: every field between slashes that opens with "(tags)".
-std::uint8_t SexesOfGlosses(std::string_view glosses) {
-    std::uint8_t sexes = 0;
+// The tags of all senses: every field between slashes that opens with "(tags)".
+void AddTagsOfGlosses(std::string_view glosses, EnamdictEntry& entry) {
     std::size_t at = 0;
     while ((at = glosses.find("/(", at)) != std::string_view::npos) {
         const std::size_t open = at + 2;
         const std::size_t close = glosses.find(')', open);
         if (close == std::string_view::npos) break;
-        sexes |= SexesOfTags(glosses.substr(open, close - open));
+        AddTags(glosses.substr(open, close - open), entry);
         at = close;
     }
-    return sexes;
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ std::optional<EnamdictEntry> ParseEnamdictLine(std::string_view line) {
         entry.reading = entry.headword;
     }
     if (!rest.starts_with('/')) return std::nullopt;
-    entry.sexes = SexesOfGlosses(rest);
+    AddTagsOfGlosses(rest, entry);
     return entry;
 }
 

@@ -13,6 +13,7 @@ struct EnamdictEntry {
     std::string headword;
     std::string reading;
     std::uint8_t sexes = 0;  // SexBits from the tags f, m and g of all its senses
+    bool surname = false;    // one of its senses has the tag s
 };
 
 // ENAMDICT's bytes (EUC-JP with JIS X 0212) as UTF-8; an undecodable byte becomes U+FFFD.

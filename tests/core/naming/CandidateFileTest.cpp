@@ -16,21 +16,24 @@ struct LineCase {
     const char* headword;
     const char* reading;
     std::uint8_t sexes;
+    bool surname;
 };
 
-TEST(Enamdict, ReadsSpellingReadingAndTheSexOfEveryTag) {
+TEST(Enamdict, ReadsSpellingReadingAndTheSexAndSurnameTags) {
     const LineCase cases[] = {
-        {"female", "春子 [はるこ] /(f) Haruko/", "春子", "はるこ", FemaleBit},
-        {"male", "太郎 [たろう] /(m) Tarou/", "太郎", "たろう", MaleBit},
-        {"given name of either sex", "春人 [はると] /(g) Haruto/", "春人", "はると", BothBits},
-        {"m and f together", "薫 [かおる] /(m,f) Kaoru/", "薫", "かおる", BothBits},
-        {"surname and female", "千里 [ちさと] /(f,s) Chisato/", "千里", "ちさと", FemaleBit},
-        {"later sense", "ＡＢ [えーびー] /(s) Ab/(m) Abe/", "ＡＢ", "えーびー", MaleBit},
-        {"surname only", "山田 [やまだ] /(s) Yamada/", "山田", "やまだ", 0},
-        {"unclassified", "温人 [はると] /(u) Haruto/", "温人", "はると", 0},
-        {"place", "東京 [とうきょう] /(p) Tokyo/", "東京", "とうきょう", 0},
-        {"kana alone reads as written", "さくら /(f) Sakura/", "さくら", "さくら", FemaleBit},
-        {"CR line end", "香 [かおり] /(f) Kaori/\r", "香", "かおり", FemaleBit},
+        {"female", "春子 [はるこ] /(f) Haruko/", "春子", "はるこ", FemaleBit, false},
+        {"male", "太郎 [たろう] /(m) Tarou/", "太郎", "たろう", MaleBit, false},
+        {"given name of either sex", "春人 [はると] /(g) Haruto/", "春人", "はると", BothBits,
+         false},
+        {"m and f together", "薫 [かおる] /(m,f) Kaoru/", "薫", "かおる", BothBits, false},
+        {"surname and female", "千里 [ちさと] /(f,s) Chisato/", "千里", "ちさと", FemaleBit, true},
+        {"later sense", "ＡＢ [えーびー] /(s) Ab/(m) Abe/", "ＡＢ", "えーびー", MaleBit, true},
+        {"surname only", "山田 [やまだ] /(s) Yamada/", "山田", "やまだ", 0, true},
+        {"unclassified", "温人 [はると] /(u) Haruto/", "温人", "はると", 0, false},
+        {"place", "東京 [とうきょう] /(p) Tokyo/", "東京", "とうきょう", 0, false},
+        {"kana alone reads as written", "さくら /(f) Sakura/", "さくら", "さくら", FemaleBit,
+         false},
+        {"CR line end", "香 [かおり] /(f) Kaori/\r", "香", "かおり", FemaleBit, false},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,6 +42,7 @@ TEST(Enamdict, ReadsSpellingReadingAndTheSexOfEveryTag) {
         EXPECT_EQ(entry->headword, c.headword);
         EXPECT_EQ(entry->reading, c.reading);
         EXPECT_EQ(entry->sexes, c.sexes);
+        EXPECT_EQ(entry->surname, c.surname);
     }
 }
 
