@@ -30,7 +30,7 @@ FrmVer::FrmVer(const QString& dataDir, QWidget* parent)
     Label2->setText(QStringLiteral("Kirobu for Windows95") + QString::fromUtf8(CrLf) +
                     QStringLiteral("　　　　　　　　Ver. 3.00"));
 
-    lblDataPath = new QLabel(QStringLiteral("データの保存先:"), this);
+    lblDataPath = new QLabel(QStringLiteral("データの保存先："), this);
     lblDataPath->setObjectName("lblDataPath");
     lblDataPath->setGeometry(Twips(240), Twips(1080), Twips(4455), Twips(255));
     // Read-only but selectable, so a long path can be scrolled through and copied.

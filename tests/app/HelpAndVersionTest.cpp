@@ -121,7 +121,8 @@ private slots:
         const QString text = help.Browser()->toPlainText();
         for (const char* topic :
              {"占う", "新規データの入力", "画数の判定", "陰陽の判定", "同格、同数現象の判定",
-              "内容による判定", "各運格による詳細な判定", "Name.txt"}) {
+              "内容による判定", "各運格による詳細な判定", "Name.txt", "データの保存場所",
+              "~/.local/share/kirobu/"}) {
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
         }
         QVERIFY(!text.contains(QStringLiteral("<h")));
