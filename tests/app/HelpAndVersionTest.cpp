@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +13,7 @@
 
 #include "AppTestSupport.h"
 #include "app/FrmInput.h"
+#include "app/ReportWindow.h"
 #include "help/HelpWindow.h"
 
 using namespace kirobu;
@@ -126,6 +129,34 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
         }
         QVERIFY(!text.contains(QStringLiteral("<h")));
+    }
+
+    // Every menu title and entry of the main window and of a report window, and every button of
+    // the main window, as the help writes it: the access key in parentheses without the "&".
+    void everyMenuEntryAndButtonIsNamedInTheHelp() {
+        Open(dir_->path(), QString());
+        auto* report = new ReportWindow(QStringLiteral("山田　太郎　さん － 占いの結果"),
+                                        QStringLiteral("本文"), messages_);
+        QStringList names;
+        for (QMainWindow* window : std::initializer_list<QMainWindow*>{window_, report}) {
+            for (QAction* title : window->menuBar()->actions()) {
+                names << title->text();
+                for (QAction* entry : title->menu()->actions()) {
+                    if (!entry->isSeparator()) names << entry->text();
+                }
+            }
+        }
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            names << button->text();
+        }
+        QVERIFY(names.size() > 30);
+        const QString help = HelpWindow(QStringLiteral(KIROBU_SOURCE_DIR "/data/Kirobu.hlp"))
+                                 .Browser()
+                                 ->toPlainText();
+        for (QString name : names) {
+            name.remove('&');
+            QVERIFY2(help.contains(name), qPrintable(name));
+        }
     }
 
     void viewerSaysWhenTheFileIsMissing_data() {
