@@ -54,6 +54,15 @@ as_new_user "$usr/bin/kirobu-cli" report $person >"$out/report.txt" || fail "kir
 cmp -s "$out/report.txt" "$out/report-build-tree.txt" ||
     fail "the installed report differs from the build tree's"
 [ ! -e "$home/.local" ] || fail "a report alone created $home/.local"
+# The stroke dictionary and the name candidates are found in share/kirobu as well.
+for command in "strokes --source 山田太郎鷗外々" "suggest --sei 山田 --sex 女 --top 20"; do
+    # shellcheck disable=SC2086
+    as_new_user "$usr/bin/kirobu-cli" $command >"$out/installed.txt" || fail "kirobu-cli $command"
+    # shellcheck disable=SC2086
+    "$reference" $command >"$out/build-tree.txt"
+    cmp -s "$out/installed.txt" "$out/build-tree.txt" ||
+        fail "kirobu-cli $command differs from the build tree's"
+done
 
 # A list makes the user's data directory, private, and reads an empty database.
 listed=$(as_new_user "$usr/bin/kirobu-cli" list) || fail "kirobu-cli list"
