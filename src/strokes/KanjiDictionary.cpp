@@ -103,12 +103,12 @@ KanjiDictionaryLoad LoadKanjiDictionary(const std::string& dataDir) {
 std::string KanjiDictionaryFailure(const KanjiDictionaryLoad& load, const std::string& dataDir,
                                    std::string_view errnoReason) {
     std::string text =
-        "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は 0 "
-        "のままになります。\nファイル: ";
+        "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は0のままになります。"
+        "\nファイル: ";
     text += dataDir + std::string(kKanjiDictionaryFileName);
     text += "\n理由: ";
     if (load.error == DictionaryError::BadLine) {
-        text += std::to_string(load.badLine) + " 行目の形式が正しくありません";
+        text += std::to_string(load.badLine) + "行目の形式が正しくありません";
     } else {
         text += errnoReason;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/Utf8.h"
@@ -128,6 +130,21 @@ TEST(KanjiDictionary, RejectsAMalformedLineAndNamesIt) {
             << line;
         EXPECT_EQ(badLine, 3u) << line;
     }
+}
+
+TEST(LoadKanjiDictionary, ReportsAMalformedFileByLine) {
+    const std::string dir = KIROBU_TEST_BINARY_DIR "/kanji-bad-line/";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "KanjiStrokes.txt") << "# header\n澤\t16\n齋\tx\n";
+    const KanjiDictionaryLoad load = LoadKanjiDictionary(dir);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(load.error, DictionaryError::BadLine);
+    EXPECT_EQ(load.badLine, 3u);
+    EXPECT_EQ(
+        KanjiDictionaryFailure(load, dir, "unused"),
+        "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は0のままになります。"
+        "\nファイル: " +
+            dir + "KanjiStrokes.txt\n理由: 3行目の形式が正しくありません");
 }
 
 TEST(LoadKanjiDictionary, ReportsAMissingFile) {
