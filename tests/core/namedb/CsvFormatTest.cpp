@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "namedb/CsvFormat.h"
+
+namespace kirobu {
+namespace {
+
+constexpr const char* kHeader = "番号,姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考\r\n";
+
+TEST(CsvFormatTest, QuotesOnlyWhatNeedsIt) {
+    const struct {
+        const char* field;
+        const char* quoted;
+    } cases[] = {
+        {"", ""},
+        {"山田", "山田"},
+        {" 前後の空白 ", " 前後の空白 "},
+        {"a,b", "\"a,b\""},
+        {"言う\"こと\"", "\"言う\"\"こと\"\"\""},
+        {"一行目\r\n二行目", "\"一行目\r\n二行目\""},
+        {"\n", "\"\n\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(QuoteCsvField(c.field), c.quoted);
+    }
+}
+
+TEST(CsvFormatTest, ExportsHeaderAndRowsWithoutFilling) {
+    const std::vector<NameRecord> records{
+        {"山田  ", "太郎  ", 3, 5, 0, 4, 9, 0, 1, 1, "電話,\"要\"\r\n午後" + std::string(30, ' ')},
+        {"林    ", "一    ", 8, 0, 0, 1, 0, 0, 0, 2, std::string(52, ' ')},
+    };
+    EXPECT_EQ(ExportCsv(records),
+              std::string(kHeader) +
+                  "1,山田,太郎,3,5,0,4,9,0,男,成人,\"電話,\"\"要\"\"\r\n午後\"\r\n"
+                  "2,林,一,8,0,0,1,0,0,,未成年,\r\n");
+    EXPECT_EQ(ExportCsv({}), kHeader);
+}
+
+TEST(CsvFormatTest, ImportReadsWhatExportWrote) {
+    const std::vector<NameRecord> records{
+        {"佐々木", " 一   ", 7, 3, 4, 1, 0, 0, 2, 2, "  前の空白\r\n,\"\r\n"},
+        {"髙    ", "﨑    ", 10, 0, 0, 11, 0, 0, 0, 0, ""},
+    };
+    const CsvImport imported = ImportCsv(ExportCsv(records));
+    ASSERT_TRUE(imported.ok) << (imported.errors.empty() ? "" : imported.errors.front());
+    ASSERT_EQ(imported.records.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(EncodeNameRecord(imported.records[i]).bytes, EncodeNameRecord(records[i]).bytes);
+    }
+}
+
+TEST(CsvFormatTest, ImportTakesColumnsByHeaderAndSpreadsheetForms) {
+    const std::string csv =
+        "\xEF\xBB\xBF"
+        "備考,年齢,性別,画数6,画数5,画数4,画数3,画数2,画数1,名,姓\n"
+        "\"一\n二\",未成年,女,,,9,,5,3,花子,山田\n";
+    const CsvImport imported = ImportCsv(csv);
+    ASSERT_TRUE(imported.ok) << (imported.errors.empty() ? "" : imported.errors.front());
+    ASSERT_EQ(imported.records.size(), 1u);
+    const NameRecord expected{"山田", "花子", 3, 5, 0, 9, 0, 0, 2, 2, "一\r\n二"};
+    EXPECT_EQ(imported.records[0], expected);
+}
+
+TEST(CsvFormatTest, ImportRefusesTheWholeFileNamingRowAndColumn) {
+    const std::string good = "1,山田,太郎,3,5,0,4,9,0,男,成人,\r\n";
+    const struct {
+        const char* what;
+        std::string csv;
+        std::string firstError;
+    } cases[] = {
+        {"empty family name", std::string(kHeader) + good + "2,,太郎,0,0,0,0,0,0,,,\r\n",
+         "3行目の「姓」が空です。"},
+        {"blank given name", std::string(kHeader) + "1,山田,　,0,0,0,0,0,0,,,\r\n",
+         "2行目の「名」が空です。"},
+        {"name of 4 characters", std::string(kHeader) + "1,山田山田,太郎,0,0,0,0,0,0,,,\r\n",
+         "2行目の「姓」は全角３文字（６バイト）までです。"},
+        {"character outside CP932", std::string(kHeader) + "1,山田,😀,0,0,0,0,0,0,,,\r\n",
+         "2行目の「名」に Shift-JIS で保存できない文字「😀」があります。"},
+        {"count 25", std::string(kHeader) + "1,山田,太郎,25,0,0,0,0,0,,,\r\n",
+         "2行目の「画数1」は 0 から 24 までの数か空欄です。"},
+        {"count not a number", std::string(kHeader) + "1,山田,太郎,0,0,0,0,-1,0,,,\r\n",
+         "2行目の「画数5」は 0 から 24 までの数か空欄です。"},
+        {"unknown sex", std::string(kHeader) + "1,山田,太郎,0,0,0,0,0,0,M,,\r\n",
+         "2行目の「性別」は「男」「女」か空欄です。"},
+        {"unknown age", std::string(kHeader) + "1,山田,太郎,0,0,0,0,0,0,,大人,\r\n",
+         "2行目の「年齢」は「成人」「未成年」か空欄です。"},
+        {"memo of 53 bytes",
+         std::string(kHeader) + "1,山田,太郎,0,0,0,0,0,0,,," + std::string(53, 'x') + "\r\n",
+         "2行目の「備考」は全角２６文字（５２バイト）までです。"},
+        {"short row", std::string(kHeader) + "1,山田,太郎\r\n",
+         "2行目の列の数が見出しと違います（見出し 12 列、この行 3 列）。"},
+        {"missing column", "姓,名\r\n山田,太郎\r\n", "1行目の見出しに「画数1」の列がありません。"},
+        {"unknown column", "番号,姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考,電話\r\n",
+         "1行目の見出しに知らない列「電話」があります。"},
+        {"stray quote", std::string(kHeader) + good + "2,山\"田,太郎,0,0,0,0,0,0,,,\r\n",
+         "3行目付近の引用符（\"）の使い方が CSV として正しくありません。"},
+        {"not UTF-8", std::string(kHeader) + "1,\x8E\x52\x93\x63,太郎,0,0,0,0,0,0,,,\r\n",
+         "ファイルが UTF-8 ではありません。"},
+        {"no header", "", "見出しの行がありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvImport imported = ImportCsv(c.csv);
+        EXPECT_FALSE(imported.ok);
+        EXPECT_TRUE(imported.records.empty());
+        ASSERT_FALSE(imported.errors.empty());
+        EXPECT_EQ(imported.errors.front(), c.firstError);
+    }
+}
+
+TEST(CsvFormatTest, ImportReportsEveryFaultOfEveryRow) {
+    const CsvImport imported = ImportCsv(std::string(kHeader) +
+                                         "1,,太郎,30,0,0,0,0,0,,,\r\n"
+                                         "2,山田,太郎,0,0,0,0,0,0,x,,\r\n");
+    EXPECT_EQ(imported.errors,
+              (std::vector<std::string>{"2行目の「姓」が空です。",
+                                        "2行目の「画数1」は 0 から 24 までの数か空欄です。",
+                                        "3行目の「性別」は「男」「女」か空欄です。"}));
+}
+
+}  // namespace
+}  // namespace kirobu
