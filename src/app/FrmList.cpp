@@ -1,0 +1,150 @@
+#include "app/FrmList.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/AppIcon.h"
+#include "app/Appearance.h"
+#include "app/MessageBoxes.h"
+#include "app/RecordListModel.h"
+#include "namedb/NameFile.h"
+
+namespace kirobu {
+namespace {
+
+const QString kListCaption = QStringLiteral("一覧と検索");
+
+bool IsEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      dataDir_(std::move(dataDir)),
+      messages_(messages),
+      model_(new RecordListModel(this)),
+      txtSearch_(new QLineEdit(this)),
+      lblCount_(new QLabel(this)),
+      grdList_(new QTableView(this)) {
+    setObjectName("frmList");
+    setWindowTitle(kListCaption);
+    setWindowIcon(AppIcon());
+    setFont(MakeFont(PGothicFamily, 10.5));
+    resize(760, 520);
+
+    txtSearch_->setObjectName("txtSearch");
+    txtSearch_->setPlaceholderText(QStringLiteral("姓・名・備考の一部を入力"));
+    txtSearch_->setClearButtonEnabled(true);
+    lblCount_->setObjectName("lblCount");
+
+    grdList_->setObjectName("grdList");
+    grdList_->setModel(model_);
+    grdList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdList_->setSortingEnabled(true);
+    grdList_->sortByColumn(RecordListModel::kNumber, Qt::AscendingOrder);
+    grdList_->verticalHeader()->hide();
+    grdList_->horizontalHeader()->setStretchLastSection(true);
+    grdList_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    for (int c = RecordListModel::kStroke1; c < RecordListModel::kSex; ++c) {
+        grdList_->setColumnWidth(c, 52);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtSearch_);
+    layout->addWidget(lblCount_);
+    layout->addWidget(grdList_);
+
+    connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_->SetFilter(text);
+        UpdateCount();
+        if (model_->rowCount() > 0) grdList_->selectRow(0);
+    });
+    connect(grdList_, &QTableView::doubleClicked, this, [this] { ChooseCurrent(); });
+    txtSearch_->installEventFilter(this);
+    grdList_->installEventFilter(this);
+}
+
+bool FrmList::Reload() {
+    const int chosen = model_->RecordNumber(grdList_->currentIndex().row());
+    const QString stamp = FileStamp();
+    AllRecordsResult read = ReadAllRecords(dataDir_);
+    if (!read.status.ok) {
+        messages_.Show(this, QString::fromStdString(read.status.message), MsgStyle::Exclamation,
+                       kListCaption);
+        return false;
+    }
+    model_->SetRecords(std::move(read.records));
+    loadedStamp_ = stamp;
+    UpdateCount();
+    SelectRecord(chosen > 0 ? chosen : 1);
+    return true;
+}
+
+void FrmList::RefreshIfChanged() {
+    if (FileStamp() != loadedStamp_) Reload();
+}
+
+void FrmList::SelectRecord(int number) {
+    const int row = model_->RowOfRecord(number);
+    if (row < 0) return;
+    grdList_->selectRow(row);
+    grdList_->scrollTo(model_->index(row, 0));
+}
+
+// Size, modification time and status-change time: a write in place changes the first two, a
+// deletion's rename brings a new file with new times.
+QString FrmList::FileStamp() const {
+    const QFileInfo info(QString::fromStdString(dataDir_) + QStringLiteral("Name.txt"));
+    if (!info.exists()) return {};
+    return QStringLiteral("%1/%2/%3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch());
+}
+
+void FrmList::UpdateCount() {
+    lblCount_->setText(
+        QStringLiteral("%1 件中 %2 件").arg(model_->TotalCount()).arg(model_->rowCount()));
+}
+
+void FrmList::ChooseCurrent() {
+    const QModelIndex current = grdList_->currentIndex();
+    const int row = current.isValid() ? current.row() : (model_->rowCount() > 0 ? 0 : -1);
+    if (row >= 0) emit RecordChosen(model_->RecordNumber(row));
+}
+
+bool FrmList::eventFilter(QObject* watched, QEvent* event) {
+    if (IsEnter(event)) {
+        ChooseCurrent();
+        return true;
+    }
+    if (watched == txtSearch_ && event->type() == QEvent::KeyPress) {
+        // Up and down move through the table while the search field keeps the focus.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown ||
+            key == Qt::Key_PageUp) {
+            QCoreApplication::sendEvent(grdList_, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshIfChanged();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace kirobu
