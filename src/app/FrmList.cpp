@@ -39,7 +39,7 @@ FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
     setObjectName("frmList");
     setWindowTitle(kListCaption);
     setWindowIcon(AppIcon());
-    setFont(MakeFont(PGothicFamily, 10.5));
+    setFont(MakeFont(kPGothicFamily, 10.5));
     resize(760, 520);
 
     txtSearch_->setObjectName("txtSearch");

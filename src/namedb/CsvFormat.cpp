@@ -146,7 +146,7 @@ void CheckName(RowCheck& check, const std::string& value, std::size_t row, std::
         check.errors.push_back(label + "が空です。");
         return;
     }
-    if (auto error = CheckText(value, NameFieldWidth, "全角３文字（６バイト）", label)) {
+    if (auto error = CheckText(value, kNameFieldWidth, "全角３文字（６バイト）", label)) {
         check.errors.push_back(*error);
         return;
     }
@@ -189,7 +189,7 @@ RowCheck CheckRow(const std::array<std::string, kColumns.size()>& fields, std::s
     CheckChoice(check, fields[kSex], row, kSex, "男", "女", check.record.性別);
     CheckChoice(check, fields[kAge], row, kAge, "成人", "未成年", check.record.年齢);
     const std::string memo = WithCrLf(fields[kMemo]);
-    if (auto error = CheckText(memo, MemoFieldWidth, "全角２６文字（５２バイト）",
+    if (auto error = CheckText(memo, kMemoFieldWidth, "全角２６文字（５２バイト）",
                                FieldLabel(row, kColumns[kMemo]))) {
         check.errors.push_back(*error);
     } else {
