@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "namedb/NameFile.h"
+#include "namedb/RecordSearch.h"
+
+namespace kirobu {
+namespace {
+
+NameRecord Person(int number) {
+    static const char* const kFamilies[] = {"佐藤", "鈴木", "高橋", "田中", "伊藤",
+                                            "渡辺", "山本", "中村", "小林", "加藤"};
+    static const char* const kGiven[] = {"太郎", "花子", "一", "美咲", "翔太", "陽菜", "大輔"};
+    NameRecord r;
+    r.姓 = kFamilies[number % 10];
+    r.名 = kGiven[number % 7];
+    r.S1 = static_cast<std::int16_t>(number % 24 + 1);
+    r.M1 = static_cast<std::int16_t>(number / 24 % 24);
+    r.性別 = static_cast<std::int16_t>(number % 2 + 1);
+    r.年齢 = static_cast<std::int16_t>(number % 2 + 1);
+    r.備考 = "顧客番号 " + std::to_string(number);
+    return r;
+}
+
+// A directory holding a Name.txt of count records, removed at the end of the benchmark.
+class Database {
+public:
+    explicit Database(int count) {
+        char pattern[] = "/tmp/kirobu-bench-XXXXXX";
+        dir_ = std::string(mkdtemp(pattern)) + "/";
+        Fill(count);
+    }
+    ~Database() { std::filesystem::remove_all(dir_); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Fill(int count) {
+        std::ofstream out(dir_ + "Name.txt", std::ios::binary | std::ios::trunc);
+        for (int i = 1; i <= count; ++i) out << EncodeNameRecord(Person(i)).bytes;
+    }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+// Reading every record in one pass, as the list window's load and the export do.
+void BM_ReadAllRecords(benchmark::State& state) {
+    const Database db(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        AllRecordsResult all = ReadAllRecords(db.dir());
+        benchmark::DoNotOptimize(all.records.data());
+    }
+}
+BENCHMARK(BM_ReadAllRecords)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// Making the search keys of every record: the rest of the list window's load.
+void BM_BuildSearchIndex(benchmark::State& state) {
+    const Database db(static_cast<int>(state.range(0)));
+    const AllRecordsResult all = ReadAllRecords(db.dir());
+    for (auto _ : state) {
+        RecordSearchIndex index(all.records);
+        benchmark::DoNotOptimize(&index);
+    }
+}
+BENCHMARK(BM_BuildSearchIndex)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the search field: filtering every key by the folded query.
+void BM_FilterKeystroke(benchmark::State& state) {
+    const Database db(32767);
+    const RecordSearchIndex index(ReadAllRecords(db.dir()).records);
+    for (auto _ : state) {
+        auto matches = index.Filter("ﾀﾅｶ 美");
+        benchmark::DoNotOptimize(matches.data());
+    }
+}
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kirobu
