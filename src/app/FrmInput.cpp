@@ -222,6 +222,8 @@ void FrmInput::BuildMenus() {
     mnuAddnew = addCommand("mnuAddnew", "新規データの追加入力(&A)", Command::NewEntry);
     mnuInput = addCommand("mnuInput", "入力したデータを追加(&I)", Command::Add);
     mnuDelete = addCommand("mnuDelete", "表示されているデータの削除(&D)", Command::Delete);
+    addSeparator("mnuSepList");
+    BuildListMenuEntries(command);
     addSeparator("mnuSep2");
     mnuUranau = addCommand("mnuUranau", "表示されている名前を占う(&U)", Command::Divine);
     addSeparator("mnuSep3");
@@ -282,6 +284,7 @@ void FrmInput::SetPosition(std::int16_t position, std::int16_t count) {
     const int right = Twips(2640 + 735);
     const int width = std::max(Twips(735), lblPosition->sizeHint().width());
     lblPosition->setGeometry(right - width, lblPosition->y(), width, lblPosition->height());
+    FollowInList(position);
 }
 
 void FrmInput::RunCommand(Command command) {
@@ -335,6 +338,9 @@ void FrmInput::SetMode(bool newEntry) {
     for (QAction* entry : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuAddnew, mnuInput, mnuDelete,
                            mnuUranau, mnueXit}) {
         entry->setEnabled((entry == mnuInput) == newEntry);
+    }
+    for (QAction* entry : ListMenuEntries()) {
+        entry->setEnabled(!newEntry);
     }
     cancelNewEntry_->setEnabled(newEntry);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -21,12 +22,14 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QShortcut;
 
 namespace kirobu {
 
+class FrmList;
 class FrmVer;
 class MessageBoxes;
 struct ReportResult;
@@ -47,6 +50,13 @@ public:
 
     // The dispatch behind the nine buttons and the command menu.
     void RunCommand(Command command);
+
+    // Shows record number (1-based) as the navigation commands do; a number outside the
+    // database as it is now is refused with a message. Returns whether it moved.
+    bool GoToRecord(int number);
+    // 「CSV に書き出す」 and 「CSV から読み込む」 with the file already chosen.
+    bool ExportCsvTo(const QString& path);
+    bool ImportCsvFrom(const QString& path);
 
     void EnterBrowseMode();
     void EnterNewEntryMode();
@@ -103,6 +113,14 @@ private:
     void DeleteEntry();
     void StartNewEntry();
     void Navigate(Move move);
+    // The list window, go-to-number and CSV (FrmInputList.cpp). Menu entries of browse mode.
+    void BuildListMenuEntries(QMenu* command);
+    QList<QAction*> ListMenuEntries() const;
+    void OpenList();
+    void ShowChosenRecord(int number);
+    void AskRecordNumber();
+    // An open list window rereads a changed Name.txt and selects the record shown.
+    void FollowInList(int position);
     // Takes the record count from Name.txt; false (the message shown) when it cannot be read.
     bool RefreshCount();
     // Shows a status's message, if any: a failure, or a warning after a success. Returns ok.
@@ -149,7 +167,12 @@ private:
     QAction* mnuSettei;
     QAction* mnuOginau;
     QShortcut* cancelNewEntry_;
+    QAction* mnuList;
+    QAction* mnuGoTo;
+    QAction* mnuExportCsv;
+    QAction* mnuImportCsv;
     QPointer<FrmVer> frmVer_;
+    QPointer<FrmList> frmList_;
     std::optional<KanjiDictionary> kanji_;  // read at the first fill that needs it
 };
 

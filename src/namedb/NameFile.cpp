@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "namedb/DbMessage.h"
+#include "namedb/WholeFile.h"
 #include "platform/AppPath.h"
 
 namespace kirobu {
@@ -166,20 +167,6 @@ DbStatus OpenLocked(FileOps& ops, const std::string& dir, bool create, int& fd) 
         path);
 }
 
-// Writes all of data at offset, going on after short writes.
-int WriteAll(FileOps& ops, int fd, std::string_view data, std::int64_t offset) {
-    std::size_t written = 0;
-    while (written < data.size()) {
-        std::size_t done = 0;
-        const int error = ops.Write(fd, data.data() + written, data.size() - written,
-                                    offset + static_cast<std::int64_t>(written), done);
-        if (error != 0) return error;
-        if (done == 0) return ENOSPC;  // no progress and no error: the disk takes no more
-        written += done;
-    }
-    return 0;
-}
-
 int ReadAt(FileOps& ops, int fd, std::int64_t offset, std::size_t size, std::string& bytes) {
     bytes.assign(size, '\0');
     std::size_t done = 0;
@@ -244,9 +231,11 @@ std::string_view RecordAt(std::string_view records, std::int64_t n) {
     return records.substr(offset, kNameRecordSize);
 }
 
-// Writes the kept records to Eman.txt beside target and renames it over target.
+// Writes the new records to Eman.txt beside target and renames it over target. notDone ends
+// every failure; done names what a success did, for the warning when the rename cannot be made
+// durable.
 DbStatus ReplaceFile(FileOps& ops, const std::string& target, std::string_view kept, unsigned mode,
-                     const std::string& notDeleted) {
+                     const std::string& notDeleted, std::string_view done = "削除しました") {
     const std::string tempPath = DirectoryOf(target) + std::string(kTempFileName);
     int fd = -1;
     if (const int error = ops.Open(tempPath, OpenMode::WriteTruncate, fd)) {
@@ -276,9 +265,9 @@ DbStatus ReplaceFile(FileOps& ops, const std::string& target, std::string_view k
             notDeleted + RemoveTemp(ops, tempPath));
     }
     if (const int syncError = ops.SyncDirectory(DirectoryOf(target))) {
-        return {true, FileFailure("データは削除しましたが、Name.txt の置き換えをディスクに"
-                                  "確定できませんでした。停電などがあると削除前のデータに"
-                                  "戻るおそれがあります。",
+        return {true, FileFailure("データは" + std::string(done) +
+                                      "が、Name.txt の置き換えをディスクに確定できませんでした。"
+                                      "停電などがあると前のデータに戻るおそれがあります。",
                                   DirectoryOf(target), syncError)};
     }
     return {};
@@ -479,6 +468,85 @@ DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
     if (error == 0 || error == ENOENT) return {};
     return Failure(FileFailure("前回の削除で残った一時ファイル Eman.txt を削除できませんでした。",
                                tempPath, error));
+}
+
+AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops) {
+    const std::string path = NamePath(dir);
+    int fd = -1;
+    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || fd < 0) {
+        return {std::move(opened), {}};
+    }
+    const Measured m = Measure(ops, fd, path);
+    std::string bytes;
+    int error = 0;
+    if (m.status.ok) {
+        error = ReadAt(ops, fd, 0, static_cast<std::size_t>(m.count) * kNameRecordSize, bytes);
+    }
+    ops.Close(fd);  // only read: a failing close loses nothing
+    if (!m.status.ok) return {m.status, {}};
+    if (error != 0) {
+        return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}};
+    }
+    AllRecordsResult result;
+    result.records.reserve(static_cast<std::size_t>(m.count));
+    for (std::int64_t n = 1; n <= m.count; ++n) {
+        result.records.push_back(DecodeNameRecord(RecordAt(bytes, n)));
+    }
+    return result;
+}
+
+AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& records,
+                        FileOps& ops) {
+    const std::string notAdded = "\nデータは追加されていません。";
+    std::string added;
+    for (const NameRecord& record : records) {
+        const RecordEncoding encoding = EncodeNameRecord(record);
+        if (!encoding.ok) return {Failure(encoding.message + notAdded)};
+        added += encoding.bytes;
+    }
+    const std::string path = NamePath(dir);
+    int fd = -1;
+    if (DbStatus opened = OpenLocked(ops, dir, true, fd); !opened.ok) {
+        return {Failure(opened.message + notAdded)};
+    }
+    auto finish = [&ops, &fd](AddResult result) {
+        ops.Close(fd);  // releases the lock; nothing of Name.txt itself was written
+        return result;
+    };
+    const Measured m = Measure(ops, fd, path);
+    if (!m.status.ok) return finish({Failure(m.status.message + notAdded)});
+    const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
+    const auto total = whole + static_cast<std::int64_t>(records.size());
+    if (total > kMaxRecordCount) {
+        return finish({Failure("データが多すぎるため追加できません（今 " + std::to_string(whole) +
+                               " 件、追加 " + std::to_string(records.size()) + " 件、最大 " +
+                               std::to_string(kMaxRecordCount) + " 件）。" + notAdded),
+                       0, static_cast<std::int16_t>(whole)});
+    }
+    unsigned mode = 0;
+    std::string bytes;
+    const char* what = "Name.txt のアクセス許可を調べられませんでした。";
+    int error = ops.Mode(fd, mode);
+    if (error == 0) {
+        what = "Name.txt を読み込めませんでした。";
+        error = ReadAt(ops, fd, 0, static_cast<std::size_t>(m.length), bytes);
+    }
+    std::string target;
+    if (error == 0) {
+        what = "Name.txt のリンク先を調べられませんでした。";
+        error = ops.LinkTarget(path, target);
+    }
+    if (error != 0) return finish({Failure(FileFailure(what, path, error) + notAdded)});
+    // A partial last record is completed first, as an add completes it.
+    const std::size_t partial = bytes.size() % kNameRecordSize;
+    if (partial > 0) {
+        bytes += CompleteRecordBytes(std::string_view(bytes).substr(bytes.size() - partial))
+                     .substr(partial);
+    }
+    DbStatus replaced = ReplaceFile(ops, target, bytes + added, mode, notAdded, "追加しました");
+    if (!replaced.ok) return finish({std::move(replaced), 0, static_cast<std::int16_t>(whole)});
+    return finish({std::move(replaced), static_cast<std::int16_t>(whole + 1),
+                   static_cast<std::int16_t>(total)});
 }
 
 }  // namespace kirobu

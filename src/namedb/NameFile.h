@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "namedb/FileOps.h"
 #include "namedb/NameRecord.h"
@@ -61,6 +62,14 @@ ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops = Def
 ReadResult ReadStoredRecord(const std::string& dir, std::int16_t n,
                             FileOps& ops = DefaultFileOps());
 
+struct AllRecordsResult {
+    DbStatus status;
+    std::vector<NameRecord> records;  // every record, a partial last one completed with blanks
+};
+
+// Reads the whole database with one open and one read: the list window and the export.
+AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops = DefaultFileOps());
+
 struct AddResult {
     DbStatus status;
     std::int16_t number = 0;  // the new record's number
@@ -74,6 +83,13 @@ struct AddResult {
 // its old length.
 AddResult AddRecord(const std::string& dir, const NameRecord& record,
                     FileOps& ops = DefaultFileOps());
+
+// Appends all the records at once, all or nothing: under the writers' lock the file as it is
+// now (a partial last record completed) and the new records are written to Eman.txt, which is
+// synced and renamed over Name.txt as a deletion does. Refused when a record cannot be encoded
+// or the total would pass kMaxRecordCount. number is the first new record's number.
+AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& records,
+                        FileOps& ops = DefaultFileOps());
 
 struct DeleteResult {
     DbStatus status;

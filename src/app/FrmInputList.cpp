@@ -1,0 +1,144 @@
+// The main window's side of the list window, go-to-number and the CSV export and import.
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QStandardPaths>
+
+#include "app/FrmInput.h"
+#include "app/FrmList.h"
+#include "app/MessageBoxes.h"
+#include "namedb/CsvFile.h"
+
+namespace kirobu {
+namespace {
+
+const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv)");
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+void FrmInput::BuildListMenuEntries(QMenu* command) {
+    mnuList = AddMenuEntry(command, "mnuList", QStringLiteral("一覧と検索(&I)..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(mnuList, &QAction::triggered, this, &FrmInput::OpenList);
+    mnuGoTo = AddMenuEntry(command, "mnuGoTo", QStringLiteral("番号で移動(&G)..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(mnuGoTo, &QAction::triggered, this, &FrmInput::AskRecordNumber);
+    command->addSeparator()->setObjectName("mnuSepCsv");
+    mnuExportCsv = AddMenuEntry(command, "mnuExportCsv", QStringLiteral("CSV に書き出す..."), {});
+    connect(mnuExportCsv, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("CSV に書き出す"), DocumentsFolder() + QStringLiteral("/Name.csv"),
+            kCsvFilter);
+        if (!path.isEmpty()) ExportCsvTo(path);
+    });
+    mnuImportCsv = AddMenuEntry(command, "mnuImportCsv", QStringLiteral("CSV から読み込む..."), {});
+    connect(mnuImportCsv, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("CSV から読み込む"),
+                                                          DocumentsFolder(), kCsvFilter);
+        if (!path.isEmpty()) ImportCsvFrom(path);
+    });
+}
+
+QList<QAction*> FrmInput::ListMenuEntries() const {
+    return {mnuList, mnuGoTo, mnuExportCsv, mnuImportCsv};
+}
+
+void FrmInput::OpenList() {
+    if (IsNewEntry()) return;
+    if (!frmList_) {
+        frmList_ = new FrmList(dataDir_, messages_, this);
+        connect(frmList_, &FrmList::RecordChosen, this, &FrmInput::ShowChosenRecord);
+        if (!frmList_->Reload()) {
+            delete frmList_;
+            return;
+        }
+    } else {
+        frmList_->RefreshIfChanged();
+    }
+    frmList_->SelectRecord(currentPosition_);
+    frmList_->show();
+    frmList_->raise();
+    frmList_->activateWindow();
+}
+
+void FrmInput::FollowInList(int position) {
+    if (!frmList_) return;
+    frmList_->RefreshIfChanged();
+    frmList_->SelectRecord(position);
+}
+
+void FrmInput::ShowChosenRecord(int number) {
+    if (IsNewEntry()) {
+        ShowDatabaseMessage(QStringLiteral(
+            "新規データの入力中は一覧から選べません。入力を終えてから選んでください。"));
+        return;
+    }
+    GoToRecord(number);
+    raise();
+    activateWindow();
+}
+
+void FrmInput::AskRecordNumber() {
+    if (IsNewEntry() || !RefreshCount()) return;
+    if (recordCount_ < 1) {
+        ShowDatabaseMessage(QStringLiteral("データがありません。"));
+        return;
+    }
+    bool ok = false;
+    const int number =
+        QInputDialog::getInt(this, QStringLiteral("番号で移動"),
+                             QStringLiteral("移動するデータの番号（1～%1）:").arg(recordCount_),
+                             currentPosition_, 1, recordCount_, 1, &ok);
+    if (ok) GoToRecord(number);
+}
+
+bool FrmInput::GoToRecord(int number) {
+    if (!RefreshCount()) return false;
+    if (number < 1 || number > recordCount_) {
+        ShowDatabaseMessage(recordCount_ < 1
+                                ? QStringLiteral("データがありません。")
+                                : QStringLiteral("番号は 1 から %1 までです。").arg(recordCount_));
+        return false;
+    }
+    if (!ShowRecord(static_cast<std::int16_t>(number))) return false;
+    SetPosition(static_cast<std::int16_t>(number), recordCount_);
+    return true;
+}
+
+bool FrmInput::ExportCsvTo(const QString& path) {
+    const CsvFileResult result = ExportCsvFile(dataDir_, path.toStdString());
+    if (!result.status.ok) {
+        ShowDatabaseMessage(QString::fromStdString(result.status.message));
+        return false;
+    }
+    ShowDatabaseMessage(QStringLiteral("%1 件のデータを書き出しました。").arg(result.count));
+    return true;
+}
+
+bool FrmInput::ImportCsvFrom(const QString& path) {
+    const CsvFileResult result = ImportCsvFile(dataDir_, path.toStdString());
+    if (!result.status.ok) {
+        ShowDatabaseMessage(QString::fromStdString(result.status.message));
+        return false;
+    }
+    if (RefreshCount()) SetPosition(currentPosition_, recordCount_);
+    ShowDatabaseMessage(QStringLiteral("%1 件のデータを読み込みました。").arg(result.count));
+    return true;
+}
+
+}  // namespace kirobu

@@ -1,0 +1,49 @@
+#include "namedb/CsvFile.h"
+
+#include "namedb/CsvFormat.h"
+#include "namedb/WholeFile.h"
+
+namespace kirobu {
+namespace {
+
+constexpr std::string_view kCsvFile = "CSV ファイル";
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+}  // namespace
+
+CsvFileResult ExportCsvText(const std::string& dir, FileOps& ops) {
+    AllRecordsResult all = ReadAllRecords(dir, ops);
+    if (!all.status.ok) return {std::move(all.status), 0, {}};
+    return {{}, static_cast<int>(all.records.size()), ExportCsv(all.records)};
+}
+
+CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path, FileOps& ops) {
+    CsvFileResult result = ExportCsvText(dir, ops);
+    if (!result.status.ok) return result;
+    result.status = SaveWholeFile(path, result.text, kCsvFile, ops);
+    result.text.clear();
+    return result;
+}
+
+CsvFileResult ImportCsvFile(const std::string& dir, const std::string& path, FileOps& ops) {
+    const std::string refused = "\nCSV ファイルは読み込まれていません。";
+    const WholeFile file = ReadWholeFile(path, kCsvFile, ops);
+    if (!file.status.ok) return {{false, file.status.message + refused}, 0, {}};
+    const CsvImport imported = ImportCsv(file.bytes);
+    if (!imported.ok) {
+        return {{false, "CSV ファイルに誤りがあります。\nファイル: " + path + "\n" +
+                            JoinLines(imported.errors) + refused},
+                0,
+                {}};
+    }
+    if (imported.records.empty()) return {};
+    const AddResult added = AppendRecords(dir, imported.records, ops);
+    return {added.status, added.status.ok ? static_cast<int>(imported.records.size()) : 0, {}};
+}
+
+}  // namespace kirobu
