@@ -22,7 +22,8 @@ QString DocumentsFolder() {
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut) {
+QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption,
+                      QKeySequence shortcut) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
@@ -33,10 +34,10 @@ QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption, QKe
 
 void FrmInput::BuildListMenuEntries(QMenu* command) {
     mnuList = AddMenuEntry(command, "mnuList", QStringLiteral("一覧と検索(&I)..."),
-                       QKeySequence(Qt::CTRL | Qt::Key_F));
+                           QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(mnuList, &QAction::triggered, this, &FrmInput::OpenList);
     mnuGoTo = AddMenuEntry(command, "mnuGoTo", QStringLiteral("番号で移動(&G)..."),
-                       QKeySequence(Qt::CTRL | Qt::Key_G));
+                           QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(mnuGoTo, &QAction::triggered, this, &FrmInput::AskRecordNumber);
     command->addSeparator()->setObjectName("mnuSepCsv");
     mnuExportCsv = AddMenuEntry(command, "mnuExportCsv", QStringLiteral("CSV に書き出す..."), {});

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "TestSupport.h"
+#include "namedb/CsvFile.h"
+#include "namedb/NameFile.h"
+
+namespace kirobu {
+namespace {
+
+using test::TempDir;
+
+constexpr const char* kHeader = "番号,姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考\r\n";
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Export, then import into an empty database: the same bytes, for records written by the
+// program, a partial last record completed by an earlier add, and an empty database.
+TEST(CsvFileTest, ExportThenImportGivesTheSameNameTxt) {
+    for (const int count : {0, 1, 37}) {
+        SCOPED_TRACE(count);
+        TempDir from;
+        TempDir to;
+        const std::string database = test::SampleDatabase(count);
+        test::WriteFile(from.File("Name.txt"), database);
+        const CsvFileResult exported = ExportCsvFile(from.path(), from.File("out.csv"));
+        ASSERT_TRUE(exported.status.ok) << exported.status.message;
+        EXPECT_EQ(exported.count, count);
+        const CsvFileResult imported = ImportCsvFile(to.path(), from.File("out.csv"));
+        ASSERT_TRUE(imported.status.ok) << imported.status.message;
+        EXPECT_EQ(imported.count, count);
+        EXPECT_EQ(test::ReadFile(to.File("Name.txt")).value_or("absent"),
+                  count == 0 ? "absent" : database);
+        EXPECT_FALSE(test::Exists(from.File("out.csv.tmp")));
+    }
+}
+
+TEST(CsvFileTest, ImportAppendsAfterACompletedPartialRecordAndKeepsTheMode) {
+    TempDir dir;
+    const std::string database = test::SampleDatabase(2);
+    test::WriteFile(dir.File("Name.txt"), database.substr(0, 120));  // record 2 cut in half
+    ::chmod(dir.File("Name.txt").c_str(), 0600);
+    test::WriteFile(dir.File("in.csv"),
+                    std::string(kHeader) + "1,山田,太郎,3,5,0,4,9,0,男,成人,\r\n");
+    const CsvFileResult imported = ImportCsvFile(dir.path(), dir.File("in.csv"));
+    ASSERT_TRUE(imported.status.ok) << imported.status.message;
+    const std::string after = test::ReadFile(dir.File("Name.txt")).value();
+    ASSERT_EQ(after.size(), 240u);
+    EXPECT_EQ(after.substr(0, 120), database.substr(0, 120));
+    EXPECT_EQ(after.substr(120, 40), std::string(40, ' ')) << "the rest of its memo: spaces";
+    EXPECT_EQ(DecodeNameRecord(after.substr(160)).姓, "山田  ");
+    EXPECT_EQ(
+        std::filesystem::status(dir.File("Name.txt")).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(CsvFileTest, RefusalsLeaveNameTxtByteIdentical) {
+    const std::string good = "1,山田,太郎,3,5,0,4,9,0,男,成人,\r\n";
+    const struct {
+        const char* what;
+        int stored;
+        std::string csv;
+        std::string messagePart;
+    } cases[] = {
+        {"a bad row after good ones", 3,
+         std::string(kHeader) + good + good + "3,山田,,0,0,0,0,0,0,,,\r\n",
+         "4行目の「名」が空です。"},
+        {"more than the database holds", 32766, std::string(kHeader) + good + good,
+         "データが多すぎるため追加できません（今 32766 件、追加 2 件、最大 32767 件）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string database = test::SampleDatabase(c.stored);
+        test::WriteFile(dir.File("Name.txt"), database);
+        test::WriteFile(dir.File("in.csv"), c.csv);
+        const CsvFileResult imported = ImportCsvFile(dir.path(), dir.File("in.csv"));
+        EXPECT_FALSE(imported.status.ok);
+        EXPECT_TRUE(Contains(imported.status.message, c.messagePart)) << imported.status.message;
+        EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), database);
+        EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
+    }
+}
+
+TEST(CsvFileTest, FileErrorsNameTheFileInJapanese) {
+    TempDir dir;
+    const CsvFileResult missing = ImportCsvFile(dir.path(), dir.File("none.csv"));
+    EXPECT_FALSE(missing.status.ok);
+    EXPECT_TRUE(Contains(missing.status.message, "CSV ファイルを開けませんでした。"));
+    EXPECT_TRUE(Contains(missing.status.message, dir.File("none.csv")));
+
+    ASSERT_EQ(::mkfifo(dir.File("fifo.csv").c_str(), 0600), 0);
+    const CsvFileResult fifo = ImportCsvFile(dir.path(), dir.File("fifo.csv"));
+    EXPECT_TRUE(Contains(fifo.status.message, "通常のファイルではない")) << fifo.status.message;
+
+    const CsvFileResult noDir = ExportCsvFile(dir.path(), dir.File("no/such/dir/out.csv"));
+    EXPECT_FALSE(noDir.status.ok);
+    EXPECT_TRUE(
+        Contains(noDir.status.message, "CSV ファイルの一時ファイルを作成できませんでした。"))
+        << noDir.status.message;
+    EXPECT_FALSE(test::Exists(dir.File("Name.txt")));
+}
+
+}  // namespace
+}  // namespace kirobu
