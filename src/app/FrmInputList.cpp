@@ -85,8 +85,9 @@ void FrmInput::FollowInList(int position) {
 
 void FrmInput::ShowChosenRecord(int number) {
     if (IsNewEntry()) {
-        ShowDatabaseMessage(QStringLiteral(
-            "新規データの入力中は一覧から選べません。入力を終えてから選んでください。"));
+        ShowDatabaseMessage(
+            QStringLiteral("新規データの入力中は一覧から選べません。追加するか Esc "
+                           "で入力をやめてから選んでください。"));
         return;
     }
     GoToRecord(number);
