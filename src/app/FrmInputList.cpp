@@ -114,7 +114,7 @@ bool FrmInput::GoToRecord(int number) {
     if (number < 1 || number > recordCount_) {
         ShowDatabaseMessage(recordCount_ < 1
                                 ? QStringLiteral("データがありません。")
-                                : QStringLiteral("番号は 1 から %1 までです。").arg(recordCount_));
+                                : QStringLiteral("番号は1から%1までです。").arg(recordCount_));
         return false;
     }
     if (!ShowRecord(static_cast<std::int16_t>(number))) return false;
