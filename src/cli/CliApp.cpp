@@ -44,6 +44,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     AddReportCommand(app, context);
     AddListCommand(app, context);
     AddSuggestCommand(app, context);
+    AddExportCommand(app, context);
+    AddImportCommand(app, context);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

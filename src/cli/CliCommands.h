@@ -37,5 +37,7 @@ void AddStrokesCommand(CLI::App& app, CliContext& context);
 void AddReportCommand(CLI::App& app, CliContext& context);
 void AddListCommand(CLI::App& app, CliContext& context);
 void AddSuggestCommand(CLI::App& app, CliContext& context);
+void AddExportCommand(CLI::App& app, CliContext& context);
+void AddImportCommand(CLI::App& app, CliContext& context);
 
 }  // namespace kirobu

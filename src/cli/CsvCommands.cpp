@@ -1,0 +1,66 @@
+#include <memory>
+#include <string>
+
+#include "cli/CliCommands.h"
+#include "namedb/CsvFile.h"
+
+namespace kirobu {
+namespace {
+
+constexpr const char* kDataDirHelp =
+    "Name.txt のあるディレクトリ（既定: ユーザーのデータディレクトリ、またはプログラムの"
+    "ディレクトリ）";
+
+int Export(const std::string& dir, const std::string& output, CliContext& context) {
+    const CsvFileResult result = output.empty() ? ExportCsvText(dir) : ExportCsvFile(dir, output);
+    if (!result.status.ok) {
+        context.err << result.status.message << '\n';
+        return 1;
+    }
+    context.out << result.text;
+    return 0;
+}
+
+int Import(const std::string& dir, const std::string& input, CliContext& context) {
+    const CsvFileResult result = ImportCsvFile(dir, input);
+    if (!result.status.ok) {
+        context.err << result.status.message << '\n';
+        return 1;
+    }
+    if (!result.status.message.empty()) context.err << result.status.message << '\n';
+    context.out << result.count << " 件のデータを読み込みました。\n";
+    return 0;
+}
+
+}  // namespace
+
+void AddExportCommand(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("export", "姓名データベースを CSV（UTF-8、見出し付き、CRLF）で書き出す");
+    auto dir = std::make_shared<std::string>();
+    auto output = std::make_shared<std::string>();
+    command->add_option("--output,-o", *output, "書き出す CSV ファイル（既定: 標準出力）");
+    command->add_option("--data-dir", *dir, kDataDirHelp);
+    command->callback([&context, dir, output] {
+        const DataPaths paths = CommandPaths(context, dir->empty() ? nullptr : dir.get());
+        context.exitCode = Export(paths.userDir, *output, context);
+    });
+}
+
+void AddImportCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "import",
+        "CSV "
+        "ファイルのすべての行を姓名データベースに追加する（一行でも誤りがあれば何も追加しない）");
+    auto dir = std::make_shared<std::string>();
+    auto input = std::make_shared<std::string>();
+    command->add_option("file", *input, "読み込む CSV ファイル")->required();
+    command->add_option("--data-dir", *dir, kDataDirHelp);
+    command->callback([&context, dir, input] {
+        const DataPaths paths = CommandPaths(context, dir->empty() ? nullptr : dir.get());
+        if (!PrepareNameDir(paths, context)) return;
+        context.exitCode = Import(paths.userDir, *input, context);
+    });
+}
+
+}  // namespace kirobu
