@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "app/FrmInput.h"
 #include "app/FrmList.h"
 #include "app/RecordListModel.h"
 #include "namedb/NameRecord.h"
@@ -34,6 +36,16 @@ void WriteDatabase(const QTemporaryDir& dir, const QList<NameRecord>& people) {
 
 QString CountText(const FrmList& list) {
     return list.findChild<QLabel*>("lblCount")->text();
+}
+
+QString PositionText(const FrmInput* window) {
+    return test::Find<QLabel>(window, "lblPosition")->text();
+}
+
+// Opens the list through its menu entry, as Ctrl+F does.
+FrmList* OpenList(FrmInput* window) {
+    test::Find<QAction>(window, "mnuList")->trigger();
+    return test::Find<FrmList>(window, "frmList");
 }
 
 }  // namespace
@@ -111,6 +123,96 @@ private slots:
         QCOMPARE(CountText(list), QStringLiteral("1 件中 1 件"));
         QCOMPARE(list.Model()->index(0, RecordListModel::kSei).data().toString(), "田中");
         QVERIFY(messages.shown.isEmpty());
+    }
+
+    void ChoosingARowShowsThatPersonInTheMainWindow() {
+        QTemporaryDir dir;
+        WriteDatabase(dir, kPeople);
+        RecordingMessages messages;
+        FrmInput* window = test::StartProgram(dir, messages);
+        QVERIFY(window);
+        FrmList* list = OpenList(window);
+        QVERIFY(list->isVisible());
+        auto* search = test::Find<QLineEdit>(list, "txtSearch");
+        test::TypeText(search, QStringLiteral("田中"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(PositionText(window), QStringLiteral("3/3"));
+        QCOMPARE(test::ReadScreen(window).sei, QStringLiteral("田中  "));
+        QVERIFY(messages.shown.isEmpty());
+
+        // In new-entry mode the list cannot replace the entry being typed.
+        window->RunCommand(Command::NewEntry);
+        QVERIFY(!test::Find<QAction>(window, "mnuList")->isEnabled());
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(window->IsNewEntry());
+        test::DeleteAllWindows();
+    }
+
+    void TheListFollowsAddsAndDeletesOfEveryProgram() {
+        QTemporaryDir dir;
+        WriteDatabase(dir, kPeople);
+        RecordingMessages messages;
+        FrmInput* window = test::StartProgram(dir, messages);
+        FrmList* list = OpenList(window);
+        QCOMPARE(CountText(*list), QStringLiteral("3 件中 3 件"));
+
+        window->RunCommand(Command::NewEntry);
+        test::EnterScreen(window, {"鈴木", "花", {"13", "4", "", "7", "", ""}, "", 1, 0});
+        window->RunCommand(Command::Add);
+        QCOMPARE(CountText(*list), QStringLiteral("4 件中 4 件"));
+
+        window->RunCommand(Command::First);
+        window->RunCommand(Command::Delete);
+        QCOMPARE(CountText(*list), QStringLiteral("3 件中 3 件"));
+        QCOMPARE(list->Model()->index(0, RecordListModel::kSei).data().toString(), "ヤマダ");
+
+        // Another program replaces the file; the next move takes the count from the file.
+        WriteDatabase(dir, {kPeople[0]});
+        window->RunCommand(Command::Last);
+        QCOMPARE(CountText(*list), QStringLiteral("1 件中 1 件"));
+        QCOMPARE(messages.shown.size(), 1);  // the delete's confirmation alone
+        test::DeleteAllWindows();
+    }
+
+    void GoToANumberWithinTheDatabaseOnly() {
+        QTemporaryDir dir;
+        WriteDatabase(dir, kPeople);
+        RecordingMessages messages;
+        FrmInput* window = test::StartProgram(dir, messages);
+        const struct {
+            int number;
+            bool moves;
+            QString label;
+        } cases[] = {{2, true, "2/3"}, {0, false, "2/3"}, {4, false, "2/3"}, {3, true, "3/3"}};
+        for (const auto& c : cases) {
+            messages.shown.clear();
+            QCOMPARE(window->GoToRecord(c.number), c.moves);
+            QCOMPARE(PositionText(window), c.label);
+            if (!c.moves) {
+                QCOMPARE(messages.shown.size(), 1);
+                QCOMPARE(messages.shown[0].text, QStringLiteral("番号は1から3までです。"));
+            }
+        }
+        test::DeleteAllWindows();
+    }
+
+    void ImportFromTheWindowUpdatesTheCount() {
+        QTemporaryDir dir;
+        WriteDatabase(dir, kPeople);
+        QFile csv(dir.filePath("in.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write(
+            "姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考\r\n"
+            "鈴木,花,13,4,,7,,,女,成人,\r\n");
+        csv.close();
+        RecordingMessages messages;
+        FrmInput* window = test::StartProgram(dir, messages);
+        QVERIFY(window->ImportCsvFrom(csv.fileName()));
+        QCOMPARE(PositionText(window), QStringLiteral("1/4"));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].text, QStringLiteral("1 件のデータを読み込みました。"));
+        test::DeleteAllWindows();
     }
 };
 
