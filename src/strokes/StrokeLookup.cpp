@@ -21,6 +21,9 @@ constexpr std::u32string_view kVoicedKanaBase =
     U"かきくけこさしすせそたちつてとはひふへほうカキクケコサシスセソタチツテトハヒフヘホウワヰヱヲ";
 constexpr std::u32string_view kSemiVoicedKana = U"ぱぴぷぺぽパピプペポ";
 constexpr std::u32string_view kSemiVoicedKanaBase = U"はひふへほハヒフヘホ";
+static_assert(kSmallKana.size() == kSmallKanaFullSize.size());
+static_assert(kVoicedKana.size() == kVoicedKanaBase.size());
+static_assert(kSemiVoicedKana.size() == kSemiVoicedKanaBase.size());
 constexpr int kDakutenStrokes = 2;
 constexpr int kHandakutenStrokes = 1;
 
