@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "namedb/DbMessage.h"
+#include "EnamdictInputs.h"
 #include "naming/CandidateList.h"
 #include "naming/Enamdict.h"
-#include "platform/AppPath.h"
 
 namespace {
 
@@ -56,22 +55,9 @@ int main(int argc, char** argv) {
             << "使い方: kirobu-make-candidates ENAMDICT 漢字辞書のディレクトリ 出力ファイル\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        std::cerr << "ENAMDICT「" << argv[1] << "」を読み込めませんでした\n";
-        return 1;
-    }
-    const std::string dataDir = kirobu::WithTrailingSlash(argv[2]);
-    const kirobu::KanjiDictionaryLoad kanji = kirobu::LoadKanjiDictionary(dataDir);
-    if (kanji.error != kirobu::DictionaryError::None) {
-        std::cerr << kirobu::KanjiDictionaryFailure(kanji, dataDir,
-                                                    kirobu::ReasonText(kanji.errnoValue))
-                  << '\n';
-        return 1;
-    }
+    const auto inputs = kirobu::ReadEnamdictInputs(argv[1], argv[2]);
+    if (!inputs) return 1;
     const auto candidates =
-        kirobu::SelectCandidates(ParseEntries(kirobu::DecodeEucJp(bytes.str())), &kanji.dictionary);
+        kirobu::SelectCandidates(ParseEntries(inputs->enamdict), &inputs->kanji);
     return WriteAtomically(argv[3], kirobu::FormatCandidateFile(candidates)) ? 0 : 1;
 }

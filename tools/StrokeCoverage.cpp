@@ -4,7 +4,6 @@
 // layered figure of either list falls below it.
 
 #include <charconv>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <set>
@@ -12,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "namedb/DbMessage.h"
+#include "EnamdictInputs.h"
 #include "naming/Enamdict.h"
-#include "platform/AppPath.h"
 #include "platform/Utf8.h"
 #include "strokes/StrokeLookup.h"
 
@@ -95,23 +93,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        std::cerr << "ENAMDICT「" << argv[1] << "」を読み込めませんでした\n";
-        return 1;
-    }
-    const std::string dataDir = kirobu::WithTrailingSlash(argv[2]);
-    const kirobu::KanjiDictionaryLoad kanji = kirobu::LoadKanjiDictionary(dataDir);
-    if (kanji.error != kirobu::DictionaryError::None) {
-        std::cerr << kirobu::KanjiDictionaryFailure(kanji, dataDir,
-                                                    kirobu::ReasonText(kanji.errnoValue))
-                  << '\n';
-        return 1;
-    }
-    const NameLists lists = ReadNames(kirobu::DecodeEucJp(bytes.str()));
-    const double surnames = Report("surnames", lists.surnames, kanji.dictionary);
-    const double givenNames = Report("given names", lists.givenNames, kanji.dictionary);
+    const auto inputs = kirobu::ReadEnamdictInputs(argv[1], argv[2]);
+    if (!inputs) return 1;
+    const NameLists lists = ReadNames(inputs->enamdict);
+    const double surnames = Report("surnames", lists.surnames, inputs->kanji);
+    const double givenNames = Report("given names", lists.givenNames, inputs->kanji);
     return surnames >= minimum && givenNames >= minimum ? 0 : 1;
 }
