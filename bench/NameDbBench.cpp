@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,6 +81,69 @@ void BM_FilterKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+// The window's moves: each takes the record count from the file, then reads one record.
+void Move(const std::string& dir, std::int16_t target) {
+    const CountResult counted = CountRecords(dir);
+    const ReadResult read = ReadRecord(dir, std::min(target, counted.count));
+    benchmark::DoNotOptimize(read.bytes.data());
+}
+
+void BM_MoveFirst(benchmark::State& state) {
+    const Database db(static_cast<int>(state.range(0)));
+    for (auto _ : state) Move(db.dir(), 1);
+}
+BENCHMARK(BM_MoveFirst)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveNext(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const Database db(count);
+    std::int16_t position = 1;
+    for (auto _ : state) {
+        position = static_cast<std::int16_t>(position % count + 1);
+        Move(db.dir(), position);
+    }
+}
+BENCHMARK(BM_MoveNext)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveLast(benchmark::State& state) {
+    const Database db(static_cast<int>(state.range(0)));
+    for (auto _ : state) Move(db.dir(), kMaxRecordCount);
+}
+BENCHMARK(BM_MoveLast)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// One add (locked, synced) to a database of n - 1 records, which then holds n; the file is cut
+// back between iterations.
+void BM_Add(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const Database db(count - 1);
+    const NameRecord person = Person(count);
+    const std::string path = db.dir() + "Name.txt";
+    for (auto _ : state) {
+        const AddResult added = AddRecord(db.dir(), person);
+        benchmark::DoNotOptimize(added.count);
+        state.PauseTiming();
+        std::filesystem::resize_file(path,
+                                     static_cast<std::uintmax_t>(count - 1) * kNameRecordSize);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Add)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// Deleting the middle record of n: the whole file is rewritten, synced and renamed; the
+// database is written anew between iterations.
+void BM_Delete(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Database db(count);
+    for (auto _ : state) {
+        const DeleteResult deleted = DeleteRecord(db.dir(), static_cast<std::int16_t>(count / 2));
+        benchmark::DoNotOptimize(deleted.count);
+        state.PauseTiming();
+        db.Fill(count);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Delete)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kirobu
