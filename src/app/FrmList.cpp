@@ -40,7 +40,7 @@ FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
     setWindowTitle(kListCaption);
     setWindowIcon(AppIcon());
     setFont(MakeFont(kPGothicFamily, 10.5));
-    resize(760, 520);
+    resize(860, 560);
 
     txtSearch_->setObjectName("txtSearch");
     txtSearch_->setPlaceholderText(QStringLiteral("姓・名・備考の一部を入力"));
@@ -57,9 +57,16 @@ FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
     grdList_->verticalHeader()->hide();
     grdList_->horizontalHeader()->setStretchLastSection(true);
     grdList_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int character = fontMetrics().horizontalAdvance(QChar(0x7530));  // 田
+    grdList_->setColumnWidth(RecordListModel::kNumber, digit * 5 + 24);
+    grdList_->setColumnWidth(RecordListModel::kSei, character * 3 + 24);
+    grdList_->setColumnWidth(RecordListModel::kMei, character * 3 + 24);
     for (int c = RecordListModel::kStroke1; c < RecordListModel::kSex; ++c) {
-        grdList_->setColumnWidth(c, 52);
+        grdList_->setColumnWidth(c, character * 3 + 8);
     }
+    grdList_->setColumnWidth(RecordListModel::kSex, character * 2 + 24);
+    grdList_->setColumnWidth(RecordListModel::kAge, character * 3 + 24);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtSearch_);
