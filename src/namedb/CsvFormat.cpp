@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "platform/Cp932.h"
+#include "platform/CrLf.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kNumberColumn = "番号";
 // The columns after 番号, in the order ExportCsv writes them.
 constexpr std::array<std::string_view, 11> kColumns = {
@@ -41,7 +41,7 @@ std::string JoinRow(const std::vector<std::string>& fields) {
         if (i > 0) row += ',';
         row += QuoteCsvField(fields[i]);
     }
-    row += kCrLf;
+    row += CrLf;
     return row;
 }
 
@@ -97,20 +97,6 @@ std::string RowLabel(std::size_t row) {
 
 std::string FieldLabel(std::size_t row, std::string_view column) {
     return RowLabel(row) + "の「" + std::string(column) + "」";
-}
-
-// Line breaks as the memo box stores them: CR LF, whatever the spreadsheet wrote.
-std::string WithCrLf(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            out += kCrLf;
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 bool IsBlank(std::string_view text) {
@@ -188,7 +174,8 @@ RowCheck CheckRow(const std::array<std::string, kColumns.size()>& fields, std::s
     for (std::size_t i = 0; i < 6; ++i) CheckStroke(check, fields[kStroke1 + i], row, i);
     CheckChoice(check, fields[kSex], row, kSex, "男", "女", check.record.性別);
     CheckChoice(check, fields[kAge], row, kAge, "成人", "未成年", check.record.年齢);
-    const std::string memo = WithCrLf(fields[kMemo]);
+    // Line breaks as the memo box stores them: CR LF, whatever the spreadsheet wrote.
+    const std::string memo = ToCrLfLineEnds(fields[kMemo]);
     if (auto error = CheckText(memo, kMemoFieldWidth, "全角２６文字（５２バイト）",
                                FieldLabel(row, kColumns[kMemo]))) {
         check.errors.push_back(*error);
