@@ -35,14 +35,28 @@ std::int16_t& StrokeField(NameRecord& record, std::size_t i) {
     return *fields[i];
 }
 
-std::string JoinRow(const std::vector<std::string>& fields) {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) row += ',';
-        row += QuoteCsvField(fields[i]);
+void AppendQuoted(std::string& out, std::string_view field) {
+    const bool needsQuotes = std::any_of(field.begin(), field.end(), [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    });
+    if (!needsQuotes) {
+        out += field;
+        return;
     }
-    row += CrLf;
-    return row;
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendRow(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendQuoted(out, fields[i]);
+    }
+    out += CrLf;
 }
 
 // The rows of a CSV text as libcsv parses it (strict quoting, blanks kept as they are).
@@ -240,13 +254,8 @@ CsvImport Refused(std::vector<std::string> errors) {
 }  // namespace
 
 std::string QuoteCsvField(std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
-    std::string quoted = "\"";
-    for (const char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
+    std::string quoted;
+    AppendQuoted(quoted, field);
     return quoted;
 }
 
@@ -266,12 +275,15 @@ std::vector<std::string> CsvFields(const NameRecord& record) {
 std::string ExportCsv(const std::vector<NameRecord>& records) {
     std::vector<std::string> header{std::string(kNumberColumn)};
     header.insert(header.end(), kColumns.begin(), kColumns.end());
-    std::string csv = JoinRow(header);
+    std::string csv;
+    csv.reserve(records.size() * 64 + 128);
+    AppendRow(csv, header);
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::vector<std::string> fields{std::to_string(i + 1)};
-        const std::vector<std::string> rest = CsvFields(records[i]);
-        fields.insert(fields.end(), rest.begin(), rest.end());
-        csv += JoinRow(fields);
+        std::vector<std::string> rest = CsvFields(records[i]);
+        fields.insert(fields.end(), std::make_move_iterator(rest.begin()),
+                      std::make_move_iterator(rest.end()));
+        AppendRow(csv, fields);
     }
     return csv;
 }

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -73,6 +74,12 @@ std::string EncodeCharacter(std::string_view character) {
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
+    // CP932's single bytes below 0x80 are ASCII: the common all-ASCII field (a blank memo, the
+    // filling of a name) needs no conversion.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(bytes);
+    }
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
     std::string_view rest = bytes;
