@@ -6,13 +6,14 @@
 #include <algorithm>
 
 #include "app/Appearance.h"
+#include "app/SimulatedBoldLabel.h"
 
 namespace kirobu {
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, std::uint32_t colour,
                   double pointSize) {
-    auto* label = new QLabel(parent);
+    auto* label = new SimulatedBoldLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(Twips(twips.x()), Twips(twips.y()), Twips(twips.width()),
                        Twips(twips.height()));
