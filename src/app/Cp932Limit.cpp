@@ -3,16 +3,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
+#include "app/Balloon.h"
 #include "platform/Cp932.h"
 
 namespace kirobu {
 namespace {
-
-constexpr int kBalloonMilliseconds = 4000;
 
 int CommonPrefixLength(const QString& a, const QString& b) {
     const qsizetype limit = std::min(a.size(), b.size());
@@ -61,8 +59,7 @@ void ShowTooLongBalloon(QWidget* field, const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field, QRect(),
-                       kBalloonMilliseconds);
+    Balloon::ShowAt(field, text);
 }
 
 Cp932Limit::Cp932Limit(QLineEdit* edit, std::size_t maxBytes, QString tooLong)

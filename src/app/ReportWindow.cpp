@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/MessageBoxes.h"
+#include "app/SaveAsDialog.h"
 #include "app/SaveLocation.h"
 #include "platform/Cp932.h"
 #include "platform/CrLf.h"
@@ -124,16 +124,23 @@ void ReportWindow::ProtectDirectory(const QString& directory) {
     protectedDirectories_.append(directory);
 }
 
-bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
+bool ReportWindow::RefuseProgramDirectory(QWidget* parent, const QString& path) {
     const QStringList refused =
         protectedDirectories_ + QStringList{QCoreApplication::applicationDirPath()};
-    if (IsInDirectory(path, refused)) {
-        messages_.Show(this,
-                       QStringLiteral("「%1」には保存できません。\nこのフォルダーには"
-                                      "姓名データベースや判定の文章など、プログラムが使うファイル"
-                                      "があります。別のフォルダーを選んでください。")
-                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                       MsgStyle::Exclamation, kSaveCaption);
+    if (!IsInDirectory(path, refused)) {
+        return false;
+    }
+    messages_.Show(parent,
+                   QStringLiteral("「%1」には保存できません。\nこのフォルダーには"
+                                  "姓名データベースや判定の文章など、プログラムが使うファイル"
+                                  "があります。別のフォルダーを選んでください。")
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                   MsgStyle::Exclamation, kSaveCaption);
+    return true;
+}
+
+bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
+    if (RefuseProgramDirectory(this, path)) {
         return false;
     }
     const std::string text = ToCrLfLineEnds(Text().toStdString());
@@ -172,11 +179,10 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
 bool ReportWindow::SaveAs() {
     const QString start =
         savedPath_.isEmpty() ? QDir(DocumentsFolder()).filePath(fileName_) : savedPath_;
-    QFileDialog dialog(this, kSaveCaption, start, kUtf8Filter + ";;" + kShiftJisFilter);
-    dialog.setObjectName("saveAsDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    SaveAsDialog dialog(this, kSaveCaption, start, kUtf8Filter + ";;" + kShiftJisFilter,
+                        [this](QWidget* asking, const QString& path) {
+                            return RefuseProgramDirectory(asking, path);
+                        });
     dialog.selectNameFilter(savedShiftJis_ ? kShiftJisFilter : kUtf8Filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;

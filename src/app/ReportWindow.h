@@ -35,6 +35,9 @@ protected:
 
 private:
     void BuildMenus();
+    // Shows why, over parent, and returns true when path lies in a directory of the program's
+    // files.
+    bool RefuseProgramDirectory(QWidget* parent, const QString& path);
     // Asks for a file and saves there; false when cancelled or not saved.
     bool SaveAs();
     void Print();

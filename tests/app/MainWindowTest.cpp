@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
-#include <QToolTip>
 #include <memory>
 
 #include "AppTestSupport.h"
@@ -60,6 +59,12 @@ private:
     template <typename T>
     T* Find(const char* name) const {
         return test::Find<T>(window_, name);
+    }
+
+    // The text of the balloon shown below a field, empty when none is shown.
+    static QString BalloonText(const QWidget* field) {
+        const auto* balloon = field->findChild<QLabel*>("balloon", Qt::FindDirectChildrenOnly);
+        return balloon && balloon->isVisible() ? balloon->text() : QString();
     }
 
     void CheckMode(bool newEntry) {
@@ -382,13 +387,11 @@ private slots:
         QFETCH(QString, balloon);
         QVERIFY(Start());
         QVERIFY(QTest::qWaitForWindowActive(window_));
-        QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
         auto* edit = Find<QLineEdit>(field.toLatin1().constData());
         edit->setFocus();
         test::TypeText(edit, typed);
         QCOMPARE(edit->text(), expected);
-        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), balloon);
+        QCOMPARE(BalloonText(edit), balloon);
         QVERIFY(messages_.shown.isEmpty());
     }
 
@@ -406,9 +409,11 @@ private slots:
         commit.setCommitString(QStringLiteral("足立区"));
         QApplication::sendEvent(memo, &commit);
         QCOMPARE(memo->toPlainText(), QString(24, QChar(u'備')) + QStringLiteral("a\n"));
-        QCOMPARE(QToolTip::text(), QStringLiteral("備考は全角２６文字（５２バイト）までです"));
+        QCOMPARE(BalloonText(memo), QStringLiteral("備考は全角２６文字（５２バイト）までです"));
         test::TypeText(memo, QStringLiteral("b"));
         QCOMPARE(memo->toPlainText(), QString(24, QChar(u'備')) + QStringLiteral("a\nb"));
+        // Typing on leaves the balloon up for its few seconds.
+        QCOMPARE(BalloonText(memo), QStringLiteral("備考は全角２６文字（５２バイト）までです"));
         memo->undo();
         memo->undo();
         QCOMPARE(memo->toPlainText(), QString(24, QChar(u'備')) + QStringLiteral("a\n"));

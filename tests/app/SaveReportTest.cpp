@@ -177,6 +177,32 @@ private slots:
                  FileBytes(QStringLiteral(KIROBU_SOURCE_DIR "/data/総格.txt")));
     }
 
+    // In the dialog, a file in the program's directory is refused before any question about
+    // replacing it, and the dialog stays open for another choice.
+    void dialogRefusesTheProgramDirectory() {
+        ReportWindow* report = Divine();
+        QVERIFY(report);
+        const QString nameTxt = program_->filePath("Name.txt");
+        const QByteArray before = FileBytes(nameTxt);
+        const QStringList files = QDir(program_->path()).entryList({"*.txt"}, QDir::Files);
+        bool stayedOpen = false;
+        WhenSaveDialogOpens([&](QFileDialog* dialog) {
+            dialog->selectFile(nameTxt);
+            PressSave(dialog);
+            stayedOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        SaveAsAction(*report)->trigger();
+        QVERIFY(stayedOpen);
+        QCOMPARE(messages_.shown.size(), 1);
+        // The dialog may still show the proposed name while it lists the new folder; either way
+        // the file would land in the program's directory.
+        QVERIFY2(messages_.shown[0].text.contains(QDir::toNativeSeparators(program_->path())),
+                 qPrintable(messages_.shown[0].text));
+        QCOMPARE(QDir(program_->path()).entryList({"*.txt"}, QDir::Files), files);
+        QCOMPARE(FileBytes(nameTxt), before);
+    }
+
     // Closing asks only for a report edited since it opened or was last saved.
     void closeAsksOnlyAfterAnEdit_data() {
         QTest::addColumn<QString>("edit");  // "", "edit", "edit, undo", "edit, save", "save, edit"

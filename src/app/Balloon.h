@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+class QTimer;
+
+namespace kirobu {
+
+// A tooltip-style note below a field that goes away by itself after a few seconds. Unlike a
+// QToolTip it stays while the user goes on typing, so the key that caused it does not hide it.
+class Balloon : public QLabel {
+    Q_OBJECT
+public:
+    // Shows text below the field, in the field's own balloon, made on first use.
+    static void ShowAt(QWidget* field, const QString& text);
+
+private:
+    explicit Balloon(QWidget* field);
+
+    QTimer* timer_;
+};
+
+}  // namespace kirobu
