@@ -22,16 +22,17 @@ namespace {
 
 // Runs answer on the Save As dialog once it is open.
 void WhenSaveDialogOpens(std::function<void(QFileDialog*)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->objectName() == QStringLiteral("saveAsDialog")) {
+            poll->stop();
+            poll->deleteLater();
             answer(dialog);
-        } else {
-            QTimer::singleShot(10, *poll);
         }
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    poll->start();
 }
 
 // Presses Save in the dialog, as the user does once the name is right.
