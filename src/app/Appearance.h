@@ -26,6 +26,10 @@ QFont MakeFont(const QString& family, double pointSize, FontStyle style = {});
 // A colour stored as &H00BBGGRR&.
 QColor ColorFromBgr(std::uint32_t bbggrr);
 
+// Narrows the padding around the titles of a menu bar, so that the main window's four menus fit
+// its fixed width instead of the last one moving behind an overflow button.
+void MakeMenuBarCompact(QWidget* menuBar);
+
 // Window coordinates are given in twips; 15 twips are one logical pixel.
 constexpr int Twips(int twips) {
     return twips / 15;

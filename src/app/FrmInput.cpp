@@ -19,6 +19,7 @@
 #include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
+#include "app/CandidateWindow.h"
 #include "app/Cp932Limit.h"
 #include "app/FrmVer.h"
 #include "app/MessageBoxes.h"
@@ -229,7 +230,9 @@ void FrmInput::BuildMenus() {
     addSeparator("mnuSep3");
     mnueXit = addCommand("mnueXit", "プログラムの終了(&X)", Command::Exit);
 
+    BuildNamingMenu();
     BuildStrokeMenu();
+    MakeMenuBarCompact(menuBar());
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("mnuHelpMenu");
@@ -378,7 +381,11 @@ InputFields FrmInput::Fields() const {
 }
 
 void FrmInput::RunDivination() {
-    const ReportResult report = BuildReport(Fields(), readOnlyDir_);
+    DivineFields(Fields());
+}
+
+void FrmInput::DivineFields(const InputFields& fields) {
+    const ReportResult report = BuildReport(fields, readOnlyDir_);
     if (report.error != InputError::None) {
         ShowInputError(report.error);
         return;
@@ -463,9 +470,13 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmInput::closeEvent(QCloseEvent* event) {
-    // The version dialog belongs to this window; report windows live on.
+    // The version dialog and the candidate window belong to this window; report windows live
+    // on.
     if (frmVer_) {
         frmVer_->close();
+    }
+    if (frmKouho_) {
+        frmKouho_->close();
     }
     event->accept();
 }

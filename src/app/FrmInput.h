@@ -29,6 +29,7 @@ class QShortcut;
 
 namespace kirobu {
 
+class CandidateWindow;
 class FrmList;
 class FrmVer;
 class MessageBoxes;
@@ -74,6 +75,13 @@ public:
     // failed read the message is shown, the fields stay as they were and false is returned.
     bool ShowRecord(std::int16_t n);
 
+    // Divines the fields as 占う does the window's own: the report in a report window, or the
+    // input error's message.
+    void DivineFields(const InputFields& fields);
+    // Starts a new entry holding the fields: new-entry mode, the names, their stroke counts
+    // (a box that differs from the auto-fill keeps the given count, unmarked), sex and age.
+    void EnterNewEntryWith(const InputFields& fields);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +89,9 @@ protected:
 private:
     void BuildControls(QWidget* client);
     void BuildMenus();
+    // The 名付け menu: 名前の候補を探す opens the candidate window.
+    void BuildNamingMenu();
+    void OpenCandidates();
     // The 設定 menu with 表にない文字も画数を補う, checked as the user last left it.
     void BuildStrokeMenu();
     void SetTabOrder();
@@ -173,6 +184,9 @@ private:
     QAction* mnuImportCsv;
     QPointer<FrmVer> frmVer_;
     QPointer<FrmList> frmList_;
+    QAction* mnuNazuke;
+    QAction* mnuKouho;
+    QPointer<CandidateWindow> frmKouho_;
     std::optional<KanjiDictionary> kanji_;  // read at the first fill that needs it
 };
 

@@ -1,0 +1,82 @@
+#include "app/CandidateModel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kirobu {
+
+CandidateModel::CandidateModel(std::shared_ptr<const std::vector<Candidate>> candidates,
+                               QObject* parent)
+    : QAbstractTableModel(parent), candidates_(std::move(candidates)) {}
+
+void CandidateModel::SetRanking(Ranking ranking, std::vector<std::uint32_t> rows) {
+    beginResetModel();
+    ranking_ = std::move(ranking);
+    rows_ = std::move(rows);
+    SortShownRows();
+    endResetModel();
+}
+
+void CandidateModel::SetRows(std::vector<std::uint32_t> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    SortShownRows();
+    endResetModel();
+}
+
+void CandidateModel::Clear() {
+    SetRanking({}, {});
+}
+
+const Candidate& CandidateModel::CandidateAt(int row) const {
+    return (*candidates_)[ranking_.rows[rows_[static_cast<std::size_t>(row)]].candidate];
+}
+
+int CandidateModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int CandidateModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kCandidateColumnCount;
+}
+
+QVariant CandidateModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const auto column = static_cast<CandidateColumn>(index.column());
+    if (role == Qt::DisplayRole) {
+        return QString::fromStdString(
+            CellText(ranking_, *candidates_, rows_[static_cast<std::size_t>(index.row())], column));
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const bool number = column == CandidateColumn::Score || column == CandidateColumn::Strokes;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    return {};
+}
+
+QVariant CandidateModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    const std::string_view title = ColumnTitle(static_cast<CandidateColumn>(section));
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+void CandidateModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kCandidateColumnCount) return;
+    beginResetModel();
+    sortColumn_ = static_cast<CandidateColumn>(column);
+    descending_ = order == Qt::DescendingOrder;
+    SortShownRows();
+    endResetModel();
+}
+
+// Rows arrive in ranking order, which is score descending; any other order is sorted anew.
+void CandidateModel::SortShownRows() {
+    if (sortColumn_ == CandidateColumn::Score && descending_) {
+        std::sort(rows_.begin(), rows_.end());
+        return;
+    }
+    SortRows(rows_, ranking_, *candidates_, sortColumn_, descending_);
+}
+
+}  // namespace kirobu

@@ -1,0 +1,287 @@
+#include "app/CandidateWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "app/AppIcon.h"
+#include "app/Appearance.h"
+#include "app/CandidateModel.h"
+#include "divination/ListItems.h"
+#include "naming/CandidateColumns.h"
+#include "naming/FamilyName.h"
+#include "naming/Ranking.h"
+#include "strokes/FillStrokes.h"
+
+namespace kirobu {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+void AddItems(QComboBox* combo, const ListItems& items) {
+    for (std::string_view item : items) combo->addItem(ToQString(item));
+}
+
+// Widths that fit the widest text of each column.
+void SizeColumns(QTableView* table) {
+    const QFontMetrics metrics(table->font());
+    const char* widest[] = {"-999",     "波留人",   "ちゅうのすけ", "24,24,24",    "24(大吉)",
+                            "24(大吉)", "24(大吉)", "144",          "半凶半吉配列"};
+    for (int column = 0; column < kCandidateColumnCount; ++column) {
+        const int text = metrics.horizontalAdvance(QString::fromUtf8(widest[column]));
+        const int title =
+            metrics.horizontalAdvance(ToQString(ColumnTitle(static_cast<CandidateColumn>(column))));
+        table->horizontalHeader()->resizeSection(column, std::max(text, title) + 24);
+    }
+}
+
+}  // namespace
+
+CandidateWindow::CandidateWindow(std::shared_ptr<const std::vector<Candidate>> candidates,
+                                 CandidateHost host, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), host_(std::move(host)) {
+    setObjectName("frmKouho");
+    setWindowTitle(QStringLiteral("名前の候補"));
+    setWindowIcon(AppIcon());
+    setFont(MakeFont(kPGothicFamily, 9));
+    model_ = new CandidateModel(std::move(candidates), this);
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    BuildControls(client);
+    setCentralWidget(client);
+    resize(Twips(11400), Twips(8400));
+}
+
+void CandidateWindow::BuildControls(QWidget* client) {
+    txtSei = Make<QLineEdit>(client, "txtSei");
+    for (std::size_t i = 0; i < txtS.size(); ++i) {
+        txtS[i] = Make<QLineEdit>(client, "");
+        txtS[i]->setObjectName(QStringLiteral("txtS%1").arg(i + 1));
+        txtS[i]->setMaxLength(2);
+        txtS[i]->setFixedWidth(Twips(450));
+    }
+    cboSex = Make<QComboBox>(client, "cboSex");
+    AddItems(cboSex, kSexItems);
+    cboAge = Make<QComboBox>(client, "cboAge");
+    AddItems(cboAge, kAgeItems);
+    txtYomi = Make<QLineEdit>(client, "txtYomi");
+    txtYomi->setPlaceholderText(QStringLiteral("はると、はる＊ など"));
+    txtMoji = Make<QLineEdit>(client, "txtMoji");
+    cboLength = Make<QComboBox>(client, "cboLength");
+    cboLength->addItems({QStringLiteral("すべて"), QStringLiteral("1文字"), QStringLiteral("2文字"),
+                         QStringLiteral("3文字")});
+    chkKyo = Make<QCheckBox>(client, "chkKyo");
+    chkKyo->setText(QStringLiteral("凶数を避ける(&V)"));
+
+    tblKouho = Make<QTableView>(client, "tblKouho");
+    tblKouho->setModel(model_);
+    tblKouho->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblKouho->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblKouho->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblKouho->setWordWrap(false);
+    tblKouho->verticalHeader()->hide();
+    tblKouho->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblKouho->verticalHeader()->setDefaultSectionSize(tblKouho->fontMetrics().height() + 6);
+    tblKouho->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tblKouho->horizontalHeader()->setStretchLastSection(true);
+    tblKouho->setSortingEnabled(true);
+    tblKouho->sortByColumn(static_cast<int>(CandidateColumn::Score), Qt::DescendingOrder);
+    SizeColumns(tblKouho);
+    tblKouho->installEventFilter(this);
+
+    lblCount = Make<QLabel>(client, "lblCount");
+    cmdUranau = Make<QPushButton>(client, "cmdUranau");
+    cmdUranau->setText(QStringLiteral("占う(&U)"));
+    cmdShinki = Make<QPushButton>(client, "cmdShinki");
+    cmdShinki->setText(QStringLiteral("新規データとして入力(&I)"));
+    auto* cmdClose = Make<QPushButton>(client, "cmdClose");
+    cmdClose->setText(QStringLiteral("閉じる(&X)"));
+
+    auto* family = new QHBoxLayout;
+    family->addWidget(MakeLabel(QStringLiteral("姓(&E)"), txtSei, client));
+    family->addWidget(txtSei);
+    family->addWidget(MakeLabel(QStringLiteral("画数(&K)"), txtS[0], client));
+    for (QLineEdit* box : txtS) family->addWidget(box);
+    family->addWidget(MakeLabel(QStringLiteral("性別(&O)"), cboSex, client));
+    family->addWidget(cboSex);
+    family->addWidget(MakeLabel(QStringLiteral("年齢(&A)"), cboAge, client));
+    family->addWidget(cboAge);
+    family->addStretch();
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(MakeLabel(QStringLiteral("読み(&R)"), txtYomi, client));
+    filters->addWidget(txtYomi);
+    filters->addWidget(MakeLabel(QStringLiteral("含む文字(&C)"), txtMoji, client));
+    filters->addWidget(txtMoji);
+    filters->addWidget(MakeLabel(QStringLiteral("文字数(&L)"), cboLength, client));
+    filters->addWidget(cboLength);
+    filters->addWidget(chkKyo);
+    filters->addStretch();
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(lblCount, 1);
+    commands->addWidget(cmdUranau);
+    commands->addWidget(cmdShinki);
+    commands->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(client);
+    layout->addLayout(family);
+    layout->addLayout(filters);
+    layout->addWidget(tblKouho, 1);
+    layout->addLayout(commands);
+
+    // The family name fills its stroke boxes as the main window's new-entry mode does.
+    connect(txtSei, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const std::string sei = text.toStdString();
+        const StrokeBoxTexts filled =
+            FillStrokes(sei,
+                        {txtS[0]->text().toStdString(), txtS[1]->text().toStdString(),
+                         txtS[2]->text().toStdString()},
+                        host_.beyondTable ? host_.beyondTable(sei) : nullptr);
+        for (std::size_t i = 0; i < txtS.size(); ++i) {
+            txtS[i]->setText(QString::fromStdString(filled[i]));
+        }
+        Rerank();
+    });
+    for (QLineEdit* box : txtS)
+        connect(box, &QLineEdit::textEdited, this, &CandidateWindow::Rerank);
+    connect(cboAge, &QComboBox::currentIndexChanged, this, &CandidateWindow::Rerank);
+    connect(cboSex, &QComboBox::currentIndexChanged, this, &CandidateWindow::Refilter);
+    connect(txtYomi, &QLineEdit::textChanged, this, &CandidateWindow::Refilter);
+    connect(txtMoji, &QLineEdit::textChanged, this, &CandidateWindow::Refilter);
+    connect(cboLength, &QComboBox::currentIndexChanged, this, &CandidateWindow::Refilter);
+    connect(chkKyo, &QCheckBox::toggled, this, &CandidateWindow::Refilter);
+    connect(tblKouho, &QTableView::doubleClicked, this, &CandidateWindow::DivineCurrentRow);
+    connect(tblKouho->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CandidateWindow::UpdateButtons);
+    connect(model_, &QAbstractItemModel::modelReset, this, &CandidateWindow::UpdateButtons);
+    connect(cmdUranau, &QPushButton::clicked, this, &CandidateWindow::DivineCurrentRow);
+    connect(cmdShinki, &QPushButton::clicked, this, &CandidateWindow::EnterCurrentRow);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    UpdateButtons();
+}
+
+void CandidateWindow::TakeFields(const InputFields& fields) {
+    const QSignalBlocker blockAge(cboAge);
+    const QSignalBlocker blockSex(cboSex);
+    txtSei->setText(QString::fromStdString(fields.sei));
+    for (std::size_t i = 0; i < txtS.size(); ++i) {
+        txtS[i]->setText(QString::fromStdString(fields.strokes[i]));
+    }
+    cboSex->setCurrentIndex(fields.sexIndex == 0 || fields.sexIndex == 1 ? fields.sexIndex : -1);
+    cboAge->setCurrentIndex(fields.ageIndex == 0 || fields.ageIndex == 1 ? fields.ageIndex : -1);
+    Rerank();
+}
+
+void CandidateWindow::Rerank() {
+    const CheckResult family =
+        CheckFamilyName({txtSei->text().toStdString(),
+                         {txtS[0]->text().toStdString(), txtS[1]->text().toStdString(),
+                          txtS[2]->text().toStdString()},
+                         cboAge->currentIndex()});
+    rankingValid_ = family.error == InputError::None;
+    if (!rankingValid_) {
+        model_->Clear();
+        ShowCount(ToQString(InputErrorMessage(family.error)));
+        return;
+    }
+    Ranking ranking = RankCandidates(model_->Candidates(), family.values);
+    model_->SetRanking(std::move(ranking), {});
+    Refilter();
+}
+
+void CandidateWindow::Refilter() {
+    if (!rankingValid_) return;
+    const std::optional<ReadingPattern> reading =
+        ParseReadingPattern(txtYomi->text().toStdString());
+    if (!reading) {
+        model_->SetRows({});
+        ShowCount(ToQString(kReadingPatternMessage));
+        return;
+    }
+    CandidateFilter filter;
+    filter.reading = *reading;
+    filter.contains = txtMoji->text().toStdString();
+    filter.length = cboLength->currentIndex() > 0 ? cboLength->currentIndex() : 0;
+    if (cboSex->currentIndex() == 0) filter.sex = Sex::Male;
+    if (cboSex->currentIndex() == 1) filter.sex = Sex::Female;
+    filter.avoidKyo = chkKyo->isChecked();
+    model_->SetRows(FilterRanking(model_->CurrentRanking(), model_->Candidates(), filter));
+    // The best match is the current row, so Enter opens its report at once.
+    if (model_->rowCount() > 0) tblKouho->setCurrentIndex(model_->index(0, 0));
+    ShowCount();
+}
+
+void CandidateWindow::ShowCount(const QString& problem) {
+    lblCount->setText(problem.isEmpty() ? QStringLiteral("%1 件").arg(model_->rowCount())
+                                        : problem);
+}
+
+void CandidateWindow::UpdateButtons() {
+    const bool row = tblKouho->currentIndex().isValid();
+    cmdUranau->setEnabled(row);
+    cmdShinki->setEnabled(row);
+}
+
+std::optional<InputFields> CandidateWindow::CurrentRowFields() const {
+    const QModelIndex current = tblKouho->currentIndex();
+    if (!current.isValid()) return std::nullopt;
+    const Candidate& candidate = model_->CandidateAt(current.row());
+    InputFields fields;
+    fields.sei = txtSei->text().toStdString();
+    fields.mei = candidate.name;
+    for (std::size_t i = 0; i < 3; ++i) {
+        fields.strokes[i] = txtS[i]->text().toStdString();
+        const std::int16_t count = candidate.strokes[i];
+        fields.strokes[i + 3] = count > 0 ? std::to_string(count) : std::string();
+    }
+    fields.sexIndex = cboSex->currentIndex();
+    fields.ageIndex = cboAge->currentIndex();
+    return fields;
+}
+
+void CandidateWindow::DivineCurrentRow() {
+    if (const auto fields = CurrentRowFields(); fields && host_.divine) host_.divine(*fields);
+}
+
+void CandidateWindow::EnterCurrentRow() {
+    if (const auto fields = CurrentRowFields(); fields && host_.enterNew) host_.enterNew(*fields);
+}
+
+bool CandidateWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a row opens its report; the view itself leaves Enter to its parent.
+    if (watched == tblKouho && event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            DivineCurrentRow();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kirobu

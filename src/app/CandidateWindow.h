@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "divination/CheckInput.h"
+#include "naming/Candidate.h"
+#include "strokes/KanjiDictionary.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace kirobu {
+
+class CandidateModel;
+
+// What the candidate window needs of the main window.
+struct CandidateHost {
+    // What the stroke fill consults beyond the table for a name (nullptr: the table alone).
+    std::function<const KanjiDictionary*(std::string_view)> beyondTable;
+    // Divines the fields as 占う does: a report window, or the input error's message.
+    std::function<void(const InputFields&)> divine;
+    // Puts the fields into the main window's new-entry mode.
+    std::function<void(const InputFields&)> enterNew;
+};
+
+// 名前の候補: the given-name candidates for a family name, ranked by the divination engine,
+// filtered as the user types, each openable as a full report or as a new entry.
+class CandidateWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    CandidateWindow(std::shared_ptr<const std::vector<Candidate>> candidates, CandidateHost host,
+                    QWidget* parent);
+
+    // Takes the family name, its three stroke boxes, the sex and the age class as the main
+    // window has them, and ranks anew.
+    void TakeFields(const InputFields& fields);
+
+    // The fields of the current row's name with the window's family name, sex and age class;
+    // the given name's stroke boxes hold its counts, empty for an absent character.
+    std::optional<InputFields> CurrentRowFields() const;
+
+    QLineEdit* txtSei;
+    std::array<QLineEdit*, 3> txtS;
+    QComboBox* cboSex;
+    QComboBox* cboAge;
+    QLineEdit* txtYomi;
+    QLineEdit* txtMoji;
+    QComboBox* cboLength;
+    QCheckBox* chkKyo;
+    QTableView* tblKouho;
+    QLabel* lblCount;
+    QPushButton* cmdUranau;
+    QPushButton* cmdShinki;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls(QWidget* client);
+    // Judges every candidate for the family name and age class, then filters.
+    void Rerank();
+    // Filters the current ranking again (reading, characters, length, sex, 凶数を避ける).
+    void Refilter();
+    void ShowCount(const QString& problem = {});
+    void UpdateButtons();
+    void DivineCurrentRow();
+    void EnterCurrentRow();
+
+    CandidateModel* model_;
+    CandidateHost host_;
+    bool rankingValid_ = false;
+};
+
+}  // namespace kirobu

@@ -1,0 +1,287 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/Appearance.h"
+#include "app/CandidateWindow.h"
+#include "app/FrmInput.h"
+#include "app/ReportWindow.h"
+#include "naming/CandidateList.h"
+#include "naming/KanaFold.h"
+#include "report/BuildReport.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+namespace {
+
+Candidate Make(const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
+               std::uint8_t sexes) {
+    return {name, reading, FoldToHiragana(reading), strokes, sexes};
+}
+
+// A candidate file of a few names: はると in kanji and katakana, for 男, 女 or both.
+std::string FixtureFile() {
+    std::vector<Candidate> candidates = {
+        Make("春人", "はると", {9, 2, 0}, BothBits),
+        Make("治門", "はると", {8, 8, 0}, MaleBit),
+        Make("ハルト", "ハルト", {2, 2, 2}, MaleBit),
+        Make("陽翔", "はると", {12, 12, 0}, FemaleBit),
+        Make("翔", "しょう", {12, 0, 0}, MaleBit),
+        Make("春子", "はるこ", {9, 3, 0}, FemaleBit),
+        Make("大翔", "ひろと", {3, 12, 0}, BothBits),
+        Make("髙志", "たかし", {10, 7, 0}, MaleBit),
+    };
+    std::sort(candidates.begin(), candidates.end(), NameOrderLess);
+    return FormatCandidateFile(candidates);
+}
+
+QString Lf(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+class CandidateWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingMessages messages_;
+    QPointer<FrmInput> window_;
+
+    void FillYamada(int sexIndex) {
+        window_->txtSei->setText(QStringLiteral("山田"));
+        window_->txtS1->setText(QStringLiteral("3"));
+        window_->txtS2->setText(QStringLiteral("5"));
+        window_->cboSex->setCurrentIndex(sexIndex);
+        window_->cboAge->setCurrentIndex(0);
+    }
+
+    CandidateWindow* Open() {
+        window_->findChild<QAction*>("mnuKouho")->trigger();
+        auto* kouho = window_->findChild<CandidateWindow*>("frmKouho");
+        return kouho && kouho->isVisible() ? kouho : nullptr;
+    }
+
+    static QStringList Column(const CandidateWindow* kouho, int column) {
+        QStringList cells;
+        const QAbstractItemModel* model = kouho->tblKouho->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            cells.append(model->index(row, column).data().toString());
+        }
+        return cells;
+    }
+
+    static QList<ReportWindow*> Reports() {
+        QList<ReportWindow*> reports;
+        for (QWidget* widget : test::OpenWindows("reportWindow")) {
+            reports.append(qobject_cast<ReportWindow*>(widget));
+        }
+        return reports;
+    }
+
+    InputFields Person(const char* mei, std::array<const char*, 3> meiStrokes, int sexIndex) {
+        return {
+            "山田", mei, {"3", "5", "", meiStrokes[0], meiStrokes[1], meiStrokes[2]}, sexIndex, 0};
+    }
+
+private slots:
+    // The fonts the program maps its font names to, as main() installs them.
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        test::CopyReadingFiles(dir_->path());
+        QFile file(dir_->filePath(QStringLiteral("Candidates.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(FixtureFile()));
+        file.close();
+        messages_.shown.clear();
+        window_ =
+            new FrmInput(InOneDirectory(test::DirWithSlash(dir_->path())), QString(), messages_);
+        window_->Load(0);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+
+    void cleanup() { test::DeleteAllWindows(); }
+
+    void menuStandsBetweenTheCommandAndHelpMenusInBothModes() {
+        QStringList titles;
+        for (QAction* menu : window_->menuBar()->actions()) titles.append(menu->text());
+        QCOMPARE(titles.indexOf(QStringLiteral("名付け(&N)")), 1);
+        QCOMPARE(titles.last(), QStringLiteral("ヘルプ(&H)"));
+        auto* kouho = window_->findChild<QAction*>("mnuKouho");
+        QCOMPARE(kouho->text(), QStringLiteral("名前の候補を探す(&S)..."));
+        // Every title fits the fixed window: none is moved behind an overflow button.
+        for (QAction* menu : window_->menuBar()->actions()) {
+            QVERIFY2(window_->menuBar()->actionGeometry(menu).right() < window_->menuBar()->width(),
+                     qPrintable(menu->text()));
+        }
+        QVERIFY(kouho->isEnabled());
+        window_->RunCommand(Command::NewEntry);
+        QVERIFY(kouho->isEnabled());
+    }
+
+    void takesTheMainWindowsFamilyNameAndRanksByScore() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        QCOMPARE(kouho->windowTitle(), QStringLiteral("名前の候補"));
+        QCOMPARE(kouho->txtSei->text(), QStringLiteral("山田"));
+        QCOMPARE(kouho->txtS[1]->text(), QStringLiteral("5"));
+        QCOMPARE(kouho->cboSex->currentText(), QStringLiteral("男"));
+        // The candidates for 男 (m or g), best first, with the report's cells.
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "髙志", "翔", "ハルト", "春人"}));
+        QCOMPARE(Column(kouho, 0).first(), QStringLiteral("22"));
+        const QAbstractItemModel* model = kouho->tblKouho->model();
+        QStringList first;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            first.append(model->headerData(column, Qt::Horizontal).toString() + "=" +
+                         model->index(0, column).data().toString());
+        }
+        QCOMPARE(first,
+                 QStringList({"点数=22", "名=治門", "読み=はると", "画数=8,8", "人格=13(中吉)",
+                              "地格=16(大吉)", "外格=11(中吉)", "総格=24(中吉)", "陰陽=吉配列"}));
+        QCOMPARE(kouho->lblCount->text(), QStringLiteral("6 件"));
+    }
+
+    void filtersByReadingAsTheUserTypes() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        kouho->txtYomi->setFocus();
+        test::TypeText(kouho->txtYomi, QStringLiteral("はると"));
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "ハルト", "春人"}));
+        QCOMPARE(kouho->lblCount->text(), QStringLiteral("3 件"));
+        kouho->txtYomi->setText(QStringLiteral("ハル＊"));
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "ハルト", "春人"}));
+        kouho->txtYomi->setText(QStringLiteral("haru"));
+        QCOMPARE(kouho->tblKouho->model()->rowCount(), 0);
+        QCOMPARE(
+            kouho->lblCount->text(),
+            QStringLiteral("読みはひらがなかカタカナで入力してください（前方一致は末尾に＊）"));
+        kouho->txtYomi->clear();
+
+        kouho->cboSex->setCurrentIndex(1);
+        QCOMPARE(Column(kouho, 1), QStringList({"大翔", "陽翔", "春人", "春子"}));
+        kouho->txtMoji->setText(QStringLiteral("翔"));
+        QCOMPARE(Column(kouho, 1), QStringList({"大翔", "陽翔"}));
+        kouho->txtMoji->clear();
+        kouho->cboLength->setCurrentIndex(2);  // 2文字
+        kouho->chkKyo->setChecked(true);
+        QCOMPARE(Column(kouho, 1), QStringList({"大翔", "陽翔"}));
+
+        // A refused family name empties the list and says why.
+        kouho->txtS[0]->clear();
+        QTest::keyClicks(kouho->txtS[0], "25");
+        QCOMPARE(kouho->tblKouho->model()->rowCount(), 0);
+        QCOMPARE(kouho->lblCount->text(), QStringLiteral("画数の入力が正しくありません"));
+    }
+
+    void typingTheFamilyNameFillsItsStrokes() {
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        QCOMPARE(kouho->lblCount->text(), QStringLiteral("姓名の入力が正しくありません"));
+        kouho->cboAge->setCurrentIndex(0);
+        kouho->txtSei->setFocus();
+        test::TypeText(kouho->txtSei, QStringLiteral("髙田"));  // 髙 beyond the table
+        QCOMPARE(kouho->txtS[0]->text(), QStringLiteral("10"));
+        QCOMPARE(kouho->txtS[1]->text(), QStringLiteral("5"));
+        QCOMPARE(kouho->lblCount->text(), QStringLiteral("8 件"));  // no sex chosen: all
+    }
+
+    void sortsByAnyColumn() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        QHeaderView* header = kouho->tblKouho->horizontalHeader();
+        kouho->tblKouho->sortByColumn(7, Qt::AscendingOrder);  // 総格
+        const QStringList soukaku = Column(kouho, 7);
+        QStringList sorted = soukaku;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(soukaku, sorted);
+        QCOMPARE(header->sortIndicatorSection(), 7);
+        kouho->tblKouho->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "髙志", "翔", "ハルト", "春人"}));
+    }
+
+    void enterOnARowOpensItsReportAsDivinationWould() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        kouho->txtYomi->setText(QStringLiteral("はると"));
+        kouho->tblKouho->setFocus();
+        kouho->tblKouho->setCurrentIndex(kouho->tblKouho->model()->index(2, 0));  // 春人
+        QTest::keyClick(kouho->tblKouho, Qt::Key_Return);
+        QList<ReportWindow*> reports = Reports();
+        QCOMPARE(reports.size(), 1);
+        const ReportResult expected =
+            BuildReport(Person("春人", {"9", "2", ""}, 0), test::DirWithSlash(dir_->path()));
+        QCOMPARE(reports[0]->Text(), Lf(QString::fromStdString(expected.text)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(expected.text));
+
+        // A double click does the same for another row.
+        const QRect cell = kouho->tblKouho->visualRect(kouho->tblKouho->model()->index(0, 1));
+        QTest::mouseClick(kouho->tblKouho->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(kouho->tblKouho->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(Reports().size(), 2);
+
+        // Without a sex the report is refused with the main window's message.
+        kouho->cboSex->setCurrentIndex(-1);
+        kouho->cmdUranau->click();
+        QCOMPARE(Reports().size(), 2);
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.shown[0].text, QStringLiteral("性別の入力が正しくありません"));
+    }
+
+    void aRowBecomesANewEntryInTheMainWindow() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        kouho->txtYomi->setText(QStringLiteral("はると"));
+        kouho->txtS[1]->selectAll();
+        QTest::keyClicks(kouho->txtS[1], "6");  // a count the user gave otherwise
+        kouho->tblKouho->setCurrentIndex(kouho->tblKouho->model()->index(0, 0));
+        const QString name = kouho->tblKouho->model()->index(0, 1).data().toString();
+        kouho->cmdShinki->click();
+        QVERIFY(window_->IsNewEntry());
+        QCOMPARE(window_->txtSei->text(), QStringLiteral("山田"));
+        QCOMPARE(window_->txtMei->text(), name);
+        const InputFields fields = window_->Fields();
+        QCOMPARE(fields.strokes[0], std::string("3"));
+        QCOMPARE(fields.strokes[1], std::string("6"));
+        QCOMPARE(fields.sexIndex, 0);
+        QCOMPARE(fields.ageIndex, 0);
+        const std::optional<InputFields> row = kouho->CurrentRowFields();
+        QVERIFY(row);
+        QCOMPARE(fields.strokes, row->strokes);
+        QVERIFY(window_->txtS2->toolTip().isEmpty());
+    }
+
+    void aMissingCandidateFileIsReportedAndOpensNothing() {
+        QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("Candidates.txt"))));
+        window_->findChild<QAction*>("mnuKouho")->trigger();
+        QVERIFY(!window_->findChild<CandidateWindow*>("frmKouho"));
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.shown[0].caption, QStringLiteral("名前の候補"));
+        QVERIFY(messages_.shown[0].text.startsWith(
+            QStringLiteral("名前の候補のファイルを読み込めませんでした。")));
+    }
+};
+
+QTEST_MAIN(CandidateWindowTest)
+#include "CandidateWindowTest.moc"
