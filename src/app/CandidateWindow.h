@@ -47,19 +47,6 @@ public:
     // the given name's stroke boxes hold its counts, empty for an absent character.
     std::optional<InputFields> CurrentRowFields() const;
 
-    QLineEdit* txtSei;
-    std::array<QLineEdit*, 3> txtS;
-    QComboBox* cboSex;
-    QComboBox* cboAge;
-    QLineEdit* txtYomi;
-    QLineEdit* txtMoji;
-    QComboBox* cboLength;
-    QCheckBox* chkKyo;
-    QTableView* tblKouho;
-    QLabel* lblCount;
-    QPushButton* cmdUranau;
-    QPushButton* cmdShinki;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,6 +60,20 @@ private:
     void UpdateButtons();
     void DivineCurrentRow();
     void EnterCurrentRow();
+
+    // The controls, named as their objectNames (txtS1..txtS3 for txtS).
+    QLineEdit* txtSei;
+    std::array<QLineEdit*, 3> txtS;
+    QComboBox* cboSex;
+    QComboBox* cboAge;
+    QLineEdit* txtYomi;
+    QLineEdit* txtMoji;
+    QComboBox* cboLength;
+    QCheckBox* chkKyo;
+    QTableView* tblKouho;
+    QLabel* lblCount;
+    QPushButton* cmdUranau;
+    QPushButton* cmdShinki;
 
     CandidateModel* model_;
     CandidateHost host_;

@@ -47,6 +47,12 @@ std::string FixtureFile() {
     return FormatCandidateFile(candidates);
 }
 
+// A control of a window by its objectName.
+template <typename Widget>
+Widget* Child(const QWidget* window, const char* name) {
+    return window->findChild<Widget*>(QString::fromLatin1(name));
+}
+
 QString Lf(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -61,12 +67,18 @@ private:
     RecordingMessages messages_;
     QPointer<FrmInput> window_;
 
+    // A control of the main window (not of the candidate window, which is its child).
+    template <typename Widget>
+    Widget* Main(const char* name) const {
+        return window_->centralWidget()->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
     void FillYamada(int sexIndex) {
-        window_->txtSei->setText(QStringLiteral("山田"));
-        window_->txtS1->setText(QStringLiteral("3"));
-        window_->txtS2->setText(QStringLiteral("5"));
-        window_->cboSex->setCurrentIndex(sexIndex);
-        window_->cboAge->setCurrentIndex(0);
+        Main<QLineEdit>("txtSei")->setText(QStringLiteral("山田"));
+        Main<QLineEdit>("txtS1")->setText(QStringLiteral("3"));
+        Main<QLineEdit>("txtS2")->setText(QStringLiteral("5"));
+        Main<QComboBox>("cboSex")->setCurrentIndex(sexIndex);
+        Main<QComboBox>("cboAge")->setCurrentIndex(0);
     }
 
     CandidateWindow* Open() {
@@ -77,7 +89,7 @@ private:
 
     static QStringList Column(const CandidateWindow* kouho, int column) {
         QStringList cells;
-        const QAbstractItemModel* model = kouho->tblKouho->model();
+        const QAbstractItemModel* model = Child<QTableView>(kouho, "tblKouho")->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             cells.append(model->index(row, column).data().toString());
         }
@@ -140,13 +152,13 @@ private slots:
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
         QCOMPARE(kouho->windowTitle(), QStringLiteral("名前の候補"));
-        QCOMPARE(kouho->txtSei->text(), QStringLiteral("山田"));
-        QCOMPARE(kouho->txtS[1]->text(), QStringLiteral("5"));
-        QCOMPARE(kouho->cboSex->currentText(), QStringLiteral("男"));
+        QCOMPARE(Child<QLineEdit>(kouho, "txtSei")->text(), QStringLiteral("山田"));
+        QCOMPARE(Child<QLineEdit>(kouho, "txtS2")->text(), QStringLiteral("5"));
+        QCOMPARE(Child<QComboBox>(kouho, "cboSex")->currentText(), QStringLiteral("男"));
         // The candidates for 男 (m or g), best first, with the report's cells.
         QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "髙志", "翔", "ハルト", "春人"}));
         QCOMPARE(Column(kouho, 0).first(), QStringLiteral("22"));
-        const QAbstractItemModel* model = kouho->tblKouho->model();
+        const QAbstractItemModel* model = Child<QTableView>(kouho, "tblKouho")->model();
         QStringList first;
         for (int column = 0; column < model->columnCount(); ++column) {
             first.append(model->headerData(column, Qt::Horizontal).toString() + "=" +
@@ -155,67 +167,71 @@ private slots:
         QCOMPARE(first,
                  QStringList({"点数=22", "名=治門", "読み=はると", "画数=8,8", "人格=13(中吉)",
                               "地格=16(大吉)", "外格=11(中吉)", "総格=24(中吉)", "陰陽=吉配列"}));
-        QCOMPARE(kouho->lblCount->text(), QStringLiteral("6 件"));
+        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(), QStringLiteral("6 件"));
     }
 
     void filtersByReadingAsTheUserTypes() {
         FillYamada(0);
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
-        kouho->txtYomi->setFocus();
-        test::TypeText(kouho->txtYomi, QStringLiteral("はると"));
+        Child<QLineEdit>(kouho, "txtYomi")->setFocus();
+        test::TypeText(Child<QLineEdit>(kouho, "txtYomi"), QStringLiteral("はると"));
         QCOMPARE(Column(kouho, 1), QStringList({"治門", "ハルト", "春人"}));
-        QCOMPARE(kouho->lblCount->text(), QStringLiteral("3 件"));
-        kouho->txtYomi->setText(QStringLiteral("ハル＊"));
+        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(), QStringLiteral("3 件"));
+        Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("ハル＊"));
         QCOMPARE(Column(kouho, 1), QStringList({"治門", "ハルト", "春人"}));
-        kouho->txtYomi->setText(QStringLiteral("haru"));
-        QCOMPARE(kouho->tblKouho->model()->rowCount(), 0);
+        Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("haru"));
+        QCOMPARE(Child<QTableView>(kouho, "tblKouho")->model()->rowCount(), 0);
         QCOMPARE(
-            kouho->lblCount->text(),
+            Child<QLabel>(kouho, "lblCount")->text(),
             QStringLiteral("読みはひらがなかカタカナで入力してください（前方一致は末尾に＊）"));
-        kouho->txtYomi->clear();
+        Child<QLineEdit>(kouho, "txtYomi")->clear();
 
-        kouho->cboSex->setCurrentIndex(1);
+        Child<QComboBox>(kouho, "cboSex")->setCurrentIndex(1);
         QCOMPARE(Column(kouho, 1), QStringList({"大翔", "陽翔", "春人", "春子"}));
-        kouho->txtMoji->setText(QStringLiteral("翔"));
+        Child<QLineEdit>(kouho, "txtMoji")->setText(QStringLiteral("翔"));
         QCOMPARE(Column(kouho, 1), QStringList({"大翔", "陽翔"}));
-        kouho->txtMoji->clear();
-        kouho->cboLength->setCurrentIndex(2);  // 2文字
-        kouho->chkKyo->setChecked(true);
+        Child<QLineEdit>(kouho, "txtMoji")->clear();
+        Child<QComboBox>(kouho, "cboLength")->setCurrentIndex(2);  // 2文字
+        Child<QCheckBox>(kouho, "chkKyo")->setChecked(true);
         QCOMPARE(Column(kouho, 1), QStringList({"大翔", "陽翔"}));
 
         // A refused family name empties the list and says why.
-        kouho->txtS[0]->clear();
-        QTest::keyClicks(kouho->txtS[0], "25");
-        QCOMPARE(kouho->tblKouho->model()->rowCount(), 0);
-        QCOMPARE(kouho->lblCount->text(), QStringLiteral("画数の入力が正しくありません"));
+        Child<QLineEdit>(kouho, "txtS1")->clear();
+        QTest::keyClicks(Child<QLineEdit>(kouho, "txtS1"), "25");
+        QCOMPARE(Child<QTableView>(kouho, "tblKouho")->model()->rowCount(), 0);
+        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(),
+                 QStringLiteral("画数の入力が正しくありません"));
     }
 
     void typingTheFamilyNameFillsItsStrokes() {
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
-        QCOMPARE(kouho->lblCount->text(), QStringLiteral("姓名の入力が正しくありません"));
-        kouho->cboAge->setCurrentIndex(0);
-        kouho->txtSei->setFocus();
-        test::TypeText(kouho->txtSei, QStringLiteral("髙田"));  // 髙 beyond the table
-        QCOMPARE(kouho->txtS[0]->text(), QStringLiteral("10"));
-        QCOMPARE(kouho->txtS[1]->text(), QStringLiteral("5"));
-        QCOMPARE(kouho->lblCount->text(), QStringLiteral("8 件"));  // no sex chosen: all
+        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(),
+                 QStringLiteral("姓名の入力が正しくありません"));
+        Child<QComboBox>(kouho, "cboAge")->setCurrentIndex(0);
+        Child<QLineEdit>(kouho, "txtSei")->setFocus();
+        test::TypeText(Child<QLineEdit>(kouho, "txtSei"),
+                       QStringLiteral("髙田"));  // 髙 beyond the table
+        QCOMPARE(Child<QLineEdit>(kouho, "txtS1")->text(), QStringLiteral("10"));
+        QCOMPARE(Child<QLineEdit>(kouho, "txtS2")->text(), QStringLiteral("5"));
+        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(),
+                 QStringLiteral("8 件"));  // no sex chosen: all
     }
 
     void sortsByAnyColumn() {
         FillYamada(0);
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
-        QHeaderView* header = kouho->tblKouho->horizontalHeader();
-        kouho->tblKouho->sortByColumn(7, Qt::AscendingOrder);  // 総格
+        QHeaderView* header = Child<QTableView>(kouho, "tblKouho")->horizontalHeader();
+        Child<QTableView>(kouho, "tblKouho")->sortByColumn(7, Qt::AscendingOrder);  // 総格
         const QStringList soukaku = Column(kouho, 7);
         QStringList sorted = soukaku;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         QCOMPARE(soukaku, sorted);
         QCOMPARE(header->sortIndicatorSection(), 7);
-        kouho->tblKouho->sortByColumn(0, Qt::DescendingOrder);
+        Child<QTableView>(kouho, "tblKouho")->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "髙志", "翔", "ハルト", "春人"}));
     }
 
@@ -223,10 +239,11 @@ private slots:
         FillYamada(0);
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
-        kouho->txtYomi->setText(QStringLiteral("はると"));
-        kouho->tblKouho->setFocus();
-        kouho->tblKouho->setCurrentIndex(kouho->tblKouho->model()->index(2, 0));  // 春人
-        QTest::keyClick(kouho->tblKouho, Qt::Key_Return);
+        Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("はると"));
+        Child<QTableView>(kouho, "tblKouho")->setFocus();
+        Child<QTableView>(kouho, "tblKouho")
+            ->setCurrentIndex(Child<QTableView>(kouho, "tblKouho")->model()->index(2, 0));  // 春人
+        QTest::keyClick(Child<QTableView>(kouho, "tblKouho"), Qt::Key_Return);
         QList<ReportWindow*> reports = Reports();
         QCOMPARE(reports.size(), 1);
         const ReportResult expected =
@@ -235,14 +252,18 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(expected.text));
 
         // A double click does the same for another row.
-        const QRect cell = kouho->tblKouho->visualRect(kouho->tblKouho->model()->index(0, 1));
-        QTest::mouseClick(kouho->tblKouho->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(kouho->tblKouho->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell =
+            Child<QTableView>(kouho, "tblKouho")
+                ->visualRect(Child<QTableView>(kouho, "tblKouho")->model()->index(0, 1));
+        QTest::mouseClick(Child<QTableView>(kouho, "tblKouho")->viewport(), Qt::LeftButton, {},
+                          cell.center());
+        QTest::mouseDClick(Child<QTableView>(kouho, "tblKouho")->viewport(), Qt::LeftButton, {},
+                           cell.center());
         QCOMPARE(Reports().size(), 2);
 
         // Without a sex the report is refused with the main window's message.
-        kouho->cboSex->setCurrentIndex(-1);
-        kouho->cmdUranau->click();
+        Child<QComboBox>(kouho, "cboSex")->setCurrentIndex(-1);
+        Child<QPushButton>(kouho, "cmdUranau")->click();
         QCOMPARE(Reports().size(), 2);
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.shown[0].text, QStringLiteral("性別の入力が正しくありません"));
@@ -252,15 +273,17 @@ private slots:
         FillYamada(0);
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
-        kouho->txtYomi->setText(QStringLiteral("はると"));
-        kouho->txtS[1]->selectAll();
-        QTest::keyClicks(kouho->txtS[1], "6");  // a count the user gave otherwise
-        kouho->tblKouho->setCurrentIndex(kouho->tblKouho->model()->index(0, 0));
-        const QString name = kouho->tblKouho->model()->index(0, 1).data().toString();
-        kouho->cmdShinki->click();
+        Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("はると"));
+        Child<QLineEdit>(kouho, "txtS2")->selectAll();
+        QTest::keyClicks(Child<QLineEdit>(kouho, "txtS2"), "6");  // a count the user gave otherwise
+        Child<QTableView>(kouho, "tblKouho")
+            ->setCurrentIndex(Child<QTableView>(kouho, "tblKouho")->model()->index(0, 0));
+        const QString name =
+            Child<QTableView>(kouho, "tblKouho")->model()->index(0, 1).data().toString();
+        Child<QPushButton>(kouho, "cmdShinki")->click();
         QVERIFY(window_->IsNewEntry());
-        QCOMPARE(window_->txtSei->text(), QStringLiteral("山田"));
-        QCOMPARE(window_->txtMei->text(), name);
+        QCOMPARE(Main<QLineEdit>("txtSei")->text(), QStringLiteral("山田"));
+        QCOMPARE(Main<QLineEdit>("txtMei")->text(), name);
         const InputFields fields = window_->Fields();
         QCOMPARE(fields.strokes[0], std::string("3"));
         QCOMPARE(fields.strokes[1], std::string("6"));
@@ -269,7 +292,7 @@ private slots:
         const std::optional<InputFields> row = kouho->CurrentRowFields();
         QVERIFY(row);
         QCOMPARE(fields.strokes, row->strokes);
-        QVERIFY(window_->txtS2->toolTip().isEmpty());
+        QVERIFY(Main<QLineEdit>("txtS2")->toolTip().isEmpty());
     }
 
     void aMissingCandidateFileIsReportedAndOpensNothing() {
