@@ -494,8 +494,9 @@ private slots:
         QTest::addColumn<bool>("newEntry");
         QTest::addColumn<QString>("letters");
         QTest::newRow("browse mode") << false << "bgijqrvwyz";
-        // The command buttons' access keys have no target while the buttons are hidden.
-        QTest::newRow("new-entry mode") << true << "bgijqrvwyzfpnldsux";
+        // The command buttons' access keys have no target while the buttons are hidden; N stays
+        // taken by the 名付け menu.
+        QTest::newRow("new-entry mode") << true << "bgijqrvwyzfpldsux";
     }
 
     void altLettersWithoutTargetTypeNothing() {
