@@ -90,9 +90,6 @@ inline bool Inside(const QRect& inner, const QRect& outer) {
 inline bool LeftOf(const QRect& left, const QRect& right) {
     return left.right() < right.left();
 }
-inline bool Above(const QRect& upper, const QRect& lower) {
-    return upper.bottom() < lower.top();
-}
 inline bool Overlap(const QRect& a, const QRect& b) {
     return a.intersects(b);
 }
