@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/MessageBoxes.h"
@@ -64,6 +65,7 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
     editor_->setPlainText(QString::fromStdString(ToLfLineEnds(report.toStdString())));
     // Modified means edited since the window opened or was last saved.
     editor_->document()->setModified(false);
+    AltKeyGuard::Install(this, {editor_});
     setCentralWidget(editor_);
     BuildMenus();
     resize(640, 560);

@@ -135,6 +135,21 @@ private slots:
         QVERIFY(Reports().isEmpty());
     }
 
+    // In the report too, Alt with a letter that no menu takes types nothing.
+    void altLettersTypeNothingInTheReport() {
+        Fill(kYamada);
+        window_->RunCommand(Command::Divine);
+        QCOMPARE(Reports().size(), 1);
+        auto* editor = Reports()[0]->findChild<QPlainTextEdit*>("reportText");
+        const QString before = editor->toPlainText();
+        editor->setFocus();
+        for (char letter : {'b', 'g', 'q', 'z'}) {
+            QTest::keyClick(editor, letter, Qt::AltModifier);
+        }
+        QCOMPARE(editor->toPlainText(), before);
+        QVERIFY(!editor->document()->isModified());
+    }
+
     void enterDoesNotDivineInNewEntryMode() {
         Fill(kYamada);
         window_->EnterNewEntryMode();
