@@ -35,9 +35,81 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
     return parts;
 }
 
+namespace {
+
+// The help texts of CLI11 in Japanese; subcommands inherit the formatter, the help flag and the
+// option group, so this is set before they are added.
+void UseJapaneseHelp(CLI::App& app) {
+    const std::pair<const char*, const char*> labels[] = {
+        {"Usage", "使い方"},
+        {"OPTIONS", "オプション"},
+        {"SUBCOMMAND", "サブコマンド"},
+        {"SUBCOMMANDS", "サブコマンド"},
+        {"REQUIRED", "必須"},
+        {"Positionals", "引数"},
+        {"TEXT", "文字列"},
+        {"INT", "整数"},
+        {"Needs", "必要"},
+        {"Excludes", "同時に指定不可"},
+        {"Env", "環境変数"},
+    };
+    for (const auto& [key, text] : labels) app.get_formatter()->label(key, text);
+    app.option_defaults()->group("オプション");
+    app.set_help_flag("-h,--help", "このヘルプを表示して終了する");
+}
+
+// The text before the first ": " of a CLI11 message: the option it is about.
+std::string Subject(const std::string& message) {
+    const std::size_t colon = message.find(": ");
+    return colon == std::string::npos ? std::string() : message.substr(0, colon);
+}
+
+std::string AfterSubject(const std::string& message) {
+    const std::size_t colon = message.find(": ");
+    return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+// CLI11's English messages, in Japanese. The validators of this program already give Japanese
+// reasons, which keep the option's name in front.
+std::string JapaneseMessage(const CLI::ParseError& error) {
+    const std::string message = error.what();
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        return "オプション " + Subject(message) +
+               " の値が正しくありません: " + AfterSubject(message);
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        return "解釈できない引数があります: " + AfterSubject(message);
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        if (message.find("missing") != std::string::npos) {
+            return "オプション " + Subject(message) + " に値を指定してください";
+        }
+        if (message.find("At Most") != std::string::npos) {
+            return "オプション " + Subject(message) + " は一度だけ指定できます";
+        }
+        return "引数の数が正しくありません";
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+        const std::size_t is = message.find(" is required");
+        if (is != std::string::npos) return message.substr(0, is) + " を指定してください";
+    }
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        return "オプションの値を解釈できません";
+    }
+    return "コマンドラインの指定が正しくありません";
+}
+
+int UsageFailure(const CLI::App& app, const std::string& message, std::ostream& err) {
+    err << message << '\n' << app.help();
+    return 2;
+}
+
+}  // namespace
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
-    app.require_subcommand(1);
+    UseJapaneseHelp(app);
+    app.require_subcommand(0, 1);
     CliContext context{
         out, err, ResolveDataPaths(GetAppPath(), ProcessDataEnvironment(), SystemLayoutProbe())};
     AddStrokesCommand(app, context);
@@ -46,14 +118,24 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     AddSuggestCommand(app, context);
     AddExportCommand(app, context);
     AddImportCommand(app, context);
+    AddAddCommand(app, context);
+    AddDeleteCommand(app, context);
+    for (CLI::App* command : app.get_subcommands({})) {
+        command->group("サブコマンド");
+        command->get_help_ptr()->group("オプション");
+    }
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::CallForHelp&) {
         out << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << e.what() << '\n' << app.help();
-        return 2;
+        return UsageFailure(app, JapaneseMessage(e), err);
+    } catch (const UsageError& e) {
+        return UsageFailure(app, e.what(), err);
+    }
+    if (app.get_subcommands().empty()) {
+        return UsageFailure(app, "サブコマンドを指定してください", err);
     }
     return context.exitCode;
 }

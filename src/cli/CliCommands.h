@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ void AddTableOnlyFlag(CLI::App& command, bool& tableOnly);
 // "a,b,,c" -> {"a", "b", "", "c"}; an empty text is one empty part.
 std::vector<std::string> SplitAtCommas(const std::string& text);
 
+// A usage error found by a subcommand itself: exit code 2, the Japanese message and the usage.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Each subcommand registers itself on the app; its callback sets context.exitCode.
 void AddStrokesCommand(CLI::App& app, CliContext& context);
 void AddReportCommand(CLI::App& app, CliContext& context);
@@ -39,5 +46,7 @@ void AddListCommand(CLI::App& app, CliContext& context);
 void AddSuggestCommand(CLI::App& app, CliContext& context);
 void AddExportCommand(CLI::App& app, CliContext& context);
 void AddImportCommand(CLI::App& app, CliContext& context);
+void AddAddCommand(CLI::App& app, CliContext& context);
+void AddDeleteCommand(CLI::App& app, CliContext& context);
 
 }  // namespace kirobu

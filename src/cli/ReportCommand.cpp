@@ -1,67 +1,29 @@
-#include <algorithm>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "cli/CliCommands.h"
+#include "cli/PersonOptions.h"
 #include "cli/StrokeLayers.h"
-#include "divination/ListItems.h"
 #include "namedb/NameFile.h"
 #include "namedb/RecordView.h"
 #include "platform/AppPath.h"
 #include "platform/Cp932.h"
 #include "report/BuildReport.h"
-#include "strokes/FillStrokes.h"
 
 namespace kirobu {
 namespace {
 
-// The report command's options as given. The person comes either from --sei/--mei and the
-// optional person options or from --record; the output options apply to both.
+// The report command's options as given. The person comes either from the person options or
+// from --record; the output options apply to both.
 struct ReportOptions {
+    PersonOptions person;
     CLI::Option* recordOption = nullptr;
-    CLI::Option* seiOption = nullptr;
-    CLI::Option* meiOption = nullptr;
-    CLI::Option* strokesOption = nullptr;
     CLI::Option* dataDirOption = nullptr;
-    std::string seiText;
-    std::string meiText;
-    std::string strokes;  // six stroke-box texts separated by commas
-    std::string sex;
-    std::string age;
-    int record = 0;
+    std::string record;
     std::string dataDir;
     std::string encoding = "utf-8";
     bool tableOnly = false;
 };
-
-// The window's fields as the options describe them. Without --strokes the stroke boxes hold what
-// the new-entry auto-fill writes when the names are typed into empty boxes.
-InputFields FieldsFromOptions(const ReportOptions& options, const StrokeLayers& layers) {
-    InputFields fields;
-    fields.sei = options.seiText;
-    fields.mei = options.meiText;
-    if (options.strokesOption->count() > 0) {
-        const std::vector<std::string> texts = SplitAtCommas(options.strokes);
-        std::copy(texts.begin(), texts.end(), fields.strokes.begin());
-    } else {
-        const StrokeBoxTexts sei = FillStrokes(fields.sei, {"", "", ""}, layers.BeyondTable());
-        const StrokeBoxTexts mei = FillStrokes(fields.mei, {"", "", ""}, layers.BeyondTable());
-        std::copy(sei.begin(), sei.end(), fields.strokes.begin());
-        std::copy(mei.begin(), mei.end(), fields.strokes.begin() + 3);
-    }
-    fields.sexIndex = IndexOfItem(kSexItems, options.sex);
-    fields.ageIndex = IndexOfItem(kAgeItems, options.age);
-    return fields;
-}
-
-CLI::Validator SixStrokeTexts() {
-    return CLI::Validator(
-        [](const std::string& text) {
-            if (SplitAtCommas(text).size() == 6) return std::string();
-            return std::string("画数欄6つの内容をコンマで区切って指定してください");
-        },
-        "T1,T2,T3,T4,T5,T6");
-}
 
 // Prints the report byte for byte in the chosen encoding; returns the exit code.
 int PrintReport(const std::string& text, const std::string& encoding, CliContext& context) {
@@ -82,10 +44,14 @@ int PrintReport(const std::string& text, const std::string& encoding, CliContext
 
 void RunReport(const ReportOptions& options, CliContext& context) {
     const bool byRecord = options.recordOption->count() > 0;
-    if (!byRecord && (options.seiOption->count() == 0 || options.meiOption->count() == 0)) {
-        throw CLI::RequiredError(
-            "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください",
-            CLI::ExitCodes::RequiredError);
+    if (byRecord && options.person.AnyGiven()) {
+        throw UsageError(
+            "--record と、--sei、--mei、--strokes、--sex、--age は同時に指定できません");
+    }
+    if (!byRecord &&
+        (options.person.seiOption->count() == 0 || options.person.meiOption->count() == 0)) {
+        throw UsageError(
+            "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください");
     }
     const DataPaths paths =
         CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
@@ -93,7 +59,7 @@ void RunReport(const ReportOptions& options, CliContext& context) {
     if (byRecord) {
         if (!PrepareNameDir(paths, context)) return;
         const ReadResult read =
-            ReadStoredRecord(paths.userDir, static_cast<std::int16_t>(options.record));
+            ReadStoredRecord(paths.userDir, static_cast<std::int16_t>(std::stoi(options.record)));
         if (!read.status.ok) {
             context.err << read.status.message << '\n';
             context.exitCode = 1;
@@ -102,11 +68,11 @@ void RunReport(const ReportOptions& options, CliContext& context) {
         fields = FieldsFromRecord(read.record);
     } else {
         // Typed counts need no lookup, so the kanji data is read only for a fill.
-        const bool filled = options.strokesOption->count() == 0;
+        const bool filled = options.person.strokesOption->count() == 0;
         const StrokeLayers layers = LoadStrokeLayers(
-            options.tableOnly || !filled, {options.seiText, options.meiText}, paths, context);
+            options.tableOnly || !filled, {options.person.sei, options.person.mei}, paths, context);
         if (!layers.ok) return;
-        fields = FieldsFromOptions(options, layers);
+        fields = options.person.Fields(layers.BeyondTable());
     }
     const ReportResult report = BuildReport(fields, paths.readOnlyDir);
     if (report.error != InputError::None) {
@@ -123,29 +89,18 @@ void AddReportCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("report", "姓名判断のレポートを標準出力に書く");
     auto options = std::make_shared<ReportOptions>();
     options->recordOption =
-        command->add_option("--record", options->record, "Name.txt のデータ番号の人を占う")
-            ->check(CLI::Range(1, static_cast<int>(kMaxRecordCount)));
-    options->seiOption = command->add_option("--sei", options->seiText, "姓");
-    options->meiOption = command->add_option("--mei", options->meiText, "名");
-    options->strokesOption = command
-                                 ->add_option("--strokes", options->strokes,
-                                              "画数欄6つの内容（姓1,姓2,姓3,名1,名2,名3）")
-                                 ->check(SixStrokeTexts());
-    auto* sexOption =
-        command->add_option("--sex", options->sex, "性別")->check(CLI::IsMember({"男", "女"}));
-    auto* ageOption = command->add_option("--age", options->age, "年齢")
-                          ->check(CLI::IsMember({"成人", "未成年"}));
-    for (CLI::Option* person :
-         {options->seiOption, options->meiOption, options->strokesOption, sexOption, ageOption}) {
-        options->recordOption->excludes(person);
-    }
+        command->add_option("--record", options->record, "Name.txt のデータ番号 N の人を占う")
+            ->check(RecordNumber())
+            ->type_name("N");
+    options->person.AddTo(*command);
     options->dataDirOption =
         command->add_option("--data-dir", options->dataDir,
                             "判定文ファイルと Name.txt のあるディレクトリ（既定: "
                             "インストール先とユーザーのデータディレクトリ、"
                             "またはプログラムのディレクトリ）");
     command->add_option("--encoding", options->encoding, "出力の文字コード")
-        ->check(CLI::IsMember({"utf-8", "cp932"}));
+        ->check(OneOfTexts({"utf-8", "cp932"}))
+        ->type_name("utf-8|cp932");
     AddTableOnlyFlag(*command, options->tableOnly);
     command->callback([&context, options] { RunReport(*options, context); });
 }

@@ -273,9 +273,8 @@ DbStatus ReplaceFile(FileOps& ops, const std::string& target, std::string_view k
     return {};
 }
 
-std::string OutOfRange(std::int64_t position, std::int64_t count) {
-    return "削除するデータの番号 " + std::to_string(position) + " は範囲外です（データは " +
-           std::to_string(count) + " 件です）。";
+std::string NoSuchRecord(std::int64_t n, std::int64_t count) {
+    return std::to_string(n) + " 番目のデータはありません（全 " + std::to_string(count) + " 件）。";
 }
 
 }  // namespace
@@ -327,10 +326,7 @@ ReadResult ReadStoredRecord(const std::string& dir, std::int16_t n, FileOps& ops
     const CountResult counted = CountRecords(dir, ops);
     if (!counted.status.ok) return {counted.status, {}, {}};
     if (n < 1 || n > counted.count) {
-        return {Failure(std::to_string(n) + " 番目のデータはありません（全 " +
-                        std::to_string(counted.count) + " 件）。"),
-                {},
-                {}};
+        return {Failure(NoSuchRecord(n, counted.count)), {}, {}};
     }
     return ReadRecord(dir, n, ops);
 }
@@ -390,59 +386,52 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
                           const std::optional<std::string>& seen, FileOps& ops) {
     const std::string notDeleted = "\nデータは削除されていません。";
     const std::string namePath = NamePath(dir);
+    DeleteResult result;
     int fd = -1;
-    if (DbStatus opened = OpenLocked(ops, dir, false, fd); !opened.ok) {
-        return {Failure(opened.message + notDeleted)};
-    }
-    // Everything below runs under the lock, which the close of fd releases.
-    auto finish = [&ops, &fd](DeleteResult result) {
+    // Everything after the open runs under the lock, which the close of fd releases.
+    auto refuse = [&](std::string message, bool changed = false) {
         if (fd >= 0) ops.Close(fd);
+        result.status = Failure(message + notDeleted);
+        result.changed = changed;
         return result;
     };
+    if (DbStatus opened = OpenLocked(ops, dir, false, fd); !opened.ok) {
+        return refuse(opened.message);
+    }
     const Measured m = Measure(ops, fd, namePath);
-    if (!m.status.ok) return finish({Failure(m.status.message + notDeleted)});
-    const auto count = static_cast<std::int16_t>(m.count);
+    if (!m.status.ok) return refuse(m.status.message);
+    result.count = static_cast<std::int16_t>(m.count);
     if (position < 1 || position > m.count) {
-        if (seen) {
-            return finish(
-                {Failure("表示されているデータは、他のプログラムによって削除されています。" +
-                         notDeleted),
-                 count, true});
-        }
-        return finish({Failure(OutOfRange(position, m.count) + notDeleted), count});
+        if (seen)
+            return refuse("表示されているデータは、他のプログラムによって削除されています。", true);
+        return refuse(NoSuchRecord(position, m.count));
     }
     unsigned mode = 0;
     if (const int error = ops.Mode(fd, mode)) {
-        return finish({Failure(FileFailure("Name.txt のアクセス許可を調べられませんでした。",
-                                           namePath, error) +
-                               notDeleted),
-                       count});
+        return refuse(
+            FileFailure("Name.txt のアクセス許可を調べられませんでした。", namePath, error));
     }
     // A partial last record that the count rounds away is kept too, completed: nothing but the
     // deleted record leaves the file.
     const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
     std::string records;
     if (const int error = ReadAt(ops, fd, 0, static_cast<std::size_t>(m.length), records)) {
-        return finish({Failure(FileFailure("Name.txt を読み込めませんでした。", namePath, error) +
-                               notDeleted),
-                       count});
+        return refuse(FileFailure("Name.txt を読み込めませんでした。", namePath, error));
     }
     if (seen && RecordAt(records, position) != *seen) {
-        return finish({Failure("表示されているデータは、他のプログラムによって変更されています。" +
-                               notDeleted),
-                       count, true});
+        return refuse("表示されているデータは、他のプログラムによって変更されています。", true);
     }
     std::string target;
     if (const int error = ops.LinkTarget(namePath, target)) {
-        return finish(
-            {Failure(FileFailure("Name.txt のリンク先を調べられませんでした。", namePath, error) +
-                     notDeleted),
-             count});
+        return refuse(FileFailure("Name.txt のリンク先を調べられませんでした。", namePath, error));
     }
-    DbStatus replaced =
+    result.status =
         ReplaceFile(ops, target, KeptRecords(records, position, whole), mode, notDeleted);
-    if (!replaced.ok) return finish({std::move(replaced), count});
-    return finish({std::move(replaced), static_cast<std::int16_t>(whole - 1)});
+    ops.Close(fd);
+    if (!result.status.ok) return result;
+    result.count = static_cast<std::int16_t>(whole - 1);
+    result.deleted = std::string(RecordAt(records, position));
+    return result;
 }
 
 DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {

@@ -95,6 +95,7 @@ struct DeleteResult {
     DbStatus status;
     std::int16_t count = 0;  // the record count after the deletion, or now when refused
     bool changed = false;    // refused: record position is no longer the one seen
+    std::string deleted;     // the deleted record's bytes as they were stored
 };
 
 // Deletes record position: the kept records are written to Eman.txt beside the file (beside a

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/RecordLine.h"
 #include "support/CliRunner.h"
 #include "support/TempDir.h"
 
@@ -40,6 +41,13 @@ TEST(ListCommandTest, AnEmptyDirectoryGetsAnEmptyDatabaseAndAMissingOneAMessage)
     EXPECT_EQ(missing.err,
               "Name.txt を開けませんでした。\nファイル: " + dir +
                   "missing/Name.txt\n理由: ファイルまたはフォルダーが見つかりません\n");
+}
+
+// The C1 controls cannot come out of CP932, but a terminal would obey them too.
+TEST(ListCommandTest, EscapesC1ControlsAndLeavesOtherTextAlone) {
+    EXPECT_EQ(Escaped("\xC2\x9B"
+                      "31m\xC2\x80\xC2\xA0山\\"),
+              "\\u009B31m\\u0080\xC2\xA0山\\\\");
 }
 
 }  // namespace

@@ -142,36 +142,82 @@ TEST(ReportCommand, RefusedInputOrRecordPrintsItsMessageAndExits1) {
     }
 }
 
+// Every usage error gives its reason in Japanese on the first line, then the usage.
 TEST(ReportCommand, UsageErrorExits2) {
     const RecordDataDir data;
     const std::vector<std::string> record1 = {"--record", "1", "--data-dir", data.path()};
+    const std::string exclusive =
+        "--record と、--sei、--mei、--strokes、--sex、--age は同時に指定できません";
     const struct {
         const char* what;
         std::vector<std::string> args;
+        std::string reason;
     } cases[] = {
-        {"five stroke texts", With(kYamadaTarou, {"--strokes", "3,5,4,9,"})},
-        {"seven stroke texts", With(kYamadaTarou, {"--strokes", "3,5,,4,9,,"})},
-        {"unknown sex", With(kYamadaTarou, {"--sex", "男性"})},
-        {"unknown age class", With(kYamadaTarou, {"--age", "大人"})},
-        {"unknown encoding", With(kYamadaTarou, {"--encoding", "euc-jp"})},
-        {"no given name", {"--sei", "山田", "--sex", "男", "--age", "成人"}},
-        {"unknown option", With(kYamadaTarou, {"--color"})},
-        {"with --sei", With(record1, {"--sei", "山田"})},
-        {"with --mei", With(record1, {"--mei", "太郎"})},
-        {"with --strokes", With(record1, {"--strokes", "3,5,,4,9,"})},
-        {"with --sex", With(record1, {"--sex", "男"})},
-        {"with --age", With(record1, {"--age", "成人"})},
-        {"record 0", {"--record", "0", "--data-dir", data.path()}},
-        {"record -1", {"--record=-1", "--data-dir", data.path()}},
-        {"record 32768", {"--record", "32768", "--data-dir", data.path()}},
-        {"record not a number", {"--record", "一", "--data-dir", data.path()}},
-        {"no person at all", {"--data-dir", data.path()}},
+        {"five stroke texts", With(kYamadaTarou, {"--strokes", "3,5,4,9,"}),
+         "オプション --strokes の値が正しくありません: "
+         "画数欄6つの内容をコンマで区切って指定してください"},
+        {"seven stroke texts", With(kYamadaTarou, {"--strokes", "3,5,,4,9,,"}),
+         "オプション --strokes の値が正しくありません: "
+         "画数欄6つの内容をコンマで区切って指定してください"},
+        {"unknown sex", With(kYamadaTarou, {"--sex", "男性"}),
+         "オプション --sex の値が正しくありません: "
+         "「男性」は指定できません（「男」、「女」のどれかを指定してください）"},
+        {"unknown age class", With(kYamadaTarou, {"--age", "大人"}),
+         "オプション --age の値が正しくありません: "
+         "「大人」は指定できません（「成人」、「未成年」のどれかを指定してください）"},
+        {"unknown encoding", With(kYamadaTarou, {"--encoding", "euc-jp"}),
+         "オプション --encoding の値が正しくありません: "
+         "「euc-jp」は指定できません（「utf-8」、「cp932」のどれかを指定してください）"},
+        {"no given name",
+         {"--sei", "山田", "--sex", "男", "--age", "成人"},
+         "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください"},
+        {"unknown option", With(kYamadaTarou, {"--color"}), "解釈できない引数があります: --color"},
+        {"an option without its value",
+         {"--sei", "山田", "--mei"},
+         "オプション --mei に値を指定してください"},
+        {"an option twice", With(kYamadaTarou, {"--sei", "佐藤"}),
+         "オプション --sei は一度だけ指定できます"},
+        {"with --sei", With(record1, {"--sei", "山田"}), exclusive},
+        {"with --mei", With(record1, {"--mei", "太郎"}), exclusive},
+        {"with --strokes", With(record1, {"--strokes", "3,5,,4,9,"}), exclusive},
+        {"with --sex", With(record1, {"--sex", "男"}), exclusive},
+        {"with --age", With(record1, {"--age", "成人"}), exclusive},
+        {"record 0",
+         {"--record", "0", "--data-dir", data.path()},
+         "オプション --record の値が正しくありません: データ番号 0 は範囲外です（1 から 32767 "
+         "まで）"},
+        {"record -1",
+         {"--record=-1", "--data-dir", data.path()},
+         "オプション --record の値が正しくありません: データ番号 -1 は範囲外です（1 から 32767 "
+         "まで）"},
+        {"record 32768",
+         {"--record", "32768", "--data-dir", data.path()},
+         "オプション --record の値が正しくありません: データ番号 32768 は範囲外です（1 から "
+         "32767 まで）"},
+        {"record far beyond",
+         {"--record", "99999999999999999999", "--data-dir", data.path()},
+         "オプション --record の値が正しくありません: データ番号 99999999999999999999 "
+         "は範囲外です（1 から 32767 まで）"},
+        {"record not a number",
+         {"--record", "一", "--data-dir", data.path()},
+         "オプション --record の値が正しくありません: 「一」は数ではありません"},
+        {"record in hexadecimal",
+         {"--record", "0x2", "--data-dir", data.path()},
+         "オプション --record の値が正しくありません: 「0x2」は数ではありません"},
+        {"record with a sign",
+         {"--record", "+2", "--data-dir", data.path()},
+         "オプション --record の値が正しくありません: 「+2」は数ではありません"},
+        {"no person at all",
+         {"--data-dir", data.path()},
+         "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CliRun run = RunReport(c.args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.reason);
+        EXPECT_NE(run.err.find("\n使い方: kirobu-cli report [オプション]\n"), std::string::npos)
+            << run.err;
         EXPECT_EQ(run.out, "");
     }
 }

@@ -235,9 +235,9 @@ TEST(NameFileTest, DeleteRefusesAPositionOutsideTheDatabase) {
         test::WriteFile(dir.File("Name.txt"), before);
         const DeleteResult refused = DeleteRecord(dir.path(), position);
         EXPECT_FALSE(refused.status.ok);
-        EXPECT_EQ(refused.status.message, "削除するデータの番号 " + std::to_string(position) +
-                                              " は範囲外です（データは " + std::to_string(count) +
-                                              " 件です）。\nデータは削除されていません。");
+        EXPECT_EQ(refused.status.message,
+                  std::to_string(position) + " 番目のデータはありません（全 " +
+                      std::to_string(count) + " 件）。\nデータは削除されていません。");
         EXPECT_EQ(refused.count, count);
         EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));

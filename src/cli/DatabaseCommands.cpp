@@ -1,0 +1,109 @@
+// kirobu-cli add and delete: the main window's 追加 and 削除 for scripts, with the same checks,
+// the same writers' lock and the same messages.
+
+#include <memory>
+#include <string>
+
+#include "cli/CliCommands.h"
+#include "cli/PersonOptions.h"
+#include "cli/RecordLine.h"
+#include "cli/StrokeLayers.h"
+#include "namedb/NameFile.h"
+#include "namedb/RecordView.h"
+
+namespace kirobu {
+namespace {
+
+struct AddOptions {
+    PersonOptions person;
+    CLI::Option* memoOption = nullptr;
+    CLI::Option* dataDirOption = nullptr;
+    std::string memo;
+    std::string dataDir;
+};
+
+struct DeleteOptions {
+    CLI::Option* recordOption = nullptr;
+    CLI::Option* dataDirOption = nullptr;
+    std::string record;
+    std::string dataDir;
+};
+
+const std::string* GivenDir(const CLI::Option* option, const std::string& dir) {
+    return option->count() > 0 ? &dir : nullptr;
+}
+
+int Fail(CliContext& context, const std::string& message) {
+    context.err << message << '\n';
+    return 1;
+}
+
+int RunAdd(const AddOptions& options, CliContext& context) {
+    if (options.person.seiOption->count() == 0 || options.person.meiOption->count() == 0) {
+        throw UsageError("追加する人の姓と名を --sei と --mei で指定してください");
+    }
+    const DataPaths paths = CommandPaths(context, GivenDir(options.dataDirOption, options.dataDir));
+    const bool filled = options.person.strokesOption->count() == 0;
+    const StrokeLayers layers =
+        LoadStrokeLayers(!filled, {options.person.sei, options.person.mei}, paths, context);
+    if (!layers.ok) return 1;
+    const InputFields fields = options.person.Fields(layers.BeyondTable());
+    const CheckResult checked = CheckInput(fields);
+    if (checked.error != InputError::None) {
+        return Fail(context, std::string(InputErrorMessage(checked.error)));
+    }
+    if (!PrepareNameDir(paths, context)) return 1;
+    const AddResult added = AddRecord(paths.userDir, RecordFromFields(fields, options.memo));
+    if (!added.status.ok) return Fail(context, added.status.message);
+    context.out << added.number << '\n';
+    return 0;
+}
+
+int RunDelete(const DeleteOptions& options, CliContext& context) {
+    if (options.recordOption->count() == 0) {
+        throw UsageError("削除するデータの番号を --record で指定してください");
+    }
+    const DataPaths paths = CommandPaths(context, GivenDir(options.dataDirOption, options.dataDir));
+    if (!PrepareNameDir(paths, context)) return 1;
+    const auto number = static_cast<std::int16_t>(std::stoi(options.record));
+    const DeleteResult deleted = DeleteRecord(paths.userDir, number);
+    // A success may carry a warning: deleted, but not yet durable.
+    if (!deleted.status.message.empty()) context.err << deleted.status.message << '\n';
+    if (!deleted.status.ok) return 1;
+    WriteRecordLine(context.out, number, DecodeNameRecord(deleted.deleted));
+    return 0;
+}
+
+CLI::Option* AddDataDirOption(CLI::App& command, std::string& dir) {
+    return command.add_option("--data-dir", dir,
+                              "Name.txt のあるディレクトリ（既定: ユーザーのデータディレクトリ、"
+                              "またはプログラムのディレクトリ）");
+}
+
+}  // namespace
+
+void AddAddCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "add", "姓名データベースに人を追加し、その番号を表示する（ウィンドウの「追加」と同じ）");
+    auto options = std::make_shared<AddOptions>();
+    options->person.AddTo(*command);
+    options->memoOption = command->add_option("--memo", options->memo, "備考");
+    options->dataDirOption = AddDataDirOption(*command, options->dataDir);
+    command->callback([&context, options] { context.exitCode = RunAdd(*options, context); });
+}
+
+void AddDeleteCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "delete",
+        "姓名データベースのデータを番号で削除し、削除したデータを list と同じ形で表示する"
+        "（ウィンドウの「削除」と同じ）");
+    auto options = std::make_shared<DeleteOptions>();
+    options->recordOption =
+        command->add_option("--record", options->record, "削除するデータの番号 N")
+            ->check(RecordNumber())
+            ->type_name("N");
+    options->dataDirOption = AddDataDirOption(*command, options->dataDir);
+    command->callback([&context, options] { context.exitCode = RunDelete(*options, context); });
+}
+
+}  // namespace kirobu

@@ -1,0 +1,101 @@
+#include "cli/PersonOptions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "divination/ListItems.h"
+#include "namedb/NameFile.h"
+#include "strokes/FillStrokes.h"
+
+namespace kirobu {
+namespace {
+
+CLI::Validator SixStrokeTexts() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            if (SplitAtCommas(text).size() == 6) return std::string();
+            return std::string("画数欄6つの内容をコンマで区切って指定してください");
+        },
+        "");
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+CLI::Validator OneOfTexts(std::vector<std::string> texts) {
+    std::string names;
+    for (const std::string& text : texts) {
+        names += (names.empty() ? "「" : "、「") + text + "」";
+    }
+    return CLI::Validator(
+        [texts, names](const std::string& text) {
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) return std::string();
+            return "「" + text + "」は指定できません（" + names + "のどれかを指定してください）";
+        },
+        "");
+}
+
+void PersonOptions::AddTo(CLI::App& command) {
+    seiOption = command.add_option("--sei", sei, "姓");
+    meiOption = command.add_option("--mei", mei, "名");
+    strokesOption =
+        command.add_option("--strokes", strokes, "画数欄6つの内容（姓1,姓2,姓3,名1,名2,名3）")
+            ->check(SixStrokeTexts())
+            ->type_name("T1,T2,T3,T4,T5,T6");
+    sexOption = command.add_option("--sex", sex, "性別（男、女）")
+                    ->check(OneOfTexts({std::string(kSexItems[0]), std::string(kSexItems[1])}))
+                    ->type_name("男|女");
+    ageOption = command.add_option("--age", age, "年齢（成人、未成年）")
+                    ->check(OneOfTexts({std::string(kAgeItems[0]), std::string(kAgeItems[1])}))
+                    ->type_name("成人|未成年");
+}
+
+bool PersonOptions::AnyGiven() const {
+    const CLI::Option* const options[] = {seiOption, meiOption, strokesOption, sexOption,
+                                          ageOption};
+    return std::any_of(std::begin(options), std::end(options),
+                       [](const CLI::Option* option) { return option->count() > 0; });
+}
+
+InputFields PersonOptions::Fields(const KanjiDictionary* beyondTable) const {
+    InputFields fields;
+    fields.sei = sei;
+    fields.mei = mei;
+    if (strokesOption->count() > 0) {
+        const std::vector<std::string> texts = SplitAtCommas(strokes);
+        std::copy(texts.begin(), texts.end(), fields.strokes.begin());
+    } else {
+        const StrokeBoxTexts seiBoxes = FillStrokes(fields.sei, {"", "", ""}, beyondTable);
+        const StrokeBoxTexts meiBoxes = FillStrokes(fields.mei, {"", "", ""}, beyondTable);
+        std::copy(seiBoxes.begin(), seiBoxes.end(), fields.strokes.begin());
+        std::copy(meiBoxes.begin(), meiBoxes.end(), fields.strokes.begin() + 3);
+    }
+    fields.sexIndex = IndexOfItem(kSexItems, sex);
+    fields.ageIndex = IndexOfItem(kAgeItems, age);
+    return fields;
+}
+
+CLI::Validator RecordNumber() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            const bool negative = text.size() > 1 && text[0] == '-';
+            const std::string digits = negative ? text.substr(1) : text;
+            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+                return "「" + text + "」は数ではありません";
+            }
+            // A long run of digits is out of range without being converted.
+            const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+            const bool inRange = !negative && digits.size() - first <= 5 &&
+                                 std::stoi(digits) >= 1 && std::stoi(digits) <= kMaxRecordCount;
+            if (inRange) return std::string();
+            return "データ番号 " + text + " は範囲外です（1 から " +
+                   std::to_string(kMaxRecordCount) + " まで）";
+        },
+        "");
+}
+
+}  // namespace kirobu

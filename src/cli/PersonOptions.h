@@ -1,0 +1,40 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "divination/CheckInput.h"
+#include "strokes/KanjiDictionary.h"
+
+namespace kirobu {
+
+// The options that describe a person as the main window's fields do: --sei, --mei, --strokes,
+// --sex and --age. Shared by the commands that divine or store a person.
+struct PersonOptions {
+    CLI::Option* seiOption = nullptr;
+    CLI::Option* meiOption = nullptr;
+    CLI::Option* strokesOption = nullptr;
+    CLI::Option* sexOption = nullptr;
+    CLI::Option* ageOption = nullptr;
+    std::string sei;
+    std::string mei;
+    std::string strokes;  // six stroke-box texts separated by commas
+    std::string sex;
+    std::string age;
+
+    void AddTo(CLI::App& command);
+    bool AnyGiven() const;
+    // The window's fields as the options describe them. Without --strokes the stroke boxes hold
+    // what the new-entry auto-fill writes when the names are typed into empty boxes, looking
+    // beyond the table in beyondTable (null: the table alone).
+    InputFields Fields(const KanjiDictionary* beyondTable) const;
+};
+
+// An option whose value must be one of the texts.
+CLI::Validator OneOfTexts(std::vector<std::string> texts);
+
+// A record number option: decimal digits only, 1..kMaxRecordCount.
+CLI::Validator RecordNumber();
+
+}  // namespace kirobu
