@@ -20,6 +20,7 @@ struct AddOptions {
     CLI::Option* dataDirOption = nullptr;
     std::string memo;
     std::string dataDir;
+    bool tableOnly = false;
 };
 
 struct DeleteOptions {
@@ -44,8 +45,8 @@ int RunAdd(const AddOptions& options, CliContext& context) {
     }
     const DataPaths paths = CommandPaths(context, GivenDir(options.dataDirOption, options.dataDir));
     const bool filled = options.person.strokesOption->count() == 0;
-    const StrokeLayers layers =
-        LoadStrokeLayers(!filled, {options.person.sei, options.person.mei}, paths, context);
+    const StrokeLayers layers = LoadStrokeLayers(
+        options.tableOnly || !filled, {options.person.sei, options.person.mei}, paths, context);
     if (!layers.ok) return 1;
     const InputFields fields = options.person.Fields(layers.BeyondTable());
     const CheckResult checked = CheckInput(fields);
@@ -89,6 +90,7 @@ void AddAddCommand(CLI::App& app, CliContext& context) {
     options->person.AddTo(*command);
     options->memoOption = command->add_option("--memo", options->memo, "備考");
     options->dataDirOption = AddDataDirOption(*command, options->dataDir);
+    AddTableOnlyFlag(*command, options->tableOnly);
     command->callback([&context, options] { context.exitCode = RunAdd(*options, context); });
 }
 
