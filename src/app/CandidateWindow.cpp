@@ -50,7 +50,7 @@ void AddItems(QComboBox* combo, const ListItems& items) {
 void SizeColumns(QTableView* table) {
     const QFontMetrics metrics(table->font());
     const char* widest[] = {"-999",     "波留人",   "ちゅうのすけ", "24,24,24",    "24(大吉)",
-                            "24(大吉)", "24(大吉)", "144",          "半凶半吉配列"};
+                            "24(大吉)", "24(大吉)", "24(大吉)",     "半凶半吉配列"};
     for (int column = 0; column < kCandidateColumnCount; ++column) {
         const int text = metrics.horizontalAdvance(QString::fromUtf8(widest[column]));
         const int title =
