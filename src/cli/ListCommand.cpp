@@ -1,4 +1,5 @@
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -10,20 +11,18 @@
 namespace kirobu {
 namespace {
 
+// The whole file is read at once, so a full database takes one open and one read.
 int ListRecords(const std::string& dir, CliContext& context) {
-    const CountResult counted = CountRecords(dir);
-    if (!counted.status.ok) {
-        context.err << counted.status.message << '\n';
+    const AllRecordsResult all = ReadAllRecords(dir);
+    if (!all.status.ok) {
+        context.err << all.status.message << '\n';
         return 1;
     }
-    for (int n = 1; n <= counted.count; ++n) {
-        const ReadResult read = ReadRecord(dir, static_cast<std::int16_t>(n));
-        if (!read.status.ok) {
-            context.err << read.status.message << '\n';
-            return 1;
-        }
-        WriteRecordLine(context.out, n, read.record);
+    std::ostringstream lines;
+    for (std::size_t i = 0; i < all.records.size(); ++i) {
+        WriteRecordLine(lines, static_cast<int>(i + 1), all.records[i]);
     }
+    context.out << lines.view();
     return 0;
 }
 
