@@ -1,5 +1,6 @@
 #include "divination/CalcKaku.h"
 
+#include "divination/PartCount.h"
 #include "divination/ReduceNumber.h"
 
 namespace kirobu {
@@ -19,12 +20,13 @@ struct Part {
 
 Part NormalisePart(std::int16_t first, std::int16_t second, std::int16_t third,
                    std::int16_t ageCode) {
-    if (second == 0) {
+    const int count = PartCount(second, third);
+    if (count == 1) {
         const std::int16_t added = ageCode == 1 ? 1 : 0;
-        return {added, 0, first, 1};
+        return {added, 0, first, count};
     }
-    if (third == 0) return {first, 0, second, 2};
-    return {first, second, third, 3};
+    if (count == 2) return {first, 0, second, count};
+    return {first, second, third, count};
 }
 
 KakuLevel BaseLevel(const InputValues& values) {

@@ -9,7 +9,7 @@ namespace kirobu {
 
 ReportResult BuildReport(const InputFields& fields, const std::string& dataDir) {
     CheckResult check = CheckInput(fields);
-    ReportResult result{check.error, std::move(check.values), {}};
+    ReportResult result{check.error, std::move(check.values), {}, {}};
     if (result.error != InputError::None) return result;
 
     std::string& reportText = result.text;
@@ -17,11 +17,16 @@ ReportResult BuildReport(const InputFields& fields, const std::string& dataDir) 
     reportText.append(result.values.Mei).append("　さん").append(CrLf);
     reportText.append("　━━━━━━━━━━").append(CrLf2);
 
-    const KakuTable table = CalcKaku(result.values);
+    result.table = CalcKaku(result.values);
+    const KakuTable& table = result.table;
     WriteJudgingSections(table, reportText);
     WriteUnkaku1(table, dataDir, reportText);
     WriteUnkaku2(table, dataDir, reportText);
     return result;
+}
+
+std::string ReportTitle(const InputValues& values) {
+    return values.Sei + "　" + values.Mei + "　さん － 占いの結果";
 }
 
 }  // namespace kirobu
