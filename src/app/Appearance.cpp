@@ -1,27 +1,10 @@
 #include "app/Appearance.h"
 
 #include <QProxyStyle>
-#include <QStringList>
 #include <QStyleOption>
 #include <QWidget>
 
 namespace kirobu {
-
-void InstallFontSubstitutions() {
-    QFont::insertSubstitutions(kPMinchoFamily, {"IPAPMincho", "Noto Serif CJK JP"});
-    QFont::insertSubstitutions(kPGothicFamily, {"IPAPGothic", "Noto Sans CJK JP"});
-    QFont::insertSubstitutions(kMinchoFamily, {"IPAMincho", "Noto Serif CJK JP"});
-    // The report window's fixed-width font, so that full-width alignment holds.
-    QFont::insertSubstitutions(kGothicFamily, {"IPAGothic", "Noto Sans Mono CJK JP"});
-}
-
-QFont MakeFont(const QString& family, double pointSize, FontStyle style) {
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    return font;
-}
 
 namespace {
 

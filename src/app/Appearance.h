@@ -1,27 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QString>
 #include <cstdint>
 
+#include "print/Fonts.h"
+
 namespace kirobu {
-
-// The Japanese system font families the windows name. InstallFontSubstitutions maps them onto
-// the fonts a Debian system has.
-inline const QString kPMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
-inline const QString kPGothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
-inline const QString kMinchoFamily = QStringLiteral("ＭＳ 明朝");
-inline const QString kGothicFamily = QStringLiteral("ＭＳ ゴシック");
-
-void InstallFontSubstitutions();
-
-struct FontStyle {
-    bool bold = false;
-    bool italic = false;
-};
-
-QFont MakeFont(const QString& family, double pointSize, FontStyle style = {});
 
 // A colour stored as &H00BBGGRR&.
 QColor ColorFromBgr(std::uint32_t bbggrr);

@@ -19,6 +19,7 @@
 #include "app/SaveAsDialog.h"
 #include "app/SaveLocation.h"
 #include "platform/Cp932.h"
+#include "print/FileErrorText.h"
 #include "platform/CrLf.h"
 
 namespace kirobu {
@@ -27,23 +28,6 @@ namespace {
 const QString kSaveCaption = QStringLiteral("名前を付けて保存");
 const QString kUtf8Filter = QStringLiteral("テキスト UTF-8 (*.txt)");
 const QString kShiftJisFilter = QStringLiteral("テキスト Shift-JIS (*.txt)");
-
-QString FileErrorReason(QFileDevice::FileError error) {
-    switch (error) {
-        case QFileDevice::OpenError:
-            return QStringLiteral(
-                "ファイルを作成できません（フォルダーがないか、書き込みが許されていません）。");
-        case QFileDevice::PermissionsError:
-            return QStringLiteral("書き込みが許されていません。");
-        case QFileDevice::WriteError:
-            return QStringLiteral(
-                "書き込みに失敗しました（ディスクがいっぱいの可能性があります）。");
-        case QFileDevice::RenameError:
-            return QStringLiteral("書き込んだ内容をファイル名に置き換えられませんでした。");
-        default:
-            return QStringLiteral("ファイルの操作に失敗しました。");
-    }
-}
 
 QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut) {
     QAction* action = menu->addAction(text);
@@ -61,7 +45,7 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
     setWindowIcon(AppIcon());
     editor_->setObjectName("reportText");
     editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    editor_->setFont(MakeFont(kGothicFamily, 10.5));
+    editor_->setFont(ReportTextFont());
     editor_->setPlainText(QString::fromStdString(ToLfLineEnds(report.toStdString())));
     // Modified means edited since the window opened or was last saved.
     editor_->document()->setModified(false);

@@ -1,0 +1,64 @@
+#include "cli/DivineOptions.h"
+
+#include "cli/StrokeLayers.h"
+#include "namedb/NameFile.h"
+#include "namedb/RecordView.h"
+
+namespace kirobu {
+
+void AddDivineOptions(CLI::App& command, DivineOptions& options) {
+    options.recordOption =
+        command.add_option("--record", options.record, "Name.txt のデータ番号 N の人を占う")
+            ->check(RecordNumber())
+            ->type_name("N");
+    options.person.AddTo(command);
+    options.dataDirOption =
+        command.add_option("--data-dir", options.dataDir,
+                           "判定文ファイルと Name.txt のあるディレクトリ（既定: "
+                           "インストール先とユーザーのデータディレクトリ、"
+                           "またはプログラムのディレクトリ）");
+    AddTableOnlyFlag(command, options.tableOnly);
+}
+
+std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContext& context) {
+    const bool byRecord = options.recordOption->count() > 0;
+    if (byRecord && options.person.AnyGiven()) {
+        throw UsageError(
+            "--record と、--sei、--mei、--strokes、--sex、--age は同時に指定できません");
+    }
+    if (!byRecord &&
+        (options.person.seiOption->count() == 0 || options.person.meiOption->count() == 0)) {
+        throw UsageError(
+            "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください");
+    }
+    const DataPaths paths =
+        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
+    InputFields fields;
+    if (byRecord) {
+        if (!PrepareNameDir(paths, context)) return std::nullopt;
+        const ReadResult read =
+            ReadStoredRecord(paths.userDir, static_cast<std::int16_t>(std::stoi(options.record)));
+        if (!read.status.ok) {
+            context.err << read.status.message << '\n';
+            context.exitCode = 1;
+            return std::nullopt;
+        }
+        fields = FieldsFromRecord(read.record);
+    } else {
+        // Typed counts need no lookup, so the kanji data is read only for a fill.
+        const bool filled = options.person.strokesOption->count() == 0;
+        const StrokeLayers layers = LoadStrokeLayers(
+            options.tableOnly || !filled, {options.person.sei, options.person.mei}, paths, context);
+        if (!layers.ok) return std::nullopt;
+        fields = options.person.Fields(layers.BeyondTable());
+    }
+    ReportResult report = BuildReport(fields, paths.readOnlyDir);
+    if (report.error != InputError::None) {
+        context.err << InputErrorMessage(report.error) << '\n';
+        context.exitCode = 1;
+        return std::nullopt;
+    }
+    return report;
+}
+
+}  // namespace kirobu

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+
+#include "cli/CliCommands.h"
+#include "cli/PersonOptions.h"
+#include "report/BuildReport.h"
+
+namespace kirobu {
+
+// The options of the commands that divine: the person, or --record for a stored one; --data-dir
+// and --table-only.
+struct DivineOptions {
+    PersonOptions person;
+    CLI::Option* recordOption = nullptr;
+    CLI::Option* dataDirOption = nullptr;
+    std::string record;
+    std::string dataDir;
+    bool tableOnly = false;
+};
+
+void AddDivineOptions(CLI::App& command, DivineOptions& options);
+
+// The report of the person the options name. A refused input or a failed read writes its
+// message to context.err, sets the exit code 1 and gives nullopt; a usage error throws.
+std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContext& context);
+
+}  // namespace kirobu

@@ -1,0 +1,172 @@
+#include "print/ReportDocument.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <memory>
+#include <vector>
+
+#include "print/FileErrorText.h"
+#include "print/Fonts.h"
+#include "print/NameDiagramPainter.h"
+
+namespace kirobu {
+namespace {
+
+constexpr double kFooterHeightMm = 8;
+constexpr double kDiagramGapMm = 4;
+
+QFont TitleFont() {
+    return MakeFont(kPMinchoFamily, 16, {.bold = true});
+}
+
+QFont FooterFont() {
+    return MakeFont(kGothicFamily, 9);
+}
+
+// One printed line of the report text: a wrapped line of a source line, or an empty line.
+struct PrintedLine {
+    const QTextLayout* layout = nullptr;  // null for an empty line
+    int line = 0;
+    bool heading = false;  // the first line of a section heading
+};
+
+struct TextLines {
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    std::vector<PrintedLine> lines;
+};
+
+TextLines LayOutText(const QString& text, const QFont& font, double width,
+                     QPaintDevice& device) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (plain.endsWith('\n')) plain.chop(1);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    TextLines result;
+    for (const QString& source : plain.split('\n')) {
+        if (source.isEmpty()) {
+            result.lines.push_back({});
+            continue;
+        }
+        auto layout = std::make_unique<QTextLayout>(source, font, &device);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+        }
+        layout->endLayout();
+        const bool heading = source.startsWith(QStringLiteral("　《"));
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            result.lines.push_back({layout.get(), i, heading && i == 0});
+        }
+        result.layouts.push_back(std::move(layout));
+    }
+    return result;
+}
+
+// Splits the lines into pages of the given capacities (in lines; the last capacity repeats).
+// A page does not start with empty lines, and a heading moves on to the next page unless the
+// empty line after it and the first line of its section fit beside it.
+std::vector<std::vector<PrintedLine>> Paginate(const std::vector<PrintedLine>& lines,
+                                               int firstCapacity, int capacity) {
+    std::vector<std::vector<PrintedLine>> pages(1);
+    int room = firstCapacity;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const PrintedLine& line = lines[i];
+        const bool pageEmpty = pages.back().empty();
+        if (pageEmpty && !line.layout && pages.size() > 1) continue;
+        const int needed = line.heading ? 3 : 1;
+        if (!pageEmpty && room < needed) {
+            pages.emplace_back();
+            room = capacity;
+            if (!line.layout) continue;
+        }
+        pages.back().push_back(line);
+        --room;
+    }
+    return pages;
+}
+
+double MmToDevice(double mm, const QPaintDevice& device) {
+    return mm * device.logicalDpiY() / 25.4;
+}
+
+void DrawFooter(QPainter& painter, const QRectF& area, int page, int pages) {
+    painter.setFont(FooterFont());
+    painter.setPen(Qt::black);
+    const QRectF footer(area.left(), area.bottom() - MmToDevice(kFooterHeightMm, *painter.device()),
+                        area.width(), MmToDevice(kFooterHeightMm, *painter.device()));
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("%1 / %2").arg(page).arg(pages));
+}
+
+}  // namespace
+
+void UseReportPageLayout(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(20, 18, 20, 15), QPageLayout::Millimeter));
+}
+
+int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& document) {
+    const QRectF area(0, 0, device.width(), device.height());
+    const double titleHeight = MmToDevice(kTitleHeightMm, device);
+    const double diagramHeight = MmToDevice(kDiagramHeightMm, device);
+    const double footerHeight = MmToDevice(kFooterHeightMm, device);
+    const double textTop = titleHeight + diagramHeight + MmToDevice(kDiagramGapMm, device);
+
+    const QFont textFont = ReportTextFont();
+    const TextLines text = LayOutText(document.text, textFont, area.width(), device);
+    const double lineHeight = QFontMetricsF(textFont, &device).lineSpacing();
+    const auto lines = [&](double height) { return std::max(1, static_cast<int>(height / lineHeight)); };
+    const auto pages = Paginate(text.lines, lines(area.height() - footerHeight - textTop),
+                                lines(area.height() - footerHeight));
+
+    QPainter painter(&device);
+    painter.setFont(TitleFont());
+    painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignCenter, document.title);
+    PaintNameDiagram(painter, QRectF(0, titleHeight, area.width(), diagramHeight),
+                     document.diagram);
+    const int pageCount = static_cast<int>(pages.size());
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0) device.newPage();
+        double y = page == 0 ? textTop : 0;
+        for (const PrintedLine& line : pages[static_cast<std::size_t>(page)]) {
+            if (line.layout) line.layout->lineAt(line.line).draw(&painter, QPointF(0, y));
+            y += lineHeight;
+        }
+        DrawFooter(painter, area, page + 1, pageCount);
+    }
+    return pageCount;
+}
+
+PdfResult WriteReportPdf(const QString& path, const ReportDocument& document) {
+    const auto failed = [&](QFileDevice::FileError error) {
+        return PdfResult{false, QStringLiteral("PDF ファイル「%1」を書き込めませんでした。%2")
+                                    .arg(QFileInfo(path).absoluteFilePath(),
+                                         FileErrorReason(error))};
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return failed(file.error());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(document.title);
+        writer.setCreator(QStringLiteral("Kirobu"));
+        UseReportPageLayout(writer);
+        PaintReportDocument(writer, document);
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit()) return failed(file.error());
+    return {true, {}};
+}
+
+}  // namespace kirobu

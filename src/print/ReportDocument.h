@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "report/NameDiagram.h"
+
+class QPagedPaintDevice;
+
+namespace kirobu {
+
+// A printable report: the title and the diagram on the first page, then the report text.
+struct ReportDocument {
+    QString title;
+    NameDiagram diagram;
+    QString text;  // CRLF or LF line ends
+};
+
+// The first page's bands, from the top of the printable area, in millimetres.
+inline constexpr double kTitleHeightMm = 14;
+inline constexpr double kDiagramHeightMm = 105;
+
+// A4 portrait with the report's margins.
+void UseReportPageLayout(QPagedPaintDevice& device);
+
+// Paints the document onto the device's pages, with a page number at the foot of each page;
+// returns the number of pages.
+int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& document);
+
+struct PdfResult {
+    bool ok = false;
+    QString message;  // why it failed, for the user
+};
+
+// Writes the document as an A4 PDF file. The file appears whole or not at all.
+PdfResult WriteReportPdf(const QString& path, const ReportDocument& document);
+
+}  // namespace kirobu
