@@ -27,6 +27,7 @@
 #include "app/SaveLocation.h"
 #include "divination/ListItems.h"
 #include "report/BuildReport.h"
+#include "report/NameDiagram.h"
 
 namespace kirobu {
 namespace {
@@ -396,10 +397,9 @@ void FrmInput::DivineFields(const InputFields& fields) {
 void FrmInput::DeliverReport(const ReportResult& report) {
     const QString text = QString::fromStdString(report.text);
     QGuiApplication::clipboard()->setText(text);
-    const QString title = QString::fromStdString(report.values.Sei) + QStringLiteral("　") +
-                          QString::fromStdString(report.values.Mei) +
-                          QStringLiteral("　さん － 占いの結果");
-    auto* window = new ReportWindow(title, text, messages_);
+    const QString title = QString::fromStdString(ReportTitle(report.values));
+    auto* window =
+        new ReportWindow(title, text, messages_, MakeNameDiagram(report.values, report.table));
     window->ProposeFileName(ReportFileName(QString::fromStdString(report.values.Sei),
                                            QString::fromStdString(report.values.Mei)));
     window->ProtectDirectory(QString::fromStdString(dataDir_));

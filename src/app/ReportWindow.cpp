@@ -11,16 +11,19 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSplitter>
 
 #include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/MessageBoxes.h"
+#include "app/NameDiagramView.h"
 #include "app/SaveAsDialog.h"
 #include "app/SaveLocation.h"
+#include "app/Settings.h"
 #include "platform/Cp932.h"
-#include "print/FileErrorText.h"
 #include "platform/CrLf.h"
+#include "print/FileErrorText.h"
 
 namespace kirobu {
 namespace {
@@ -28,6 +31,9 @@ namespace {
 const QString kSaveCaption = QStringLiteral("名前を付けて保存");
 const QString kUtf8Filter = QStringLiteral("テキスト UTF-8 (*.txt)");
 const QString kShiftJisFilter = QStringLiteral("テキスト Shift-JIS (*.txt)");
+const QString kImageCaption = QStringLiteral("図を画像として保存");
+const QString kPngFilter = QStringLiteral("PNG 画像 (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG 画像 (*.svg)");
 
 QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut) {
     QAction* action = menu->addAction(text);
@@ -37,7 +43,8 @@ QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcu
 
 }  // namespace
 
-ReportWindow::ReportWindow(const QString& title, const QString& report, MessageBoxes& messages)
+ReportWindow::ReportWindow(const QString& title, const QString& report, MessageBoxes& messages,
+                           std::optional<NameDiagram> diagram)
     : editor_(new QPlainTextEdit(this)), messages_(messages) {
     setObjectName("reportWindow");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,14 +52,26 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
     setWindowIcon(AppIcon());
     editor_->setObjectName("reportText");
     editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    editor_->setFont(ReportTextFont());
+    editor_->setFont(MakeFont(kGothicFamily, 10.5));
     editor_->setPlainText(QString::fromStdString(ToLfLineEnds(report.toStdString())));
     // Modified means edited since the window opened or was last saved.
     editor_->document()->setModified(false);
     AltKeyGuard::Install(this, {editor_});
-    setCentralWidget(editor_);
+    if (diagram) {
+        auto* splitter = new QSplitter(Qt::Vertical, this);
+        splitter->setObjectName("reportSplitter");
+        splitter->setChildrenCollapsible(false);
+        diagramView_ = new NameDiagramView(std::move(*diagram), splitter);
+        splitter->addWidget(diagramView_);
+        splitter->addWidget(editor_);
+        splitter->setStretchFactor(1, 1);
+        splitter->setSizes({300, 460});
+        setCentralWidget(splitter);
+    } else {
+        setCentralWidget(editor_);
+    }
     BuildMenus();
-    resize(640, 560);
+    resize(640, diagram ? 800 : 560);
 }
 
 QString ReportWindow::Text() const {
@@ -63,6 +82,10 @@ void ReportWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     connect(AddAction(file, QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs),
             &QAction::triggered, this, [this] { SaveAs(); });
+    QAction* saveImage = file->addAction(QStringLiteral("図を画像として保存(&I)..."));
+    saveImage->setObjectName("actionSaveDiagramImage");
+    saveImage->setEnabled(diagramView_ != nullptr);
+    connect(saveImage, &QAction::triggered, this, &ReportWindow::SaveDiagramImageAs);
     connect(AddAction(file, QStringLiteral("印刷(&P)..."), QKeySequence::Print),
             &QAction::triggered, this, &ReportWindow::Print);
     file->addSeparator();
@@ -100,6 +123,31 @@ void ReportWindow::BuildMenus() {
     connect(wrap, &QAction::toggled, editor_, [this](bool on) {
         editor_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     });
+    BuildViewMenu();
+}
+
+// 図を表示 shows or hides the diagram; the choice is kept for the report windows to come.
+void ReportWindow::BuildViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QAction* show = view->addAction(QStringLiteral("図を表示(&D)"));
+    show->setObjectName("actionShowDiagram");
+    show->setCheckable(true);
+    show->setEnabled(diagramView_ != nullptr);
+    if (!diagramView_) return;
+    const bool shown = LoadShowDiagram();
+    show->setChecked(shown);
+    diagramView_->setVisible(shown);
+    connect(show, &QAction::toggled, this, [this](bool on) {
+        diagramView_->setVisible(on);
+        const SettingsWrite saved = SaveShowDiagram(on);
+        if (!saved.ok) {
+            messages_.Show(this,
+                           QStringLiteral("設定を保存できませんでした。次に開く結果の画面では前の"
+                                          "設定に戻ります。\nファイル: %1")
+                               .arg(saved.path),
+                           MsgStyle::Exclamation, QStringLiteral("図を表示"));
+        }
+    });
 }
 
 void ReportWindow::ProposeFileName(const QString& fileName) {
@@ -110,7 +158,8 @@ void ReportWindow::ProtectDirectory(const QString& directory) {
     protectedDirectories_.append(directory);
 }
 
-bool ReportWindow::RefuseProgramDirectory(QWidget* parent, const QString& path) {
+bool ReportWindow::RefuseProgramDirectory(QWidget* parent, const QString& path,
+                                          const QString& caption) {
     const QStringList refused =
         protectedDirectories_ + QStringList{QCoreApplication::applicationDirPath()};
     if (!IsInDirectory(path, refused)) {
@@ -121,12 +170,12 @@ bool ReportWindow::RefuseProgramDirectory(QWidget* parent, const QString& path) 
                                   "姓名データベースや判定の文章など、プログラムが使うファイル"
                                   "があります。別のフォルダーを選んでください。")
                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                   MsgStyle::Exclamation, kSaveCaption);
+                   MsgStyle::Exclamation, caption);
     return true;
 }
 
 bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
-    if (RefuseProgramDirectory(this, path)) {
+    if (RefuseProgramDirectory(this, path, kSaveCaption)) {
         return false;
     }
     const std::string text = ToCrLfLineEnds(Text().toStdString());
@@ -167,7 +216,7 @@ bool ReportWindow::SaveAs() {
         savedPath_.isEmpty() ? QDir(DocumentsFolder()).filePath(fileName_) : savedPath_;
     SaveAsDialog dialog(this, kSaveCaption, start, kUtf8Filter + ";;" + kShiftJisFilter,
                         [this](QWidget* asking, const QString& path) {
-                            return RefuseProgramDirectory(asking, path);
+                            return RefuseProgramDirectory(asking, path, kSaveCaption);
                         });
     dialog.selectNameFilter(savedShiftJis_ ? kShiftJisFilter : kUtf8Filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -194,12 +243,55 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(close);
 }
 
+bool ReportWindow::SaveDiagramImageTo(const QString& path, ImageFormat format) {
+    if (RefuseProgramDirectory(this, path, kImageCaption)) return false;
+    const ImageResult saved = SaveDiagramImage(path, format, diagramView_->Diagram());
+    if (!saved.ok) messages_.Show(this, saved.message, MsgStyle::Exclamation, kImageCaption);
+    return saved.ok;
+}
+
+// Starts in the documents folder with the report's proposed name as a picture's. A typed
+// suffix decides the format; without one the chosen filter's is added.
+void ReportWindow::SaveDiagramImageAs() {
+    const QString start =
+        QDir(DocumentsFolder()).filePath(QFileInfo(fileName_).completeBaseName() + ".png");
+    SaveAsDialog dialog(this, kImageCaption, start, kPngFilter + ";;" + kSvgFilter,
+                        [this](QWidget* asking, const QString& path) {
+                            return RefuseProgramDirectory(asking, path, kImageCaption);
+                        });
+    dialog.setObjectName("saveImageDialog");
+    dialog.setDefaultSuffix(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().constFirst();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    ImageFormat format =
+        dialog.selectedNameFilter() == kSvgFilter ? ImageFormat::Svg : ImageFormat::Png;
+    if (suffix == QStringLiteral("svg")) {
+        format = ImageFormat::Svg;
+    } else if (suffix == QStringLiteral("png")) {
+        format = ImageFormat::Png;
+    } else {
+        path += format == ImageFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    }
+    SaveDiagramImageTo(path, format);
+}
+
+ReportDocument ReportWindow::PrintDocument() const {
+    ReportDocument document{windowTitle(), std::nullopt, Text()};
+    if (diagramView_) document.diagram = diagramView_->Diagram();
+    return document;
+}
+
 void ReportWindow::Print() {
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
+    UseReportPageLayout(printer);
+    printer.setDocName(windowTitle());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("印刷"));
-    if (dialog.exec() == QDialog::Accepted) {
-        editor_->print(&printer);
+    if (dialog.exec() == QDialog::Accepted && PaintReportDocument(printer, PrintDocument()) == 0) {
+        messages_.Show(this,
+                       QStringLiteral("印刷できませんでした。プリンターの設定を確かめてください。"),
+                       MsgStyle::Exclamation, QStringLiteral("印刷"));
     }
 }
 

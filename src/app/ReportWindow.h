@@ -3,20 +3,27 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "print/DiagramImage.h"
+#include "print/ReportDocument.h"
+#include "report/NameDiagram.h"
 
 class QPlainTextEdit;
 
 namespace kirobu {
 
 class MessageBoxes;
+class NameDiagramView;
 
 // One divination's report as a new, unsaved plain-text document. The window is top-level and
 // deletes itself when closed; it lives on after the main window has gone.
 class ReportWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // report: the report text with CRLF line ends.
-    ReportWindow(const QString& title, const QString& report, MessageBoxes& messages);
+    // report: the report text with CRLF line ends; diagram: the name diagram shown above it.
+    ReportWindow(const QString& title, const QString& report, MessageBoxes& messages,
+                 std::optional<NameDiagram> diagram = std::nullopt);
 
     QString Text() const;
 
@@ -30,19 +37,29 @@ public:
     // be encoded or the file not written.
     bool SaveTo(const QString& path, bool shiftJis);
 
+    // Saves the diagram as a picture. Shows a message and returns false when the path lies in a
+    // protected directory or the file cannot be written.
+    bool SaveDiagramImageTo(const QString& path, ImageFormat format);
+
+    // What Print sends to the printer: the title, the diagram and the text as it now stands.
+    ReportDocument PrintDocument() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
-    // Shows why, over parent, and returns true when path lies in a directory of the program's
-    // files.
-    bool RefuseProgramDirectory(QWidget* parent, const QString& path);
+    void BuildViewMenu();
+    // Shows why, over parent and under caption, and returns true when path lies in a directory
+    // of the program's files.
+    bool RefuseProgramDirectory(QWidget* parent, const QString& path, const QString& caption);
     // Asks for a file and saves there; false when cancelled or not saved.
     bool SaveAs();
+    void SaveDiagramImageAs();
     void Print();
 
     QPlainTextEdit* editor_;
+    NameDiagramView* diagramView_ = nullptr;
     MessageBoxes& messages_;
     QString fileName_;
     QStringList protectedDirectories_;

@@ -8,19 +8,36 @@ namespace {
 const QString kOrganization = QStringLiteral("kirobu");
 const QString kApplication = QStringLiteral("kirobu");
 const QString kFillBeyondTableKey = QStringLiteral("strokes/fillBeyondTable");
+const QString kShowDiagramKey = QStringLiteral("report/showDiagram");
+
+bool Load(const QString& key, bool byDefault) {
+    const QSettings settings(QSettings::UserScope, kOrganization, kApplication);
+    return settings.value(key, byDefault).toBool();
+}
+
+SettingsWrite Save(const QString& key, bool on) {
+    QSettings settings(QSettings::UserScope, kOrganization, kApplication);
+    settings.setValue(key, on);
+    settings.sync();
+    return {settings.status() == QSettings::NoError, settings.fileName()};
+}
 
 }  // namespace
 
 bool LoadFillBeyondTable() {
-    const QSettings settings(QSettings::UserScope, kOrganization, kApplication);
-    return settings.value(kFillBeyondTableKey, true).toBool();
+    return Load(kFillBeyondTableKey, true);
 }
 
 SettingsWrite SaveFillBeyondTable(bool on) {
-    QSettings settings(QSettings::UserScope, kOrganization, kApplication);
-    settings.setValue(kFillBeyondTableKey, on);
-    settings.sync();
-    return {settings.status() == QSettings::NoError, settings.fileName()};
+    return Save(kFillBeyondTableKey, on);
+}
+
+bool LoadShowDiagram() {
+    return Load(kShowDiagramKey, true);
+}
+
+SettingsWrite SaveShowDiagram(bool on) {
+    return Save(kShowDiagramKey, on);
 }
 
 }  // namespace kirobu

@@ -14,4 +14,8 @@ struct SettingsWrite {
 bool LoadFillBeyondTable();
 SettingsWrite SaveFillBeyondTable(bool on);
 
+// Whether report windows show the name diagram above the text (default: yes).
+bool LoadShowDiagram();
+SettingsWrite SaveShowDiagram(bool on);
+
 }  // namespace kirobu

@@ -106,7 +106,8 @@ int UsageFailure(const CLI::App& app, const std::string& message, std::ostream& 
 
 }  // namespace
 
-int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           std::span<const AddCommand> extraCommands) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     UseJapaneseHelp(app);
     app.require_subcommand(0, 1);
@@ -120,6 +121,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     AddImportCommand(app, context);
     AddAddCommand(app, context);
     AddDeleteCommand(app, context);
+    for (const AddCommand add : extraCommands) add(app, context);
     for (CLI::App* command : app.get_subcommands({})) {
         command->group("サブコマンド");
         command->get_help_ptr()->group("オプション");

@@ -23,7 +23,7 @@ constexpr double kRowHeight = 52;
 constexpr double kBlockGap = 12;  // between the family and the given name
 constexpr double kCharacterWidth = 46;
 constexpr double kStrokesWidth = 34;
-constexpr double kArmGap = 3;      // between the column and the start of a bracket's arms
+constexpr double kArmGap = 3;       // between the column and the start of a bracket's arms
 constexpr double kBracketGap = 16;  // from the column to the first bracket
 constexpr double kLabelGap = 7;
 constexpr double kMargin = 12;
@@ -73,6 +73,16 @@ struct Layout {
     QSizeF size;
 };
 
+// The height below the last row's bottom edge at y: the 総格 bracket and label, the margin.
+double LayoutHeight(double y, double labelHeight) {
+    return y + 6 + 18 + labelHeight + kMargin;
+}
+
+// The height of the tallest diagram, three characters in each part.
+double TallestHeight(double labelHeight) {
+    return LayoutHeight(kMargin + labelHeight + 6 * kRowHeight + kBlockGap, labelHeight);
+}
+
 Layout MakeLayout(const NameDiagram& diagram) {
     Layout layout;
     const Fonts& fonts = layout.fonts;
@@ -84,8 +94,7 @@ Layout MakeLayout(const NameDiagram& diagram) {
     const double innerLabels =
         std::max(LabelWidth(fonts, diagram.tenkaku), LabelWidth(fonts, diagram.chikaku));
     layout.outerX = layout.innerX + kLabelGap + innerLabels + kBracketGap;
-    const double width =
-        layout.outerX + kLabelGap + LabelWidth(fonts, diagram.jinkaku) + kMargin;
+    const double width = layout.outerX + kLabelGap + LabelWidth(fonts, diagram.jinkaku) + kMargin;
 
     // Room above the first row for a label that sits on a line there.
     layout.top = kMargin + labelHeight;
@@ -97,7 +106,7 @@ Layout MakeLayout(const NameDiagram& diagram) {
     }
     layout.soukakuTop = y + 6;
     const double soukakuLabelWidth = LabelWidth(fonts, diagram.soukaku);
-    const double height = layout.soukakuTop + 18 + labelHeight + kMargin;
+    const double height = LayoutHeight(y, labelHeight);
     layout.size = QSizeF(std::max(width, soukakuLabelWidth + 2 * kMargin), height);
     return layout;
 }
@@ -222,10 +231,12 @@ QSizeF NameDiagramSize(const NameDiagram& diagram) {
     return MakeLayout(diagram).size;
 }
 
-void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& diagram) {
+void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& diagram,
+                      DiagramScale scaling) {
     const Layout layout = MakeLayout(diagram);
-    const double scale =
-        std::min(area.width() / layout.size.width(), area.height() / layout.size.height());
+    const double height = scaling == DiagramScale::Common ? TallestHeight(LabelHeight(layout.fonts))
+                                                          : layout.size.height();
+    const double scale = std::min(area.width() / layout.size.width(), area.height() / height);
     if (!(scale > 0)) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -239,10 +250,12 @@ void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& 
     }
     DrawInnerGrid(painter, layout, diagram.tenkaku, diagram.jinkaku, LabelPlace::AboveLine);
     DrawInnerGrid(painter, layout, diagram.chikaku, diagram.jinkaku, LabelPlace::BelowLine);
-    const double jinkaku = DrawBracket(painter, layout, diagram.jinkaku, layout.outerX, Side::Right);
+    const double jinkaku =
+        DrawBracket(painter, layout, diagram.jinkaku, layout.outerX, Side::Right);
     DrawLabel(painter, layout.fonts, diagram.jinkaku, layout.outerX + kLabelGap, jinkaku,
               Side::Right, LabelPlace::Centre);
-    const double gaikaku = DrawBracket(painter, layout, diagram.gaikaku, layout.gaikakuX, Side::Left);
+    const double gaikaku =
+        DrawBracket(painter, layout, diagram.gaikaku, layout.gaikakuX, Side::Left);
     DrawLabel(painter, layout.fonts, diagram.gaikaku, layout.gaikakuX - kLabelGap, gaikaku,
               Side::Left, LabelPlace::Centre);
     DrawSoukaku(painter, layout, diagram.soukaku);

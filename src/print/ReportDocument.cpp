@@ -45,8 +45,7 @@ struct TextLines {
     std::vector<PrintedLine> lines;
 };
 
-TextLines LayOutText(const QString& text, const QFont& font, double width,
-                     QPaintDevice& device) {
+TextLines LayOutText(const QString& text, const QFont& font, double width, QPaintDevice& device) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (plain.endsWith('\n')) plain.chop(1);
@@ -121,22 +120,27 @@ void UseReportPageLayout(QPagedPaintDevice& device) {
 int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& document) {
     const QRectF area(0, 0, device.width(), device.height());
     const double titleHeight = MmToDevice(kTitleHeightMm, device);
-    const double diagramHeight = MmToDevice(kDiagramHeightMm, device);
+    const double diagramHeight = document.diagram ? MmToDevice(kDiagramHeightMm, device) : 0;
     const double footerHeight = MmToDevice(kFooterHeightMm, device);
-    const double textTop = titleHeight + diagramHeight + MmToDevice(kDiagramGapMm, device);
+    const double textTop =
+        titleHeight + (document.diagram ? diagramHeight + MmToDevice(kDiagramGapMm, device) : 0);
 
     const QFont textFont = ReportTextFont();
     const TextLines text = LayOutText(document.text, textFont, area.width(), device);
     const double lineHeight = QFontMetricsF(textFont, &device).lineSpacing();
-    const auto lines = [&](double height) { return std::max(1, static_cast<int>(height / lineHeight)); };
+    const auto lines = [&](double height) {
+        return std::max(1, static_cast<int>(height / lineHeight));
+    };
     const auto pages = Paginate(text.lines, lines(area.height() - footerHeight - textTop),
                                 lines(area.height() - footerHeight));
 
     QPainter painter(&device);
     painter.setFont(TitleFont());
     painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignCenter, document.title);
-    PaintNameDiagram(painter, QRectF(0, titleHeight, area.width(), diagramHeight),
-                     document.diagram);
+    if (document.diagram) {
+        PaintNameDiagram(painter, QRectF(0, titleHeight, area.width(), diagramHeight),
+                         *document.diagram, DiagramScale::Common);
+    }
     const int pageCount = static_cast<int>(pages.size());
     for (int page = 0; page < pageCount; ++page) {
         if (page > 0) device.newPage();
@@ -152,9 +156,9 @@ int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& documen
 
 PdfResult WriteReportPdf(const QString& path, const ReportDocument& document) {
     const auto failed = [&](QFileDevice::FileError error) {
-        return PdfResult{false, QStringLiteral("PDF ファイル「%1」を書き込めませんでした。%2")
-                                    .arg(QFileInfo(path).absoluteFilePath(),
-                                         FileErrorReason(error))};
+        return PdfResult{false,
+                         QStringLiteral("PDF ファイル「%1」を書き込めませんでした。%2")
+                             .arg(QFileInfo(path).absoluteFilePath(), FileErrorReason(error))};
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return failed(file.error());

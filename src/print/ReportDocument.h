@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "report/NameDiagram.h"
 
@@ -11,8 +12,8 @@ namespace kirobu {
 // A printable report: the title and the diagram on the first page, then the report text.
 struct ReportDocument {
     QString title;
-    NameDiagram diagram;
-    QString text;  // CRLF or LF line ends
+    std::optional<NameDiagram> diagram;  // without one the text follows the title
+    QString text;                        // CRLF or LF line ends
 };
 
 // The first page's bands, from the top of the printable area, in millimetres.

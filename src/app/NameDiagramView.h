@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+#include "report/NameDiagram.h"
+
+namespace kirobu {
+
+// The name diagram on a white ground, drawn anew at whatever size the view has.
+class NameDiagramView : public QWidget {
+    Q_OBJECT
+public:
+    NameDiagramView(NameDiagram diagram, QWidget* parent);
+
+    const NameDiagram& Diagram() const { return diagram_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    NameDiagram diagram_;
+};
+
+}  // namespace kirobu

@@ -1,0 +1,65 @@
+#include "cli/PdfCommand.h"
+
+#include <QGuiApplication>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "cli/DivineOptions.h"
+#include "print/Fonts.h"
+#include "print/ReportDocument.h"
+#include "report/NameDiagram.h"
+
+namespace kirobu {
+namespace {
+
+struct PdfOptions {
+    DivineOptions divine;
+    std::string output;
+};
+
+// Only Qt's own failures reach the terminal; its notes on the environment do not concern the
+// user of a command-line tool.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// Draws with Qt's offscreen platform, whatever display the environment names.
+std::unique_ptr<QGuiApplication> OffscreenApplication() {
+    if (QGuiApplication::instance()) return nullptr;
+    qInstallMessageHandler(QuietMessages);
+    static int argc = 3;
+    static char program[] = "kirobu-cli";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {program, platformOption, platform, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void RunPdf(const PdfOptions& options, CliContext& context) {
+    const std::optional<ReportResult> report = DivinePerson(options.divine, context);
+    if (!report) return;
+    const std::unique_ptr<QGuiApplication> application = OffscreenApplication();
+    InstallFontSubstitutions();
+    const ReportDocument document{QString::fromStdString(ReportTitle(report->values)),
+                                  MakeNameDiagram(report->values, report->table),
+                                  QString::fromStdString(report->text)};
+    const PdfResult written = WriteReportPdf(QString::fromStdString(options.output), document);
+    if (!written.ok) {
+        context.err << written.message.toStdString() << '\n';
+        context.exitCode = 1;
+    }
+}
+
+}  // namespace
+
+void AddPdfCommand(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("pdf", "姓名判断のレポートを図とともに PDF ファイル（A4）に書く");
+    auto options = std::make_shared<PdfOptions>();
+    AddDivineOptions(*command, options->divine);
+    command->add_option("--output,-o", options->output, "書き出す PDF ファイル")->required();
+    command->callback([&context, options] { RunPdf(*options, context); });
+}
+
+}  // namespace kirobu
