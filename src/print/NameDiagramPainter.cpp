@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,10 +30,12 @@ constexpr double kLabelGap = 7;
 constexpr double kMargin = 12;
 constexpr double kLineWidth = 1.6;
 
+// The font under its installed family's name, so that an SVG drawing names a font that exists.
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setFamily(QFontInfo(font).family());
     return font;
 }
 
@@ -41,7 +44,7 @@ struct Fonts {
     QFont strokes = PixelFont(kPGothicFamily, 18);
     QFont gridName = PixelFont(kPGothicFamily, 16, true);
     QFont value = PixelFont(kPGothicFamily, 16);
-    QFont note = PixelFont(kPGothicFamily, 12);
+    QFont note = PixelFont(kPGothicFamily, 14);
 };
 
 QString Text(const std::string& utf8) {

@@ -18,6 +18,7 @@
 #include "print/FileErrorText.h"
 #include "print/Fonts.h"
 #include "print/NameDiagramPainter.h"
+#include "print/Pagination.h"
 
 namespace kirobu {
 namespace {
@@ -37,7 +38,7 @@ QFont FooterFont() {
 struct PrintedLine {
     const QTextLayout* layout = nullptr;  // null for an empty line
     int line = 0;
-    bool heading = false;  // the first line of a section heading
+    LineKind kind = LineKind::Empty;
 };
 
 struct TextLines {
@@ -67,34 +68,12 @@ TextLines LayOutText(const QString& text, const QFont& font, double width, QPain
         layout->endLayout();
         const bool heading = source.startsWith(QStringLiteral("　《"));
         for (int i = 0; i < layout->lineCount(); ++i) {
-            result.lines.push_back({layout.get(), i, heading && i == 0});
+            const LineKind kind = heading && i == 0 ? LineKind::Heading : LineKind::Text;
+            result.lines.push_back({layout.get(), i, kind});
         }
         result.layouts.push_back(std::move(layout));
     }
     return result;
-}
-
-// Splits the lines into pages of the given capacities (in lines; the last capacity repeats).
-// A page does not start with empty lines, and a heading moves on to the next page unless the
-// empty line after it and the first line of its section fit beside it.
-std::vector<std::vector<PrintedLine>> Paginate(const std::vector<PrintedLine>& lines,
-                                               int firstCapacity, int capacity) {
-    std::vector<std::vector<PrintedLine>> pages(1);
-    int room = firstCapacity;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const PrintedLine& line = lines[i];
-        const bool pageEmpty = pages.back().empty();
-        if (pageEmpty && !line.layout && pages.size() > 1) continue;
-        const int needed = line.heading ? 3 : 1;
-        if (!pageEmpty && room < needed) {
-            pages.emplace_back();
-            room = capacity;
-            if (!line.layout) continue;
-        }
-        pages.back().push_back(line);
-        --room;
-    }
-    return pages;
 }
 
 double MmToDevice(double mm, const QPaintDevice& device) {
@@ -113,8 +92,10 @@ void DrawFooter(QPainter& painter, const QRectF& area, int page, int pages) {
 }  // namespace
 
 void UseReportPageLayout(QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(20, 18, 20, 15), QPageLayout::Millimeter));
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kBottomMarginMm),
+                    QPageLayout::Millimeter));
 }
 
 int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& document) {
@@ -131,10 +112,13 @@ int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& documen
     const auto lines = [&](double height) {
         return std::max(1, static_cast<int>(height / lineHeight));
     };
-    const auto pages = Paginate(text.lines, lines(area.height() - footerHeight - textTop),
+    std::vector<LineKind> kinds;
+    for (const PrintedLine& line : text.lines) kinds.push_back(line.kind);
+    const auto pages = Paginate(kinds, lines(area.height() - footerHeight - textTop),
                                 lines(area.height() - footerHeight));
 
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
     painter.setFont(TitleFont());
     painter.drawText(QRectF(0, 0, area.width(), titleHeight), Qt::AlignCenter, document.title);
     if (document.diagram) {
@@ -145,7 +129,8 @@ int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& documen
     for (int page = 0; page < pageCount; ++page) {
         if (page > 0) device.newPage();
         double y = page == 0 ? textTop : 0;
-        for (const PrintedLine& line : pages[static_cast<std::size_t>(page)]) {
+        for (const std::size_t index : pages[static_cast<std::size_t>(page)]) {
+            const PrintedLine& line = text.lines[index];
             if (line.layout) line.layout->lineAt(line.line).draw(&painter, QPointF(0, y));
             y += lineHeight;
         }
@@ -167,7 +152,7 @@ PdfResult WriteReportPdf(const QString& path, const ReportDocument& document) {
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("Kirobu"));
         UseReportPageLayout(writer);
-        PaintReportDocument(writer, document);
+        if (PaintReportDocument(writer, document) == 0) return failed(QFileDevice::WriteError);
     }
     if (file.error() != QFileDevice::NoError || !file.commit()) return failed(file.error());
     return {true, {}};

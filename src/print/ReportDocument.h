@@ -16,7 +16,11 @@ struct ReportDocument {
     QString text;                        // CRLF or LF line ends
 };
 
-// The first page's bands, from the top of the printable area, in millimetres.
+// The page's margins and the first page's bands, from the top of the printable area, in
+// millimetres.
+inline constexpr double kTopMarginMm = 18;
+inline constexpr double kSideMarginMm = 20;
+inline constexpr double kBottomMarginMm = 15;
 inline constexpr double kTitleHeightMm = 14;
 inline constexpr double kDiagramHeightMm = 105;
 
@@ -24,7 +28,7 @@ inline constexpr double kDiagramHeightMm = 105;
 void UseReportPageLayout(QPagedPaintDevice& device);
 
 // Paints the document onto the device's pages, with a page number at the foot of each page;
-// returns the number of pages.
+// returns the number of pages, 0 when the device cannot be painted on.
 int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& document);
 
 struct PdfResult {

@@ -16,6 +16,7 @@ struct DiagramRow {
     std::string character;  // empty for an added value or a stroke count beyond the typed name
     std::int16_t strokes = 0;
     bool added = false;
+    bool operator==(const DiagramRow&) const = default;
 };
 
 // A grid as the diagram labels it, with the rows its bracket joins.
@@ -25,6 +26,7 @@ struct DiagramGrid {
     std::string label;              // the report table's cell without its padding: 「13(中吉)」
     bool unlucky = false;           // a 凶 verdict
     std::vector<std::size_t> rows;  // indexes into NameDiagram::rows, top to bottom
+    bool operator==(const DiagramGrid&) const = default;
 };
 
 // The name as a column of rows, family name first, and the five grids drawn beside it.
@@ -32,6 +34,7 @@ struct NameDiagram {
     std::vector<DiagramRow> rows;
     std::size_t familyRows = 0;  // the first familyRows rows belong to the family name
     DiagramGrid tenkaku, jinkaku, chikaku, gaikaku, soukaku;
+    bool operator==(const NameDiagram&) const = default;
 };
 
 // The diagram of the person whose report was written from table: the rows follow the normalised

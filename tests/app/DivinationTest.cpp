@@ -10,8 +10,10 @@
 
 #include "AppTestSupport.h"
 #include "app/FrmInput.h"
+#include "app/NameDiagramView.h"
 #include "app/ReportWindow.h"
 #include "report/BuildReport.h"
+#include "report/NameDiagram.h"
 
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
@@ -95,13 +97,17 @@ private slots:
         ReportWindow* second =
             reports[0]->windowTitle().startsWith(QStringLiteral("鈴木")) ? reports[0] : reports[1];
         QCOMPARE(second->windowTitle(), QStringLiteral("鈴木　花子　さん － 占いの結果"));
-        const QString expected = QString::fromStdString(
-            BuildReport(window_->Fields(), test::DirWithSlash(dir_->path())).text);
+        const ReportResult built = BuildReport(window_->Fields(), test::DirWithSlash(dir_->path()));
+        const QString expected = QString::fromStdString(built.text);
         QVERIFY(expected.contains(QStringLiteral("《　各運格による詳細な判定　》")));
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         // The same lines, each CR LF of the report shown as one line break.
         QCOMPARE(second->Text().split(QLatin1Char('\n')), expected.split(QStringLiteral("\r\n")));
         QVERIFY(!second->Text().contains(QStringLiteral("山田")));
+        // The diagram above the text is drawn from the grid table this report was written from.
+        const auto* diagram = second->findChild<NameDiagramView*>("reportDiagram");
+        QVERIFY(diagram && diagram->isVisible());
+        QVERIFY(diagram->Diagram() == MakeNameDiagram(built.values, built.table));
         QVERIFY(second->findChild<QPlainTextEdit*>()->lineWrapMode() != QPlainTextEdit::NoWrap);
         QVERIFY(messages_.shown.isEmpty());
     }

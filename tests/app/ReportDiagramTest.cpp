@@ -1,0 +1,155 @@
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/NameDiagramView.h"
+#include "app/ReportWindow.h"
+#include "print/NameDiagramPainter.h"
+#include "report/BuildReport.h"
+#include "report/NameDiagram.h"
+
+using namespace kirobu;
+using kirobu::test::RecordingMessages;
+
+class ReportDiagramTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingMessages messages_;
+    ReportResult report_;
+
+    std::unique_ptr<ReportWindow> OpenReport() {
+        auto window =
+            std::make_unique<ReportWindow>(QString::fromStdString(ReportTitle(report_.values)),
+                                           QString::fromStdString(report_.text), messages_,
+                                           MakeNameDiagram(report_.values, report_.table));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        return window;
+    }
+
+    static NameDiagramView* Diagram(ReportWindow& window) {
+        return window.findChild<NameDiagramView*>("reportDiagram");
+    }
+
+    static QAction* ShowDiagram(ReportWindow& window) {
+        return window.findChild<QAction*>("actionShowDiagram");
+    }
+
+private slots:
+    void initTestCase() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        InputFields fields{"山田", "太郎", {"3", "5", "", "4", "9", ""}, 0, 0};
+        report_ = BuildReport(fields, KIROBU_TEST_DATA_DIR "/report/");
+        QCOMPARE(report_.error, InputError::None);
+    }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        messages_.shown.clear();
+        QSettings(QSettings::UserScope, QStringLiteral("kirobu"), QStringLiteral("kirobu")).clear();
+    }
+
+    void diagramStandsAboveTheUnchangedText() {
+        const auto window = OpenReport();
+        NameDiagramView* diagram = Diagram(*window);
+        auto* editor = window->findChild<QPlainTextEdit*>("reportText");
+        QVERIFY(diagram && diagram->isVisible() && ShowDiagram(*window)->isChecked());
+        QVERIFY(diagram->geometry().bottom() < editor->geometry().top());
+        QCOMPARE(window->Text().split('\n'),
+                 QString::fromStdString(report_.text).split(QStringLiteral("\r\n")));
+    }
+
+    void showDiagramIsKeptForTheNextWindow() {
+        {
+            const auto window = OpenReport();
+            ShowDiagram(*window)->trigger();
+            QVERIFY(!Diagram(*window)->isVisible());
+            QVERIFY(window->findChild<QPlainTextEdit*>("reportText")->isVisible());
+        }
+        {
+            const auto window = OpenReport();
+            QVERIFY(!ShowDiagram(*window)->isChecked());
+            QVERIFY(!Diagram(*window)->isVisible());
+            ShowDiagram(*window)->trigger();
+            QVERIFY(Diagram(*window)->isVisible());
+        }
+        QVERIFY(ShowDiagram(*OpenReport())->isChecked());
+    }
+
+    void savesTheDiagramAsPngAndSvg() {
+        const auto window = OpenReport();
+        const QString png = dir_->filePath("図.png");
+        QVERIFY(window->SaveDiagramImageTo(png, ImageFormat::Png));
+        const QImage image(png);
+        const QSizeF size = NameDiagramSize(Diagram(*window)->Diagram()) * 2;
+        QCOMPARE(image.size(), QSize(static_cast<int>(std::ceil(size.width())),
+                                     static_cast<int>(std::ceil(size.height()))));
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        }
+        QVERIFY2(dark > 1000, qPrintable(QString::number(dark)));
+
+        const QString svg = dir_->filePath("図.svg");
+        QVERIFY(window->SaveDiagramImageTo(svg, ImageFormat::Svg));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString drawing = QString::fromUtf8(file.readAll());
+        QVERIFY(drawing.contains(QStringLiteral("<svg")));
+        for (const char* grid : {"天格", "人格", "地格", "外格", "総格"}) {
+            QVERIFY2(drawing.contains(QString::fromUtf8(grid)), grid);
+        }
+        // 外格 12(半凶) in the colour of unlucky verdicts.
+        QVERIFY(drawing.contains(QStringLiteral("#b00020"), Qt::CaseInsensitive));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    void refusedImageShowsWhyAndWritesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "ない/図.png"
+                                        << "フォルダーがないか";
+        QTest::newRow("program's folder") << "kirobu.png"
+                                          << "には保存できません";
+    }
+
+    void refusedImageShowsWhyAndWritesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const auto window = OpenReport();
+        window->ProtectDirectory(dir_->path());
+        const QString path = dir_->filePath(name);
+        QVERIFY(!window->SaveDiagramImageTo(path, ImageFormat::Png));
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.shown[0].caption, QStringLiteral("図を画像として保存"));
+        QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
+        QVERIFY(messages_.shown[0].text.contains(path));
+        QVERIFY(messages_.shown[0].text.contains(reason));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void printsTitleDiagramAndTheTextAsEdited() {
+        const auto window = OpenReport();
+        auto* editor = window->findChild<QPlainTextEdit*>("reportText");
+        editor->moveCursor(QTextCursor::End);
+        editor->insertPlainText(QStringLiteral("追記"));
+        const ReportDocument document = window->PrintDocument();
+        QCOMPARE(document.title, QStringLiteral("山田　太郎　さん － 占いの結果"));
+        QVERIFY(document.diagram == MakeNameDiagram(report_.values, report_.table));
+        QCOMPARE(document.text, window->Text());
+        QVERIFY(document.text.endsWith(QStringLiteral("追記")));
+    }
+};
+
+QTEST_MAIN(ReportDiagramTest)
+#include "ReportDiagramTest.moc"
