@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -119,7 +120,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "ない/図.png"
                                         << "フォルダーがないか";
-        QTest::newRow("program's folder") << "kirobu.png"
+        QTest::newRow("program's folder") << "program/kirobu.png"
                                           << "には保存できません";
     }
 
@@ -127,7 +128,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, reason);
         const auto window = OpenReport();
-        window->ProtectDirectory(dir_->path());
+        QVERIFY(QDir(dir_->path()).mkdir("program"));
+        window->ProtectDirectory(dir_->filePath("program"));
         const QString path = dir_->filePath(name);
         QVERIFY(!window->SaveDiagramImageTo(path, ImageFormat::Png));
         QCOMPARE(messages_.shown.size(), 1);
