@@ -64,12 +64,19 @@ for command in "strokes --source 山田太郎鷗外々" "suggest --sei 山田 --
         fail "kirobu-cli $command differs from the build tree's"
 done
 
-# A list makes the user's data directory, private, and reads an empty database.
+# A list makes the user's data directory, private, and reads an empty database; an add creates
+# Name.txt there, and a delete takes the person out again.
 listed=$(as_new_user "$usr/bin/kirobu-cli" list) || fail "kirobu-cli list"
 [ -z "$listed" ] || fail "a new user's list is not empty: $listed"
 data=$home/.local/share/kirobu
 [ "$(stat -c %a "$data")" = 700 ] || fail "$data is not private: $(stat -c %a "$data")"
 [ "$(stat -c %a "$home/.local")" = 700 ] || fail "$home/.local is not private"
+# shellcheck disable=SC2086
+as_new_user "$usr/bin/kirobu-cli" add $person >/dev/null || fail "kirobu-cli add"
+[ "$(stat -c %s "$data/Name.txt" 2>&1)" = 80 ] || fail "kirobu-cli add did not write $data/Name.txt"
+as_new_user "$usr/bin/kirobu-cli" list | grep -q "^1	山田	太郎	" || fail "the added person is not listed"
+as_new_user "$usr/bin/kirobu-cli" delete --record 1 >/dev/null || fail "kirobu-cli delete"
+[ "$(stat -c %s "$data/Name.txt" 2>&1)" = 0 ] || fail "kirobu-cli delete left $data/Name.txt"
 
 # The window and the help viewer start on the offscreen platform; both run until stopped. The
 # window makes a new user's Name.txt at its start.
