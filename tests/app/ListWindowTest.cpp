@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "AppTestSupport.h"
 #include "app/FrmInput.h"
@@ -52,13 +53,33 @@ FrmList* OpenList(FrmInput* window) {
 
 class ListWindowTest : public QObject {
     Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;  // the program directory, holding kPeople
+    RecordingMessages messages_;
+    std::unique_ptr<FrmList> list_;
+
+    // A list window of its own over the database, loaded.
+    FrmList& LoadedList() {
+        list_ = std::make_unique<FrmList>(test::DirWithSlash(dir_->path()), messages_, nullptr);
+        if (!list_->Reload()) qFatal("the list did not load");
+        return *list_;
+    }
+
 private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        messages_.shown.clear();
+        WriteDatabase(*dir_, kPeople);
+    }
+
+    void cleanup() {
+        list_.reset();
+        test::DeleteAllWindows();
+    }
+
     void ShowsEveryRecordWithItsFields() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        RecordingMessages messages;
-        FrmList list(test::DirWithSlash(dir.path()), messages, nullptr);
-        QVERIFY(list.Reload());
+        FrmList& list = LoadedList();
         const RecordListModel* model = list.Model();
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(CountText(list), QStringLiteral("3 件中 3 件"));
@@ -70,11 +91,7 @@ private slots:
     }
 
     void SearchNarrowsAsTheUserTypesAndEnterChoosesTheRow() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        RecordingMessages messages;
-        FrmList list(test::DirWithSlash(dir.path()), messages, nullptr);
-        QVERIFY(list.Reload());
+        FrmList& list = LoadedList();
         list.show();
         QSignalSpy chosen(&list, &FrmList::RecordChosen);
         auto* search = list.findChild<QLineEdit*>("txtSearch");
@@ -99,11 +116,7 @@ private slots:
     }
 
     void SortsByAnyColumn() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        RecordingMessages messages;
-        FrmList list(test::DirWithSlash(dir.path()), messages, nullptr);
-        QVERIFY(list.Reload());
+        FrmList& list = LoadedList();
         RecordListModel* model = list.Model();
         model->sort(RecordListModel::kStroke1 + 3, Qt::DescendingOrder);  // 画数4
         QCOMPARE(model->RecordNumber(0), 2);
@@ -113,23 +126,16 @@ private slots:
     }
 
     void FollowsChangesMadeByAnotherProgram() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        RecordingMessages messages;
-        FrmList list(test::DirWithSlash(dir.path()), messages, nullptr);
-        QVERIFY(list.Reload());
-        WriteDatabase(dir, {kPeople[2]});
+        FrmList& list = LoadedList();
+        WriteDatabase(*dir_, {kPeople[2]});
         list.RefreshIfChanged();
         QCOMPARE(CountText(list), QStringLiteral("1 件中 1 件"));
         QCOMPARE(list.Model()->index(0, RecordListModel::kSei).data().toString(), "田中");
-        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(messages_.shown.isEmpty());
     }
 
     void ChoosingARowShowsThatPersonInTheMainWindow() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        RecordingMessages messages;
-        FrmInput* window = test::StartProgram(dir, messages);
+        FrmInput* window = test::StartProgram(*dir_, messages_);
         QVERIFY(window);
         FrmList* list = OpenList(window);
         QVERIFY(list->isVisible());
@@ -138,22 +144,18 @@ private slots:
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(PositionText(window), QStringLiteral("3/3"));
         QCOMPARE(test::ReadScreen(window).sei, QStringLiteral("田中  "));
-        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(messages_.shown.isEmpty());
 
         // In new-entry mode the list cannot replace the entry being typed.
         window->RunCommand(Command::NewEntry);
         QVERIFY(!test::Find<QAction>(window, "mnuList")->isEnabled());
         QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages_.shown.size(), 1);
         QVERIFY(window->IsNewEntry());
-        test::DeleteAllWindows();
     }
 
     void TheListFollowsAddsAndDeletesOfEveryProgram() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        RecordingMessages messages;
-        FrmInput* window = test::StartProgram(dir, messages);
+        FrmInput* window = test::StartProgram(*dir_, messages_);
         FrmList* list = OpenList(window);
         QCOMPARE(CountText(*list), QStringLiteral("3 件中 3 件"));
 
@@ -168,51 +170,42 @@ private slots:
         QCOMPARE(list->Model()->index(0, RecordListModel::kSei).data().toString(), "ヤマダ");
 
         // Another program replaces the file; the next move takes the count from the file.
-        WriteDatabase(dir, {kPeople[0]});
+        WriteDatabase(*dir_, {kPeople[0]});
         window->RunCommand(Command::Last);
         QCOMPARE(CountText(*list), QStringLiteral("1 件中 1 件"));
-        QCOMPARE(messages.shown.size(), 1);  // the delete's confirmation alone
-        test::DeleteAllWindows();
+        QCOMPARE(messages_.shown.size(), 1);  // the delete's confirmation alone
     }
 
     void GoToANumberWithinTheDatabaseOnly() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        RecordingMessages messages;
-        FrmInput* window = test::StartProgram(dir, messages);
+        FrmInput* window = test::StartProgram(*dir_, messages_);
         const struct {
             int number;
             bool moves;
             QString label;
         } cases[] = {{2, true, "2/3"}, {0, false, "2/3"}, {4, false, "2/3"}, {3, true, "3/3"}};
         for (const auto& c : cases) {
-            messages.shown.clear();
+            messages_.shown.clear();
             QCOMPARE(window->GoToRecord(c.number), c.moves);
             QCOMPARE(PositionText(window), c.label);
             if (!c.moves) {
-                QCOMPARE(messages.shown.size(), 1);
-                QCOMPARE(messages.shown[0].text, QStringLiteral("番号は1から3までです。"));
+                QCOMPARE(messages_.shown.size(), 1);
+                QCOMPARE(messages_.shown[0].text, QStringLiteral("番号は1から3までです。"));
             }
         }
-        test::DeleteAllWindows();
     }
 
     void ImportFromTheWindowUpdatesTheCount() {
-        QTemporaryDir dir;
-        WriteDatabase(dir, kPeople);
-        QFile csv(dir.filePath("in.csv"));
+        QFile csv(dir_->filePath("in.csv"));
         QVERIFY(csv.open(QIODevice::WriteOnly));
         csv.write(
             "姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考\r\n"
             "鈴木,花,13,4,,7,,,女,成人,\r\n");
         csv.close();
-        RecordingMessages messages;
-        FrmInput* window = test::StartProgram(dir, messages);
+        FrmInput* window = test::StartProgram(*dir_, messages_);
         QVERIFY(window->ImportCsvFrom(csv.fileName()));
         QCOMPARE(PositionText(window), QStringLiteral("1/4"));
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].text, QStringLiteral("1 件のデータを読み込みました。"));
-        test::DeleteAllWindows();
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.shown[0].text, QStringLiteral("1 件のデータを読み込みました。"));
     }
 };
 
