@@ -64,6 +64,12 @@ for command in "strokes --source 山田太郎鷗外々" "suggest --sei 山田 --
         fail "kirobu-cli $command differs from the build tree's"
 done
 
+# The printable report, with the diagram, as a PDF file.
+# shellcheck disable=SC2086
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" "$usr/bin/kirobu-cli" pdf $person -o "$out/report.pdf" ||
+    fail "kirobu-cli pdf"
+file "$out/report.pdf" | grep -q "PDF document" || fail "kirobu-cli pdf wrote no PDF"
+
 # A list makes the user's data directory, private, and reads an empty database; an add creates
 # Name.txt there, and a delete takes the person out again.
 listed=$(as_new_user "$usr/bin/kirobu-cli" list) || fail "kirobu-cli list"
