@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/Command.h"
+#include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
 #include "app/Startup.h"
 #include "platform/AppPath.h"
@@ -127,6 +128,16 @@ inline FrmInput* StartProgram(const QTemporaryDir& dir, RecordingMessages& messa
     context.helpProgram = dir.filePath("no-viewer");
     context.messages = &messages;
     return Main(context);
+}
+
+// The main window alone, as start-up leaves it over an empty database, with every file in
+// programDir; helpProgram is the help viewer it starts (none by default).
+inline FrmInput* OpenMainWindow(const QString& programDir, RecordingMessages& messages,
+                                const QString& helpProgram = QString()) {
+    auto* window = new FrmInput(InOneDirectory(DirWithSlash(programDir)), helpProgram, messages);
+    window->Load(0);
+    window->show();
+    return window;
 }
 
 // A program directory holding copies of the reading files beside the program.

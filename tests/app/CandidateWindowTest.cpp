@@ -121,10 +121,7 @@ private slots:
         file.write(QByteArray::fromStdString(FixtureFile()));
         file.close();
         messages_.shown.clear();
-        window_ =
-            new FrmInput(InOneDirectory(test::DirWithSlash(dir_->path())), QString(), messages_);
-        window_->Load(0);
-        window_->show();
+        window_ = test::OpenMainWindow(dir_->path(), messages_);
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }
 

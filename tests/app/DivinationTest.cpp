@@ -62,10 +62,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         test::CopyReadingFiles(dir_->path());
         messages_.shown.clear();
-        window_ =
-            new FrmInput(InOneDirectory(test::DirWithSlash(dir_->path())), QString(), messages_);
-        window_->Load(0);
-        window_->show();
+        window_ = test::OpenMainWindow(dir_->path(), messages_);
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }
 

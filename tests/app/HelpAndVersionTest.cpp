@@ -28,10 +28,7 @@ private:
     QPointer<FrmInput> window_;
 
     void Open(const QString& programDir, const QString& helpProgram) {
-        window_ =
-            new FrmInput(InOneDirectory(test::DirWithSlash(programDir)), helpProgram, messages_);
-        window_->Load(0);
-        window_->show();
+        window_ = test::OpenMainWindow(programDir, messages_, helpProgram);
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }
 

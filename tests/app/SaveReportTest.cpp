@@ -93,10 +93,7 @@ private slots:
         test::CopyReadingFiles(program_->path());
         messages_.shown.clear();
         messages_.answer = MsgAnswer::Ok;
-        window_ = new FrmInput(InOneDirectory(test::DirWithSlash(program_->path())), QString(),
-                               messages_);
-        window_->Load(0);
-        window_->show();
+        window_ = test::OpenMainWindow(program_->path(), messages_);
     }
 
     void cleanup() { test::DeleteAllWindows(); }
