@@ -24,15 +24,22 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-// Draws with Qt's offscreen platform, whatever display the environment names.
+// Draws with Qt's offscreen platform, whatever display the environment names. The arguments
+// outlive the application, which keeps them; it takes out the ones it reads, so each run sets
+// them afresh.
 std::unique_ptr<QGuiApplication> OffscreenApplication() {
     if (QGuiApplication::instance()) return nullptr;
     qInstallMessageHandler(QuietMessages);
-    static int argc = 3;
     static char program[] = "kirobu-cli";
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
-    static char* argv[] = {program, platformOption, platform, nullptr};
+    static char* argv[4];
+    static int argc;
+    argc = 3;
+    argv[0] = program;
+    argv[1] = platformOption;
+    argv[2] = platform;
+    argv[3] = nullptr;
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

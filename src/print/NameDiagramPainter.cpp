@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QString>
 #include <algorithm>
+#include <vector>
 
 #include "print/Fonts.h"
 
@@ -76,7 +77,7 @@ struct Layout {
     QSizeF size;
 };
 
-// The height below the last row's bottom edge at y: the 総格 bracket and label, the margin.
+// The whole height when the last row ends at y: below it the 総格 bracket, its label, the margin.
 double LayoutHeight(double y, double labelHeight) {
     return y + 6 + 18 + labelHeight + kMargin;
 }
