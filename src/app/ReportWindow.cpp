@@ -52,7 +52,7 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
     setWindowIcon(AppIcon());
     editor_->setObjectName("reportText");
     editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    editor_->setFont(MakeFont(kGothicFamily, 10.5));
+    editor_->setFont(ReportTextFont());
     editor_->setPlainText(QString::fromStdString(ToLfLineEnds(report.toStdString())));
     // Modified means edited since the window opened or was last saved.
     editor_->document()->setModified(false);
