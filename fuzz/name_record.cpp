@@ -1,5 +1,5 @@
 // Decoding any bytes as a record and trimming its texts must not crash; a decoded record that
-// encodes again must give 80 bytes that decode to the same numbers, sex and age codes. A record
+// encodes again must give 80 bytes that decode to the same record, texts included. A record
 // that cannot be encoded must name the character and give a message.
 #include <cstdlib>
 
@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kirobu::NameRecord again = kirobu::DecodeNameRecord(encoded.bytes);
     if (again.S1 != record.S1 || again.S2 != record.S2 || again.S3 != record.S3 ||
         again.M1 != record.M1 || again.M2 != record.M2 || again.M3 != record.M3 ||
-        again.性別 != record.性別 || again.年齢 != record.年齢) {
+        again.性別 != record.性別 || again.年齢 != record.年齢 || again.姓 != record.姓 ||
+        again.名 != record.名 || again.備考 != record.備考) {
         std::abort();
     }
     return 0;
