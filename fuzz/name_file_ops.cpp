@@ -72,11 +72,15 @@ std::string InitialDatabase(Bytes& in) {
             return file;
         }
         case 2: {
-            const unsigned n = static_cast<unsigned>(kMaxRecordCount) - in.Next() % 3;
-            std::string file;
-            file.reserve(n * kNameRecordSize);
-            for (unsigned i = 1; i <= n; ++i) file += RawRecord(i);
-            return file;
+            static const std::string full = [] {
+                std::string file;
+                file.reserve(static_cast<std::size_t>(kMaxRecordCount) * kNameRecordSize);
+                for (unsigned i = 1; i <= static_cast<unsigned>(kMaxRecordCount); ++i) {
+                    file += RawRecord(i);
+                }
+                return file;
+            }();
+            return full.substr(0, full.size() - in.Next() % 3 * kNameRecordSize);
         }
         default: {
             std::string file = RawRecord(1) + RawRecord(2);
@@ -113,6 +117,11 @@ std::optional<std::string> Deleted(const std::string& file, std::int64_t positio
     if (count > kMaxRecordCount || position < 1 || position > count) return std::nullopt;
     if (seen && RecordAt(file, position) != *seen) return std::nullopt;
     std::string after;
+    if (length % kRecordSize == 0) {
+        after = file;
+        return after.erase(static_cast<std::size_t>(position - 1) * kNameRecordSize,
+                           kNameRecordSize);
+    }
     for (std::int64_t n = 1; n <= WholeCount(length); ++n) {
         if (n != position) after += kirobu::CompleteRecordBytes(RecordAt(file, n));
     }
