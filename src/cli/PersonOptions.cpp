@@ -79,9 +79,9 @@ InputFields PersonOptions::Fields(const KanjiDictionary* beyondTable) const {
     return fields;
 }
 
-CLI::Validator RecordNumber() {
+CLI::Validator WholeNumber(long long minimum, long long maximum, std::string what) {
     return CLI::Validator(
-        [](const std::string& text) {
+        [minimum, maximum, what](const std::string& text) {
             const bool negative = text.size() > 1 && text[0] == '-';
             const std::string digits = negative ? text.substr(1) : text;
             if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
@@ -89,13 +89,18 @@ CLI::Validator RecordNumber() {
             }
             // A long run of digits is out of range without being converted.
             const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-            const bool inRange = !negative && digits.size() - first <= 5 &&
-                                 std::stoi(digits) >= 1 && std::stoi(digits) <= kMaxRecordCount;
-            if (inRange) return std::string();
-            return "データ番号 " + text + " は範囲外です（1 から " +
-                   std::to_string(kMaxRecordCount) + " まで）";
+            const long long value = digits.size() - first <= 12
+                                        ? std::stoll(digits) * (negative ? -1 : 1)
+                                        : maximum + 1;
+            if (value >= minimum && value <= maximum) return std::string();
+            return what + " " + text + " は範囲外です（" + std::to_string(minimum) + " から " +
+                   std::to_string(maximum) + " まで）";
         },
         "");
+}
+
+CLI::Validator RecordNumber() {
+    return WholeNumber(1, kMaxRecordCount, "データ番号");
 }
 
 }  // namespace kirobu

@@ -34,6 +34,10 @@ struct PersonOptions {
 // An option whose value must be one of the texts.
 CLI::Validator OneOfTexts(std::vector<std::string> texts);
 
+// A whole number option: decimal digits (a "-" in front at most) within minimum..maximum; the
+// message calls the number what.
+CLI::Validator WholeNumber(long long minimum, long long maximum, std::string what);
+
 // A record number option: decimal digits only, 1..kMaxRecordCount.
 CLI::Validator RecordNumber();
 

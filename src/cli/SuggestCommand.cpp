@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cli/CliCommands.h"
+#include "cli/PersonOptions.h"
 #include "cli/StrokeLayers.h"
 #include "divination/ListItems.h"
 #include "naming/CandidateColumns.h"
@@ -121,18 +122,22 @@ void AddSuggestCommand(CLI::App& app, CliContext& context) {
     command->add_option("--sei", options->sei, "姓")->required();
     command->add_option("--sex", options->sex, "性別")
         ->required()
-        ->check(CLI::IsMember({"男", "女"}));
+        ->check(OneOfTexts({"男", "女"}))
+        ->type_name("男|女");
     command->add_option("--age", options->age, "年齢（既定は成人）")
-        ->check(CLI::IsMember({"成人", "未成年"}));
+        ->check(OneOfTexts({"成人", "未成年"}))
+        ->type_name("成人|未成年");
     options->strokesOption =
         command->add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）")
             ->check(UpToThreeStrokeTexts());
     command->add_option("--reading", options->reading,
                         "読み（ひらがなかカタカナ。末尾が＊か*なら前方一致）");
     command->add_option("--contains", options->contains, "名に含む文字（すべて）");
-    command->add_option("--length", options->length, "名の文字数")->check(CLI::Range(1, 3));
+    command->add_option("--length", options->length, "名の文字数")
+        ->check(WholeNumber(1, 3, "名の文字数"));
     command->add_flag("--no-kyo", options->noKyo, "人格・地格・外格・総格に凶数のある名を除く");
-    command->add_option("--top", options->top, "上位 N 件だけ書く")->check(CLI::PositiveNumber);
+    command->add_option("--top", options->top, "上位 N 件だけ書く")
+        ->check(WholeNumber(1, 2147483647, "件数"));
     options->dataDirOption = command->add_option(
         "--data-dir", options->dataDir,
         "名前の候補と漢字辞書のファイルのあるディレクトリ（既定はプログラムのデータ）");
