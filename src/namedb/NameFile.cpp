@@ -112,8 +112,12 @@ DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, int& 
     fd = -1;
     int error = ops.Open(path, OpenMode::ReadWrite, fd);
     if (error == ENOENT && !create) {
+        // No Name.txt is an empty database; no directory is an error.
         fd = -1;
-        return {};
+        bool dirExists = false;
+        error = ops.Exists(WithTrailingSlash(dir), dirExists);
+        if (error == 0 && dirExists) return {};
+        if (error == 0) error = ENOENT;
     }
     if (error == ENOENT) {
         error = ops.Open(path, OpenMode::CreateExclusive, fd);

@@ -243,8 +243,12 @@ TEST(NameFileTest, DeleteRefusesAPositionOutsideTheDatabase) {
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
     }
     TempDir absent;
-    EXPECT_FALSE(DeleteRecord(absent.path(), 1).status.ok);
+    EXPECT_EQ(DeleteRecord(absent.path(), 1).status.message,
+              "1 番目のデータはありません（全 0 件）。\nデータは削除されていません。");
     EXPECT_FALSE(test::Exists(absent.File("Name.txt")));
+    const DbStatus noDirectory = DeleteRecord(absent.File("missing"), 1).status;
+    EXPECT_TRUE(Contains(noDirectory.message, "理由: ファイルまたはフォルダーが見つかりません"))
+        << noDirectory.message;
 }
 
 // The window deletes the record it shows only while Name.txt still holds those bytes there.
