@@ -23,7 +23,8 @@ const QString kCandidatesCaption = QStringLiteral("名前の候補");
 }  // namespace
 
 void FrmInput::BuildNamingMenu() {
-    QMenu* naming = menuBar()->addMenu(QStringLiteral("名付け(&N)"));
+    // Z, not N: Alt+N is 次へ's in browse mode, and a shared letter would only move the focus.
+    QMenu* naming = menuBar()->addMenu(QStringLiteral("名付け(&Z)"));
     naming->setObjectName("mnuNazukeMenu");
     mnuNazuke = naming->menuAction();
     mnuNazuke->setObjectName("mnuNazuke");

@@ -130,7 +130,7 @@ private slots:
     void menuStandsBetweenTheCommandAndHelpMenusInBothModes() {
         QStringList titles;
         for (QAction* menu : window_->menuBar()->actions()) titles.append(menu->text());
-        QCOMPARE(titles.indexOf(QStringLiteral("名付け(&N)")), 1);
+        QCOMPARE(titles.indexOf(QStringLiteral("名付け(&Z)")), 1);
         QCOMPARE(titles.last(), QStringLiteral("ヘルプ(&H)"));
         auto* kouho = window_->findChild<QAction*>("mnuKouho");
         QCOMPARE(kouho->text(), QStringLiteral("名前の候補を探す(&S)..."));

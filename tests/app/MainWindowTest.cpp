@@ -488,15 +488,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
     }
 
+    // Every menu title and visible command button has an Alt letter of its own: Alt+N presses
+    // 次へ in browse mode, and the 名付け menu opens with Alt+Z in both modes.
+    void altLettersOfButtonsAndMenusReachOnePlace() {
+        QFile file(dir_->filePath("Name.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3 * 80, ' '));
+        file.close();
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::keyClick(Find<QWidget>("txtSei"), 'N', Qt::AltModifier);
+        // A button's access key clicks it after a short press animation.
+        QTRY_COMPARE(Find<QLabel>("lblPosition")->text(), QStringLiteral("2/3"));
+        QVERIFY(!QApplication::activePopupWidget());
+        for (const bool newEntry : {false, true}) {
+            if (newEntry) window_->RunCommand(Command::NewEntry);
+            QTest::keyClick(Find<QWidget>("txtSei"), 'Z', Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QCOMPARE(QApplication::activePopupWidget()->objectName(),
+                     QStringLiteral("mnuNazukeMenu"));
+            QApplication::activePopupWidget()->close();
+        }
+    }
+
     // Alt with a letter that no access key takes types nothing into any field, in either mode:
     // the letters, the stroke boxes the auto-fill writes and the combo selections stay.
     void altLettersWithoutTargetTypeNothing_data() {
         QTest::addColumn<bool>("newEntry");
         QTest::addColumn<QString>("letters");
-        QTest::newRow("browse mode") << false << "bgijqrvwyz";
-        // The command buttons' access keys have no target while the buttons are hidden; N stays
-        // taken by the 名付け menu.
-        QTest::newRow("new-entry mode") << true << "bgijqrvwyzfpldsux";
+        QTest::newRow("browse mode") << false << "bgijqrvwy";
+        // The command buttons' access keys have no target while the buttons are hidden.
+        QTest::newRow("new-entry mode") << true << "bgijqrvwyfpnldsux";
     }
 
     void altLettersWithoutTargetTypeNothing() {
