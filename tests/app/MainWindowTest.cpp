@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextCursor>
 #include <memory>
@@ -509,6 +510,28 @@ private slots:
                      QStringLiteral("mnuNazukeMenu"));
             QApplication::activePopupWidget()->close();
         }
+    }
+
+    // In new-entry mode A is both 年齢's and 追加's letter: Alt+A only moves the focus between the
+    // two, and the entry is added by Enter on the focused button, as the help tells.
+    void altAInNewEntryModeMovesTheFocusAndAddsNothing() {
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        window_->RunCommand(Command::NewEntry);
+        auto* add = Find<QPushButton>("cmdInput4");
+        QSet<QString> reached;
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), 'A', Qt::AltModifier);
+            reached << QApplication::focusWidget()->objectName();
+            QVERIFY(!add->isDown());  // an access key that clicks shows the button pressed at once
+        }
+        QCOMPARE(reached, (QSet<QString>{"cboAge", "cmdInput4"}));
+        QVERIFY(window_->IsNewEntry());
+        QVERIFY(messages_.shown.isEmpty());
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Return);
+        QCOMPARE(messages_.shown.size(), 1);  // the empty fields are refused
+        QVERIFY(window_->IsNewEntry());
     }
 
     // Alt with a letter that no access key takes types nothing into any field, in either mode:
