@@ -1,8 +1,11 @@
 #include "cli/CliApp.h"
 
+#include <memory>
+
 #include "cli/CliCommands.h"
 #include "namedb/UserDataDir.h"
 #include "platform/AppPath.h"
+#include "platform/Utf8.h"
 
 namespace kirobu {
 
@@ -37,9 +40,42 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 
 namespace {
 
+// The columns a terminal gives the text: two for a wide (CJK, kana, full-width) character.
+std::size_t DisplayColumns(std::string_view utf8) {
+    std::size_t columns = 0;
+    for (std::string_view character : SplitCharacters(utf8)) {
+        const char32_t c = DecodeCodePoint(character);
+        const bool halfWidthKana = c >= 0xFF61 && c <= 0xFF9F;
+        columns += c >= 0x2E80 && !halfWidthKana ? 2 : 1;
+    }
+    return columns;
+}
+
+// CLI11 pads the option column by bytes, so a line naming 文字列 or 男|女 pushed its description
+// out of line with the others; this one pads by the columns the terminal shows.
+class JapaneseFormatter : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option* option, bool isPositional) const override {
+        std::string line = "  " + make_option_name(option, isPositional) + make_option_opts(option);
+        const std::string description = make_option_desc(option);
+        if (!description.empty()) {
+            const std::size_t width = get_column_width();
+            const std::size_t columns = DisplayColumns(line);
+            line += columns >= width ? "\n" + std::string(width, ' ')
+                                     : std::string(width - columns, ' ');
+            for (const char c : description) {
+                line += c;
+                if (c == '\n') line += std::string(width, ' ');
+            }
+        }
+        return line + "\n";
+    }
+};
+
 // The help texts of CLI11 in Japanese; subcommands inherit the formatter, the help flag and the
 // option group, so this is set before they are added.
 void UseJapaneseHelp(CLI::App& app) {
+    app.formatter(std::make_shared<JapaneseFormatter>());
     const std::pair<const char*, const char*> labels[] = {
         {"Usage", "使い方"},
         {"OPTIONS", "オプション"},
@@ -49,6 +85,7 @@ void UseJapaneseHelp(CLI::App& app) {
         {"Positionals", "引数"},
         {"TEXT", "文字列"},
         {"INT", "整数"},
+        {"UINT", "整数"},
         {"Needs", "必要"},
         {"Excludes", "同時に指定不可"},
         {"Env", "環境変数"},

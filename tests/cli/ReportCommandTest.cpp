@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "namedb/NameFile.h"
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "support/CliRunner.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
@@ -219,6 +221,35 @@ TEST(ReportCommand, UsageErrorExits2) {
         EXPECT_NE(run.err.find("\n使い方: kirobu-cli report [オプション]\n"), std::string::npos)
             << run.err;
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// Every option's description starts in the same terminal column, whatever the width of the
+// Japanese value names (文字列, 男|女) before it.
+TEST(CliHelp, DescriptionsStandInOneColumn) {
+    constexpr std::size_t kDescriptionColumn = 30;
+    for (const char* command :
+         {"strokes", "report", "list", "suggest", "export", "import", "add", "delete"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = test::RunKirobuCli({command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        std::size_t lines = 0;
+        std::istringstream help(run.out);
+        for (std::string line; std::getline(help, line);) {
+            if (line.rfind("  -", 0) != 0) continue;
+            std::size_t columns = 0;
+            const std::vector<std::string_view> characters = SplitCharacters(line);
+            std::size_t i = 0;
+            for (; i < characters.size() && columns < kDescriptionColumn; ++i) {
+                columns += DecodeCodePoint(characters[i]) >= 0x2E80 ? 2u : 1u;
+            }
+            if (i == characters.size()) continue;  // the description is on the next line
+            EXPECT_EQ(columns, kDescriptionColumn) << line;
+            EXPECT_EQ(characters[i - 1], " ") << line;
+            EXPECT_NE(characters[i], " ") << line;
+            ++lines;
+        }
+        EXPECT_GT(lines, 1u) << run.out;
     }
 }
 
