@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/CandidateModel.h"
@@ -112,6 +113,9 @@ void CandidateWindow::BuildControls(QWidget* client) {
     tblKouho->sortByColumn(static_cast<int>(CandidateColumn::Score), Qt::DescendingOrder);
     SizeColumns(tblKouho);
     tblKouho->installEventFilter(this);
+    // An Alt letter that no access key takes types nothing into a field or the table's search.
+    AltKeyGuard::Install(this, {txtSei, txtS[0], txtS[1], txtS[2], cboSex, cboAge, txtYomi, txtMoji,
+                                cboLength, chkKyo, tblKouho});
 
     lblCount = Make<QLabel>(client, "lblCount");
     cmdUranau = Make<QPushButton>(client, "cmdUranau");

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/MessageBoxes.h"
@@ -67,6 +68,9 @@ FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
     }
     grdList_->setColumnWidth(RecordListModel::kSex, character * 2 + 24);
     grdList_->setColumnWidth(RecordListModel::kAge, character * 3 + 24);
+
+    // An Alt letter with no target neither types into the search nor jumps to a row.
+    AltKeyGuard::Install(this, {txtSearch_, grdList_});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtSearch_);

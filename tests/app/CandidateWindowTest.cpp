@@ -201,6 +201,38 @@ private slots:
                  QStringLiteral("画数の入力が正しくありません"));
     }
 
+    // Alt with a letter that no access key takes types nothing into a field: the family name, its
+    // strokes, the filters and the ranking they give stay.
+    void altLettersWithoutTargetTypeNothing() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("はると"));
+        const QStringList ranked = Column(kouho, 1);
+        const char* fields[] = {"txtSei", "txtS1",   "txtS2",   "txtS3",     "cboSex",
+                                "cboAge", "txtYomi", "txtMoji", "cboLength", "tblKouho"};
+        auto texts = [&] {
+            QStringList all;
+            for (const char* name : fields) {
+                auto* widget = Child<QWidget>(kouho, name);
+                if (auto* line = qobject_cast<QLineEdit*>(widget)) all << line->text();
+                if (auto* combo = qobject_cast<QComboBox*>(widget)) all << combo->currentText();
+            }
+            return all;
+        };
+        const QStringList before = texts();
+        for (const char* name : fields) {
+            QWidget* widget = Child<QWidget>(kouho, name);
+            widget->setFocus();
+            for (const char letter : {'b', 'g', 'j', 'q', 'w', 'y', 'z'}) {
+                QTest::keyClick(widget, letter, Qt::AltModifier);
+            }
+        }
+        QCOMPARE(texts(), before);
+        QCOMPARE(Column(kouho, 1), ranked);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
     void typingTheFamilyNameFillsItsStrokes() {
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);

@@ -115,6 +115,25 @@ private slots:
         QCOMPARE(chosen.takeFirst().at(0).toInt(), 1);
     }
 
+    // Alt with a letter that no access key takes neither types into the search nor moves the
+    // table's current row by its keyboard search.
+    void AltLettersWithoutTargetChangeNothing() {
+        FrmList& list = LoadedList();
+        list.show();
+        auto* search = list.findChild<QLineEdit*>("txtSearch");
+        auto* table = list.findChild<QTableView*>("grdList");
+        table->selectRow(0);
+        for (QWidget* widget : std::initializer_list<QWidget*>{search, table}) {
+            widget->setFocus();
+            for (const char letter : {'b', 'q', 's', 'y'}) {
+                QTest::keyClick(widget, letter, Qt::AltModifier);
+            }
+        }
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(CountText(list), QStringLiteral("3 件中 3 件"));
+        QCOMPARE(table->currentIndex().row(), 0);
+    }
+
     void SortsByAnyColumn() {
         FrmList& list = LoadedList();
         RecordListModel* model = list.Model();
