@@ -37,7 +37,7 @@ void RunStrokes(const StrokesOptions& options, CliContext& context) {
 void AddStrokesCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("strokes", "各文字の画数を辞書から表示する");
     auto options = std::make_shared<StrokesOptions>();
-    command->add_option("TEXT", options->text, "調べる文字列")->required()->type_name("");
+    command->add_option("文字列", options->text, "調べる文字列")->required()->type_name("");
     command->add_flag("--source", options->source,
                       "画数の出どころ（表、漢字辞書、かな、繰り返し、なし）も表示する");
     AddTableOnlyFlag(*command, options->tableOnly);

@@ -36,6 +36,16 @@ TEST(StrokesCommand, PrintsCountsAndOnRequestTheirSource) {
     }
 }
 
+// The text to look up is named in Japanese in the usage line and in the error without it.
+TEST(StrokesCommand, WithoutTextSaysWhatIsMissingInJapanese) {
+    const CliRun run = test::RunKirobuCli({"strokes"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "文字列 を指定してください");
+    EXPECT_NE(run.err.find("\n使い方: kirobu-cli strokes [オプション] 文字列\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("TEXT"), std::string::npos) << run.err;
+}
+
 TEST(StrokesCommand, MissingKanjiDataIsAnErrorOnlyWhenNeeded) {
     const test::TempDir dir("kirobu-no-kanji");  // no kanji data
     const CliRun table = test::RunKirobuCli({"strokes", "山田", "--data-dir", dir.path()});
