@@ -53,7 +53,7 @@ CLI::Validator UpToThreeStrokeTexts() {
             if (SplitAtCommas(text).size() <= 3) return std::string();
             return std::string("姓の画数を3つまでコンマで区切って指定してください");
         },
-        "S1,S2,S3");
+        "");
 }
 
 // 点数, 名, 読み, the three counts, 人格, 地格, 外格, 総格 and 陰陽, separated by tabs.
@@ -129,7 +129,8 @@ void AddSuggestCommand(CLI::App& app, CliContext& context) {
         ->type_name("成人|未成年");
     options->strokesOption =
         command->add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）")
-            ->check(UpToThreeStrokeTexts());
+            ->check(UpToThreeStrokeTexts())
+            ->type_name("S1,S2,S3");
     command->add_option("--reading", options->reading,
                         "読み（ひらがなかカタカナ。末尾が＊か*なら前方一致）");
     command->add_option("--contains", options->contains, "名に含む文字（すべて）");

@@ -224,6 +224,18 @@ TEST(ReportCommand, UsageErrorExits2) {
     }
 }
 
+// No help names a value by CLI11's English type words.
+TEST(CliHelp, NamesNoEnglishValueType) {
+    for (const char* command :
+         {"strokes", "report", "list", "suggest", "export", "import", "add", "delete"}) {
+        SCOPED_TRACE(command);
+        const std::string help = test::RunKirobuCli({command, "--help"}).out;
+        for (const char* word : {"TEXT", "UINT", "INT", "FLOAT", "BOOLEAN"}) {
+            EXPECT_EQ(help.find(word), std::string::npos) << word << "\n" << help;
+        }
+    }
+}
+
 // Every option's description starts in the same terminal column, whatever the width of the
 // Japanese value names (文字列, 男|女) before it.
 TEST(CliHelp, DescriptionsStandInOneColumn) {
