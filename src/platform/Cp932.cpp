@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/Utf8.h"
@@ -71,6 +73,68 @@ std::string EncodeCharacter(std::string_view character) {
     return out;
 }
 
+// The UTF-8 of every valid one- and two-byte CP932 code, asked of iconv once, so that decoding a
+// whole database costs a table lookup per character instead of an iconv call per field.
+class DecodeTable {
+public:
+    DecodeTable() {
+        for (unsigned code = 0; code < 0x100; ++code) {
+            if (!IsLeadByte(static_cast<unsigned char>(code))) Learn(code, 1);
+        }
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) Learn(lead << 8 | trail, 2);
+        }
+    }
+
+    // Appends the UTF-8 of bytes; false (out unspecified) at the first byte sequence the table
+    // does not know.
+    bool Decode(std::string_view bytes, std::string& out) const {
+        for (std::size_t i = 0; i < bytes.size();) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            unsigned code = first;
+            std::size_t length = 1;
+            if (IsLeadByte(first)) {
+                if (i + 1 >= bytes.size()) return false;
+                code = first << 8 | static_cast<unsigned char>(bytes[i + 1]);
+                length = 2;
+            }
+            const Entry& entry = entries_[code];
+            if (entry.size == 0) return false;
+            out.append(entry.utf8.data(), entry.size);
+            i += length;
+        }
+        return true;
+    }
+
+private:
+    struct Entry {
+        std::array<char, 4> utf8{};
+        std::uint8_t size = 0;  // 0: not a CP932 code
+    };
+
+    void Learn(unsigned code, std::size_t length) {
+        const char bytes[2] = {static_cast<char>(length == 2 ? code >> 8 : code),
+                               static_cast<char>(code & 0xFF)};
+        std::string_view input(length == 2 ? bytes : bytes + 1, length);
+        std::string utf8;
+        if (Decoder().Convert(input, utf8) != 0 || !input.empty() || utf8.empty() ||
+            utf8.size() > 4) {
+            return;
+        }
+        Entry& entry = entries_[code];
+        std::copy(utf8.begin(), utf8.end(), entry.utf8.begin());
+        entry.size = static_cast<std::uint8_t>(utf8.size());
+    }
+
+    std::array<Entry, 0x10000> entries_{};
+};
+
+const DecodeTable& Table() {
+    static const DecodeTable table;
+    return table;
+}
+
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
@@ -81,6 +145,10 @@ std::string DecodeCp932(std::string_view bytes) {
         return std::string(bytes);
     }
     std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    if (Table().Decode(bytes, out)) return out;
+    // Something that is not CP932: iconv decides, byte by byte, as below.
+    out.clear();
     out.reserve(bytes.size() * 3 / 2);
     std::string_view rest = bytes;
     while (!rest.empty()) {
