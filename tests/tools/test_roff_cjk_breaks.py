@@ -1,11 +1,12 @@
 """The break points roff_cjk_breaks.py adds to Japanese manual page text."""
-import importlib.util
+import os
 import sys
 import unittest
 
-spec = importlib.util.spec_from_file_location("roff_cjk_breaks", sys.argv.pop(1))
-tool = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(tool)
+# The tool's path comes first on the command line; no bytecode is left beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv.pop(1))))
+import roff_cjk_breaks as tool  # noqa: E402
 
 
 class AddBreaks(unittest.TestCase):
