@@ -96,7 +96,7 @@ public:
             std::size_t length = 1;
             if (IsLeadByte(first)) {
                 if (i + 1 >= bytes.size()) return false;
-                code = first << 8 | static_cast<unsigned char>(bytes[i + 1]);
+                code = (unsigned{first} << 8) | unsigned{static_cast<unsigned char>(bytes[i + 1])};
                 length = 2;
             }
             const Entry& entry = entries_[code];
@@ -115,7 +115,7 @@ private:
 
     void Learn(unsigned code, std::size_t length) {
         const char bytes[2] = {static_cast<char>(length == 2 ? code >> 8 : code),
-                               static_cast<char>(code & 0xFF)};
+                               static_cast<char>(code & 0xFFu)};
         std::string_view input(length == 2 ? bytes : bytes + 1, length);
         std::string utf8;
         if (Decoder().Convert(input, utf8) != 0 || !input.empty() || utf8.empty() ||
