@@ -43,6 +43,8 @@ void AddExportCommand(CLI::App& app, CliContext& context) {
     command->add_option("--data-dir", *dir, kDataDirHelp);
     command->callback([&context, dir, output] {
         const DataPaths paths = CommandPaths(context, dir->empty() ? nullptr : dir.get());
+        // As list does: a new user's data directory is made, so an empty database exports.
+        if (!PrepareNameDir(paths, context)) return;
         context.exitCode = Export(paths.userDir, *output, context);
     });
 }
