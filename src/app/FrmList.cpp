@@ -117,7 +117,7 @@ void FrmList::SelectRecord(int number) {
 // Size, modification time and status-change time: a write in place changes the first two, a
 // deletion's rename brings a new file with new times.
 QString FrmList::FileStamp() const {
-    const QFileInfo info(QString::fromStdString(dataDir_) + QStringLiteral("Name.txt"));
+    const QFileInfo info(QString::fromStdString(dataDir_ + std::string(kNameFileName)));
     if (!info.exists()) return {};
     return QStringLiteral("%1/%2/%3")
         .arg(info.size())

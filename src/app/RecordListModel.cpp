@@ -4,15 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "divination/ListItems.h"
+
 namespace kirobu {
 namespace {
-
-std::string_view SexText(std::int16_t code) {
-    return code == 1 ? "男" : code == 2 ? "女" : "";
-}
-std::string_view AgeText(std::int16_t code) {
-    return code == 1 ? "成人" : code == 2 ? "未成年" : "";
-}
 
 std::int16_t Stroke(const NameRecord& record, int i) {
     const std::array<std::int16_t, 6> strokes{record.S1, record.S2, record.S3,
@@ -113,9 +108,9 @@ QVariant RecordListModel::DisplayText(const NameRecord& record, std::size_t reco
         case kMei:
             return FromUtf8(TrimTrailingSpaces(record.名));
         case kSex:
-            return FromUtf8(SexText(record.性別));
+            return FromUtf8(ItemOfCode(kSexItems, record.性別));
         case kAge:
-            return FromUtf8(AgeText(record.年齢));
+            return FromUtf8(ItemOfCode(kAgeItems, record.年齢));
         case kMemo:
             return FromUtf8(FirstLine(record.備考));
         default:

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <optional>
 
+#include "divination/ListItems.h"
 #include "platform/Cp932.h"
 #include "platform/CrLf.h"
 #include "platform/Utf8.h"
@@ -21,13 +22,6 @@ constexpr std::array<std::string_view, 11> kColumns = {
 enum Column : std::size_t { kSei, kMei, kStroke1, kSex = 8, kAge, kMemo };
 constexpr std::size_t kMaxStrokes = 24;
 constexpr std::size_t kMaxErrors = 50;
-
-std::string_view SexText(std::int16_t code) {
-    return code == 1 ? "男" : code == 2 ? "女" : "";
-}
-std::string_view AgeText(std::int16_t code) {
-    return code == 1 ? "成人" : code == 2 ? "未成年" : "";
-}
 
 std::int16_t& StrokeField(NameRecord& record, std::size_t i) {
     std::array<std::int16_t*, 6> fields{&record.S1, &record.S2, &record.S3,
@@ -167,18 +161,16 @@ void CheckStroke(RowCheck& check, const std::string& value, std::size_t row, std
     StrokeField(check.record, i) = static_cast<std::int16_t>(number);
 }
 
+// Empty is no choice (0); else the text must be one of the list's items.
 void CheckChoice(RowCheck& check, const std::string& value, std::size_t row, std::size_t column,
-                 std::string_view first, std::string_view second, std::int16_t& target) {
-    if (value.empty()) {
-        target = 0;
-    } else if (value == first) {
-        target = 1;
-    } else if (value == second) {
-        target = 2;
-    } else {
-        check.errors.push_back(FieldLabel(row, kColumns[column]) + "は「" + std::string(first) +
-                               "」「" + std::string(second) + "」か空欄です。");
+                 const ListItems& items, std::int16_t& target) {
+    const int index = IndexOfItem(items, value);
+    if (value.empty() || index >= 0) {
+        target = CodeOfIndex(index);
+        return;
     }
+    check.errors.push_back(FieldLabel(row, kColumns[column]) + "は「" + std::string(items[0]) +
+                           "」「" + std::string(items[1]) + "」か空欄です。");
 }
 
 RowCheck CheckRow(const std::array<std::string, kColumns.size()>& fields, std::size_t row) {
@@ -186,8 +178,8 @@ RowCheck CheckRow(const std::array<std::string, kColumns.size()>& fields, std::s
     CheckName(check, fields[kSei], row, kColumns[kSei], check.record.姓);
     CheckName(check, fields[kMei], row, kColumns[kMei], check.record.名);
     for (std::size_t i = 0; i < 6; ++i) CheckStroke(check, fields[kStroke1 + i], row, i);
-    CheckChoice(check, fields[kSex], row, kSex, "男", "女", check.record.性別);
-    CheckChoice(check, fields[kAge], row, kAge, "成人", "未成年", check.record.年齢);
+    CheckChoice(check, fields[kSex], row, kSex, kSexItems, check.record.性別);
+    CheckChoice(check, fields[kAge], row, kAge, kAgeItems, check.record.年齢);
     // Line breaks as the memo box stores them: CR LF, whatever the spreadsheet wrote.
     const std::string memo = ToCrLfLineEnds(fields[kMemo]);
     if (auto error = CheckText(memo, kMemoFieldWidth, "全角２６文字（５２バイト）",
@@ -266,8 +258,8 @@ std::vector<std::string> CsvFields(const NameRecord& record) {
          {record.S1, record.S2, record.S3, record.M1, record.M2, record.M3}) {
         fields.push_back(std::to_string(value));
     }
-    fields.emplace_back(SexText(record.性別));
-    fields.emplace_back(AgeText(record.年齢));
+    fields.emplace_back(ItemOfCode(kSexItems, record.性別));
+    fields.emplace_back(ItemOfCode(kAgeItems, record.年齢));
     fields.emplace_back(TrimTrailingSpaces(record.備考));
     return fields;
 }

@@ -19,12 +19,6 @@ std::string NamePath(const std::string& dir) {
     return WithTrailingSlash(dir) + std::string(kNameFileName);
 }
 
-// The directory part of a file's path, ending in "/".
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
-
 DbStatus Failure(std::string message) {
     return {false, std::move(message)};
 }

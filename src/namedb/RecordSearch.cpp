@@ -42,17 +42,14 @@ char32_t FoldCodePoint(char32_t c) {
     return c;
 }
 
+// UTF-8 to ICU's UTF-16; a malformed sequence becomes U+FFFD.
 std::u16string ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    for (const std::string_view character : SplitCharacters(utf8)) {
-        const char32_t c = DecodeCodePoint(character);
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
+    std::u16string out(utf8.size(), u'\0');  // never more UTF-16 units than UTF-8 bytes
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf8.data(),
+                         static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
+    out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
     return out;
 }
 

@@ -11,12 +11,12 @@ DbStatus Failure(std::string_view what, std::string_view step, const std::string
     return {false, FileFailure(std::string(what) + std::string(step), path, error)};
 }
 
+}  // namespace
+
 std::string DirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
-
-}  // namespace
 
 int WriteAll(FileOps& ops, int fd, std::string_view data, std::int64_t offset) {
     std::size_t written = 0;

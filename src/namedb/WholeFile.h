@@ -9,6 +9,9 @@
 
 namespace kirobu {
 
+// The directory part of a file's path, ending in "/"; "./" for a bare file name.
+std::string DirectoryOf(const std::string& path);
+
 // Writes all of data at offset, going on after short writes; 0 or the errno of the failure.
 int WriteAll(FileOps& ops, int fd, std::string_view data, std::int64_t offset);
 
