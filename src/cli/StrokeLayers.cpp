@@ -12,7 +12,10 @@ StrokeLayers LoadStrokeLayers(bool tableOnly, const std::vector<std::string_view
     StrokeLayers layers;
     if (tableOnly) return layers;
     layers.dictionary.emplace();
-    if (std::none_of(texts.begin(), texts.end(), NeedsBeyondTable)) return layers;
+    if (std::none_of(texts.begin(), texts.end(),
+                     [](std::string_view text) { return NeedsBeyondTable(text); })) {
+        return layers;
+    }
     KanjiDictionaryLoad load = LoadKanjiDictionary(paths.readOnlyDir);
     if (load.error != DictionaryError::None) {
         context.err << KanjiDictionaryFailure(load, paths.readOnlyDir, ReasonText(load.errnoValue))

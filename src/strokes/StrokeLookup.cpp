@@ -123,29 +123,45 @@ StrokeCount BeyondTable(char32_t character, const RuleEntry& entry, std::int16_t
     }
 }
 
+// The modern count of one character; `before` is the count of the character before it.
+StrokeCount ShinCount(char32_t codePoint, std::int16_t before, const KanjiDictionary* beyondTable) {
+    const std::vector<RuleEntry>& index = RuleIndex();
+    const RuleEntry entry = codePoint < kRuleIndexSize ? index[codePoint] : RuleEntry{};
+    if (entry.rule == Rule::Table || beyondTable == nullptr) {
+        return Counted(entry.rule == Rule::Table ? entry.strokes : 0, StrokeSource::Table);
+    }
+    return BeyondTable(codePoint, entry, before, *beyondTable);
+}
+
+// The old-form count of a kanji that the data holds, else the modern count.
+StrokeCount KyuCount(char32_t codePoint, std::int16_t before, const KanjiDictionary& dictionary) {
+    const KyuEntry kyu = dictionary.Kyu(codePoint);
+    if (kyu.strokes > 0) return {kyu.strokes, StrokeSource::Kyu};
+    const StrokeCount modern = ShinCount(codePoint, before, &dictionary);
+    if (kyu.undecided) return {modern.strokes, StrokeSource::KyuUndecided};
+    return modern;
+}
+
 }  // namespace
 
 std::vector<StrokeCount> LookupStrokes(std::string_view namePart,
-                                       const KanjiDictionary* beyondTable) {
+                                       const KanjiDictionary* beyondTable, CountingSchool school) {
+    const bool kyu =
+        school == CountingSchool::Kyu && beyondTable != nullptr && beyondTable->HasKyu();
     const std::vector<std::string_view> characters = SplitCharacters(namePart);
-    const std::vector<RuleEntry>& index = RuleIndex();
     std::vector<StrokeCount> counts;
     counts.reserve(characters.size());
     for (std::string_view character : characters) {
         const char32_t codePoint = DecodeCodePoint(character);
-        const RuleEntry entry = codePoint < kRuleIndexSize ? index[codePoint] : RuleEntry{};
-        if (entry.rule == Rule::Table || beyondTable == nullptr) {
-            counts.push_back(
-                Counted(entry.rule == Rule::Table ? entry.strokes : 0, StrokeSource::Table));
-            continue;
-        }
         const std::int16_t before = counts.empty() ? std::int16_t{0} : counts.back().strokes;
-        counts.push_back(BeyondTable(codePoint, entry, before, *beyondTable));
+        counts.push_back(kyu ? KyuCount(codePoint, before, *beyondTable)
+                             : ShinCount(codePoint, before, beyondTable));
     }
     return counts;
 }
 
-bool NeedsBeyondTable(std::string_view text) {
+bool NeedsBeyondTable(std::string_view text, CountingSchool school) {
+    if (school == CountingSchool::Kyu) return !text.empty();
     for (std::string_view character : SplitCharacters(text)) {
         if (TableStrokes(DecodeCodePoint(character)) == 0) return true;
     }
@@ -162,6 +178,10 @@ std::string_view StrokeSourceName(StrokeSource source) {
             return "かな";
         case StrokeSource::Repeat:
             return "繰り返し";
+        case StrokeSource::Kyu:
+            return "旧字体・康熙字典";
+        case StrokeSource::KyuUndecided:
+            return "新字体（旧字体は未決）";
         case StrokeSource::None:
             break;
     }

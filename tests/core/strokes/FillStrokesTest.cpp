@@ -41,5 +41,17 @@ TEST(FillStrokes, UsesTheDictionaryBeyondTheTable) {
     EXPECT_FALSE(counts[2].has_value());
 }
 
+TEST(FillStrokes, CountsUnderTheSchoolItIsGiven) {
+    KanjiDictionary dictionary;
+    std::size_t badLine = 0;
+    ASSERT_TRUE(KanjiDictionary::Parse("澤\t16\n", dictionary, badLine));
+    ASSERT_TRUE(dictionary.ParseKyu("藤\t21\n", badLine));
+    EXPECT_EQ(FillStrokes("佐藤", {"", "", ""}, &dictionary), (StrokeBoxTexts{"7", "18", ""}));
+    EXPECT_EQ(FillStrokes("佐藤", {"", "", ""}, &dictionary, CountingSchool::Kyu),
+              (StrokeBoxTexts{"7", "21", ""}));
+    EXPECT_EQ(FillStrokeCounts("藤", &dictionary, CountingSchool::Kyu)[0],
+              (StrokeCount{21, StrokeSource::Kyu}));
+}
+
 }  // namespace
 }  // namespace kirobu

@@ -99,12 +99,77 @@ TEST(LookupStrokes, AnEmptyDictionaryStillAppliesTheKanaAndRepeatRules) {
     EXPECT_EQ(LookupStrokes("澤佐々が", &empty), expected);
 }
 
+// A dictionary with a few old-form counts: 沢 and 澤 counted as 17, 辺 as 22, 龜 left undecided.
+KanjiDictionary KyuFixture() {
+    KanjiDictionary dictionary;
+    std::size_t badLine = 0;
+    EXPECT_TRUE(KanjiDictionary::Parse("澤\t16\n龜\t16\n", dictionary, badLine));
+    EXPECT_TRUE(dictionary.ParseKyu(
+        "# old forms\n沢\t17\t澤\n澤\t17\n辺\t22\t邊\n龜\t?\tno single old form\n", badLine));
+    return dictionary;
+}
+
+TEST(LookupStrokes, TheKyuSchoolCountsOldFormsFirstAndTheRestAsShin) {
+    using S = StrokeSource;
+    const KanjiDictionary kyu = KyuFixture();
+    const struct {
+        const char* name;
+        const char* what;
+        std::vector<StrokeCount> counts;
+    } cases[] = {
+        {"沢", "a table character takes its old-form count", {{17, S::Kyu}}},
+        {"澤", "beyond the table too", {{17, S::Kyu}}},
+        {"渡辺",
+         "a character without an old-form count keeps the table's",
+         {{12, S::Table}, {22, S::Kyu}}},
+        {"辺々", "a repeat mark repeats the old-form count", {{22, S::Kyu}, {22, S::Repeat}}},
+        {"龜", "undecided: the modern count, marked", {{16, S::KyuUndecided}}},
+        {"がゞ", "kana rules as under Shin", {{5, S::Kana}, {7, S::Repeat}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LookupStrokes(c.name, &kyu, CountingSchool::Kyu), c.counts) << c.name;
+        // The same dictionary under Shin counts as though it had no old-form counts.
+        KanjiDictionary shinOnly;
+        std::size_t badLine = 0;
+        ASSERT_TRUE(KanjiDictionary::Parse("澤\t16\n龜\t16\n", shinOnly, badLine));
+        EXPECT_EQ(LookupStrokes(c.name, &kyu, CountingSchool::Shin),
+                  LookupStrokes(c.name, &shinOnly, CountingSchool::Shin))
+            << c.name;
+    }
+    // Without old-form counts (or without any dictionary) Kyu falls back to the Shin counting.
+    EXPECT_EQ(LookupStrokes("沢澤", &ShippedDictionary(), CountingSchool::Kyu),
+              LookupStrokes("沢澤", &ShippedDictionary()));
+    EXPECT_EQ(LookupStrokes("沢澤", nullptr, CountingSchool::Kyu), LookupStrokes("沢澤", nullptr));
+}
+
+TEST(NeedsBeyondTable, UnderKyuEveryNonEmptyTextNeedsTheData) {
+    EXPECT_FALSE(NeedsBeyondTable("山田"));
+    EXPECT_TRUE(NeedsBeyondTable("澤田"));
+    EXPECT_TRUE(NeedsBeyondTable("山田", CountingSchool::Kyu));
+    EXPECT_FALSE(NeedsBeyondTable("", CountingSchool::Kyu));
+}
+
+TEST(CountingSchool, TokensRoundTripAndUnknownOnesAreRefused) {
+    for (CountingSchool school : {CountingSchool::Shin, CountingSchool::Kyu}) {
+        EXPECT_EQ(ParseCountingSchool(CountingSchoolToken(school)), school);
+    }
+    EXPECT_EQ(CountingSchoolToken(kDefaultCountingSchool), "shin");
+    EXPECT_EQ(CountingSchoolName(CountingSchool::Kyu), "旧字体（康熙字典・部首は元の字）");
+    EXPECT_EQ(CountingSchoolName(CountingSchool::Shin), "新字体（表のとおり）");
+    for (const char* token : {"", "KYU", "kyu ", "old"}) {
+        EXPECT_EQ(ParseCountingSchool(token), std::nullopt) << token;
+    }
+}
+
 TEST(StrokeSourceName, NamesEverySource) {
     EXPECT_EQ(StrokeSourceName(StrokeSource::Table), "表");
     EXPECT_EQ(StrokeSourceName(StrokeSource::Kanji), "漢字辞書");
     EXPECT_EQ(StrokeSourceName(StrokeSource::Kana), "かな");
     EXPECT_EQ(StrokeSourceName(StrokeSource::Repeat), "繰り返し");
     EXPECT_EQ(StrokeSourceName(StrokeSource::None), "なし");
+    EXPECT_EQ(StrokeSourceName(StrokeSource::Kyu), "旧字体・康熙字典");
+    EXPECT_EQ(StrokeSourceName(StrokeSource::KyuUndecided), "新字体（旧字体は未決）");
 }
 
 TEST(KanjiDictionary, ParsesLinesAndSkipsComments) {
@@ -130,6 +195,40 @@ TEST(KanjiDictionary, RejectsAMalformedLineAndNamesIt) {
             << line;
         EXPECT_EQ(badLine, 3u) << line;
     }
+}
+
+TEST(KanjiDictionary, RejectsAMalformedOldFormLineAndKeepsWhatItHad) {
+    KanjiDictionary dictionary;
+    std::size_t badLine = 0;
+    ASSERT_TRUE(dictionary.ParseKyu("澤\t17\n", badLine));
+    for (const char* line : {"澤\t?", "澤\t?x", "澤田\t?\twhy", "澤\t0", "澤17"}) {
+        EXPECT_FALSE(dictionary.ParseKyu("山\t3\n" + std::string(line) + "\n", badLine)) << line;
+        EXPECT_EQ(badLine, 2u) << line;
+        EXPECT_EQ(dictionary.Kyu(U'澤').strokes, 17) << line;
+    }
+}
+
+TEST(LoadKanjiDictionary, ReadsTheOldFormFileOnlyForKyuAndNamesItWhenItFails) {
+    const std::string dir = KIROBU_TEST_BINARY_DIR "/kanji-kyu/";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "KanjiStrokes.txt") << "澤\t16\n";
+    const KanjiDictionaryLoad shin = LoadKanjiDictionary(dir, CountingSchool::Shin);
+    const KanjiDictionaryLoad missing = LoadKanjiDictionary(dir, CountingSchool::Kyu);
+    std::ofstream(dir + "KanjiStrokesKyu.txt") << "澤\t17\n龜\t?\twhy\n";
+    const KanjiDictionaryLoad kyu = LoadKanjiDictionary(dir, CountingSchool::Kyu);
+    std::filesystem::remove_all(dir);
+
+    EXPECT_EQ(shin.error, DictionaryError::None);
+    EXPECT_FALSE(shin.dictionary.HasKyu());
+    EXPECT_EQ(missing.error, DictionaryError::CannotRead);
+    EXPECT_EQ(missing.dictionary.Strokes(U'澤'), 16);  // the modern counts stay usable
+    EXPECT_EQ(KanjiDictionaryFailure(missing, dir, "no such file"),
+              "旧字体の画数の辞書を読めませんでした。画数は新字体で数えます。\nファイル: " + dir +
+                  "KanjiStrokesKyu.txt\n理由: no such file");
+    ASSERT_EQ(kyu.error, DictionaryError::None);
+    EXPECT_EQ(kyu.dictionary.Kyu(U'澤').strokes, 17);
+    EXPECT_TRUE(kyu.dictionary.Kyu(U'龜').undecided);
+    EXPECT_EQ(kyu.dictionary.Kyu(U'山').strokes, 0);
 }
 
 TEST(LoadKanjiDictionary, ReportsAMalformedFileByLine) {
