@@ -15,8 +15,10 @@ CI_CHECKS :=
 endif
 CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-# The C++ sources clang-format looks after.
+# The C++ sources clang-format looks after, and the CMake files cmake-format looks after
+# (.cmake-format.yaml).
 FORMAT_SOURCES = find $(wildcard src tests bench fuzz tools) \( -name '*.h' -o -name '*.cpp' \) -print0
+CMAKE_SOURCES = find CMakeLists.txt $(wildcard cmake src tests bench fuzz tools data packaging) \( -name CMakeLists.txt -o -name '*.cmake' \) -print0
 
 .PHONY: all deps build run test bench fuzz asan clang format format-check clean install package
 
@@ -68,9 +70,11 @@ fuzz: deps
 
 format:
 	$(FORMAT_SOURCES) | xargs -0 clang-format -i
+	$(CMAKE_SOURCES) | xargs -0 cmake-format -i
 
 format-check: deps
 	$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run -Werror
+	$(CMAKE_SOURCES) | xargs -0 cmake-format --check
 
 clean:
 	rm -rf build

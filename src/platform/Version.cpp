@@ -1,0 +1,9 @@
+#include "platform/Version.h"
+
+namespace kirobu {
+
+const char* KirobuVersion() {
+    return KIROBU_VERSION;
+}
+
+}  // namespace kirobu
