@@ -1,5 +1,6 @@
 #include "cli/CliApp.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/CliCommands.h"
@@ -143,25 +144,16 @@ int UsageFailure(const CLI::App& app, const std::string& message, std::ostream& 
 
 }  // namespace
 
-int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-           std::span<const AddCommand> extraCommands) {
+int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                std::span<const AddCommand> commands, const DataPaths& paths) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     UseJapaneseHelp(app);
     app.require_subcommand(0, 1);
-    CliContext context{
-        out, err, ResolveDataPaths(GetAppPath(), ProcessDataEnvironment(), SystemLayoutProbe())};
-    AddStrokesCommand(app, context);
-    AddReportCommand(app, context);
-    AddListCommand(app, context);
-    AddSuggestCommand(app, context);
-    AddExportCommand(app, context);
-    AddImportCommand(app, context);
-    AddAddCommand(app, context);
-    AddDeleteCommand(app, context);
-    for (const AddCommand add : extraCommands) add(app, context);
+    CliContext context{out, err, paths, {argv + std::min(argc, 1), argv + argc}};
+    for (const AddCommand add : commands) add(app, context);
     for (CLI::App* command : app.get_subcommands({})) {
         command->group("サブコマンド");
-        command->get_help_ptr()->group("オプション");
+        if (command->get_help_ptr() != nullptr) command->get_help_ptr()->group("オプション");
     }
     try {
         app.parse(argc, argv);
@@ -177,6 +169,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return UsageFailure(app, "サブコマンドを指定してください", err);
     }
     return context.exitCode;
+}
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           std::span<const AddCommand> extraCommands) {
+    std::vector<AddCommand> commands{AddStrokesCommand, AddReportCommand, AddListCommand,
+                                     AddSuggestCommand, AddExportCommand, AddImportCommand,
+                                     AddAddCommand,     AddDeleteCommand};
+    commands.insert(commands.end(), extraCommands.begin(), extraCommands.end());
+    return RunCommands(
+        argc, argv, out, err, commands,
+        ResolveDataPaths(GetAppPath(), ProcessDataEnvironment(), SystemLayoutProbe()));
 }
 
 }  // namespace kirobu

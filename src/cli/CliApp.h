@@ -3,6 +3,8 @@
 #include <ostream>
 #include <span>
 
+#include "platform/DataPaths.h"
+
 namespace CLI {
 class App;
 }
@@ -19,5 +21,10 @@ using AddCommand = void (*)(CLI::App& app, CliContext& context);
 // the subcommands of libraries that not every build has.
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
            std::span<const AddCommand> extraCommands = {});
+
+// A command line of the given subcommands alone, with the files where paths says: kirobu-cli's
+// own parsing, help and messages for a program that carries some of its commands.
+int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                std::span<const AddCommand> commands, const DataPaths& paths);
 
 }  // namespace kirobu

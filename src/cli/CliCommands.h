@@ -16,6 +16,7 @@ struct CliContext {
     std::ostream& out;
     std::ostream& err;
     DataPaths paths;  // where the reading files and Name.txt are without --data-dir
+    std::vector<std::string> arguments;  // the command line after the program's name
     int exitCode = 0;
 };
 
@@ -48,5 +49,10 @@ void AddExportCommand(CLI::App& app, CliContext& context);
 void AddImportCommand(CLI::App& app, CliContext& context);
 void AddAddCommand(CLI::App& app, CliContext& context);
 void AddDeleteCommand(CLI::App& app, CliContext& context);
+
+// The program that draws the PDF, in the helper directory: the one command that needs Qt.
+inline constexpr const char* kPdfHelperName = "kirobu-pdf";
+// kirobu-cli pdf: hands its arguments to kirobu-pdf.
+void AddPdfHelperCommand(CLI::App& app, CliContext& context);
 
 }  // namespace kirobu

@@ -18,6 +18,7 @@ namespace {
 // programs, as the install rules lay them out.
 constexpr const char* kInstalledDataFromBin = KIROBU_INSTALLED_DATA_FROM_BIN;
 constexpr const char* kInstalledHelperFromBin = KIROBU_INSTALLED_HELPER_FROM_BIN;
+constexpr const char* kInstalledBinFromHelper = KIROBU_INSTALLED_BIN_FROM_HELPER;
 
 std::string Below(const std::string& programDir, const char* relative) {
     const std::filesystem::path joined = std::filesystem::path(programDir) / relative;
@@ -81,6 +82,12 @@ DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment&
     }
     paths.userDir = paths.portable ? paths.programDir : UserDataDir(env);
     return paths;
+}
+
+std::string ProgramDirOfHelper(const std::string& helperDir, const LayoutProbe& probe) {
+    const std::string dir = WithTrailingSlash(helperDir);
+    if (probe.isFile(dir + kLayoutMarkerFile)) return dir;
+    return Below(dir, kInstalledBinFromHelper);
 }
 
 LayoutProbe SystemLayoutProbe() {

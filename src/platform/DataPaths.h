@@ -39,6 +39,10 @@ inline constexpr const char* kLayoutMarkerFile = "総格.txt";
 DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment& env,
                            const LayoutProbe& probe);
 
+// The programs' directory seen from a helper program's directory (ending in "/"): the same
+// directory in the self-contained layout, else the installation's bin/.
+std::string ProgramDirOfHelper(const std::string& helperDir, const LayoutProbe& probe);
+
 // Every file in dir, as --data-dir asks for and as tests lay out a program directory.
 DataPaths InOneDirectory(const std::string& dir);
 

@@ -68,9 +68,11 @@ TEST(DataPaths, ResolvesBothLayouts) {
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const DataPaths paths =
-            ResolveDataPaths(c.programDir, c.env, FakeProbe(c.files, c.writableDirs));
+        const LayoutProbe probe = FakeProbe(c.files, c.writableDirs);
+        const DataPaths paths = ResolveDataPaths(c.programDir, c.env, probe);
         EXPECT_EQ(paths.programDir, c.expected.programDir);
+        // A helper program finds the programs' directory, and so the same files, from its own.
+        EXPECT_EQ(ProgramDirOfHelper(paths.helperDir, probe), paths.programDir);
         EXPECT_EQ(paths.readOnlyDir, c.expected.readOnlyDir);
         EXPECT_EQ(paths.helperDir, c.expected.helperDir);
         EXPECT_EQ(paths.userDir, c.expected.userDir);

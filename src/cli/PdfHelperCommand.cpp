@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "namedb/DbMessage.h"
+
+namespace kirobu {
+namespace {
+
+// Replaces this process by kirobu-pdf with the same command line, so that only the PDF command
+// pays for loading Qt. The helper speaks for itself: its output, messages and exit code are the
+// command's. Returns only when it could not be started.
+void RunPdfHelper(CliContext& context) {
+    const std::string program = context.paths.helperDir + kPdfHelperName;
+    std::vector<std::string> words{kPdfHelperName};
+    words.insert(words.end(), context.arguments.begin(), context.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    context.out.flush();
+    context.err.flush();
+    std::cout.flush();
+    execv(program.c_str(), argv.data());
+    context.err << FileFailure("PDF を書くプログラムを起動できませんでした。", program, errno)
+                << '\n';
+    context.exitCode = 1;
+}
+
+}  // namespace
+
+void AddPdfHelperCommand(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("pdf", "姓名判断のレポートを図とともに PDF ファイル（A4）に書く");
+    // Every argument after "pdf", --help included, is the helper's to read.
+    command->prefix_command();
+    command->set_help_flag();
+    command->callback([&context] { RunPdfHelper(context); });
+}
+
+}  // namespace kirobu
