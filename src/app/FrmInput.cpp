@@ -25,6 +25,7 @@
 #include "app/MessageBoxes.h"
 #include "app/ReportWindow.h"
 #include "app/SaveLocation.h"
+#include "app/Settings.h"
 #include "divination/ListItems.h"
 #include "report/BuildReport.h"
 #include "report/NameDiagram.h"
@@ -107,7 +108,9 @@ FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& me
     : dataDir_(paths.userDir),
       readOnlyDir_(paths.readOnlyDir),
       helpProgram_(std::move(helpProgram)),
-      messages_(messages) {
+      messages_(messages),
+      browser_(paths.userDir),
+      autoFill_(paths.readOnlyDir, LoadFillBeyondTable()) {
     setObjectName("frmInput");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -271,18 +274,13 @@ void FrmInput::Load(std::int16_t recordCount) {
     }
     cboSex->setCurrentIndex(-1);
     cboAge->setCurrentIndex(-1);
-    mnuInput->setEnabled(false);
-    Button(Command::Add)->hide();
-    // Browse mode is set by now, so showing record 1 fills no stroke boxes.
-    ShowRecord(1);
-    SetPosition(1, recordCount);
+    Show(browser_.Start(recordCount));
     txtSei->setFocus();
 }
 
-void FrmInput::SetPosition(std::int16_t position, std::int16_t count) {
-    currentPosition_ = position;
-    recordCount_ = count;
-    lblPosition->setText(QStringLiteral("%1/%2").arg(position).arg(count));
+void FrmInput::ShowPosition() {
+    const std::int16_t position = browser_.Position();
+    lblPosition->setText(QStringLiteral("%1/%2").arg(position).arg(browser_.Count()));
     // A long position ("12345/32767") grows to the left into the free space beside the age box
     // instead of being cut off; its right edge stays where it was laid out.
     const int right = Twips(2640 + 735);
@@ -294,16 +292,16 @@ void FrmInput::SetPosition(std::int16_t position, std::int16_t count) {
 void FrmInput::RunCommand(Command command) {
     switch (command) {
         case Command::First:
-            MoveFirst();
+            Show(browser_.Go(Move::First));
             break;
         case Command::Previous:
-            MovePrevious();
+            Show(browser_.Go(Move::Previous));
             break;
         case Command::Next:
-            MoveNext();
+            Show(browser_.Go(Move::Next));
             break;
         case Command::Last:
-            MoveLast();
+            Show(browser_.Go(Move::Last));
             break;
         case Command::Add:
             AddEntry();
@@ -323,18 +321,13 @@ void FrmInput::RunCommand(Command command) {
     }
 }
 
-void FrmInput::EnterBrowseMode() {
-    SetMode(false);
-}
-
-void FrmInput::EnterNewEntryMode() {
-    SetMode(true);
-}
-
-// Sets the elements in a fixed order: the buttons 0..8, the position label, then the command
-// menu's entries from top to bottom. Only 追加 and its menu entry belong to new-entry mode.
-void FrmInput::SetMode(bool newEntry) {
-    ClearStrokeMarks();
+// Only 追加 and its menu entry belong to new-entry mode. A change of mode takes the marks of
+// filled stroke boxes away.
+void FrmInput::ShowMode() {
+    const bool newEntry = browser_.IsNewEntry();
+    if (Button(Command::Add)->isHidden() == newEntry) {
+        ClearStrokeMarks();
+    }
     for (const Command command : kCommands) {
         Button(command)->setVisible((command == Command::Add) == newEntry);
     }
@@ -350,22 +343,10 @@ void FrmInput::SetMode(bool newEntry) {
 }
 
 // Back to browse mode with the record shown before the new entry began; nothing is written.
-// Browse mode comes first, so showing the record fills no stroke boxes. When the record cannot
-// be read, the entry stays on screen in new-entry mode.
 void FrmInput::CancelNewEntry() {
-    if (!IsNewEntry()) {
-        return;
+    if (IsNewEntry()) {
+        Show(browser_.CancelNewEntry());
     }
-    EnterBrowseMode();
-    if (!ShowRecord(currentPosition_)) {
-        EnterNewEntryMode();
-        return;
-    }
-    SetPosition(currentPosition_, recordCount_);
-}
-
-bool FrmInput::IsNewEntry() const {
-    return !Button(Command::Add)->isHidden();
 }
 
 InputFields FrmInput::Fields() const {
@@ -451,7 +432,7 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const bool control = key.modifiers().testFlag(Qt::ControlModifier);
-    if (watched == txtMemo && (control || Button(Command::Divine)->isHidden())) {
+    if (watched == txtMemo && (control || IsNewEntry())) {
         txtMemo->insertPlainText(QStringLiteral("\n"));
         return true;
     }

@@ -6,17 +6,15 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Command.h"
+#include "control/RecordBrowser.h"
+#include "control/StrokeAutoFill.h"
 #include "divination/CheckInput.h"
-#include "namedb/NameFile.h"
-#include "namedb/Navigation.h"
 #include "platform/DataPaths.h"
 #include "strokes/KanjiDictionary.h"
-#include "strokes/StrokeLookup.h"
 
 class QAction;
 class QComboBox;
@@ -37,7 +35,8 @@ struct ReportResult;
 
 // The main window: one person's fields, the nine command buttons, the menus and the two modes.
 // Browse mode shows the stored person at the current position; new-entry mode offers only the
-// add command. The mode is the visibility of cmdInput(4).
+// add command. The position, the count, the record shown and the mode are the RecordBrowser's;
+// the window shows them and passes the commands on.
 class FrmInput : public QMainWindow {
     Q_OBJECT
 public:
@@ -59,21 +58,13 @@ public:
     bool ExportCsvTo(const QString& path);
     bool ImportCsvFrom(const QString& path);
 
-    void EnterBrowseMode();
-    void EnterNewEntryMode();
-    bool IsNewEntry() const;
+    bool IsNewEntry() const { return browser_.IsNewEntry(); }
 
     // The fields as the divination and the add command read them.
     InputFields Fields() const;
 
-    // The name database's counters and the label showing them ("position/count").
-    std::int16_t CurrentPosition() const { return currentPosition_; }
-    std::int16_t RecordCount() const { return recordCount_; }
-    void SetPosition(std::int16_t position, std::int16_t count);
-
-    // Reads record n of Name.txt into the fields; changes neither counter nor the label. On a
-    // failed read the message is shown, the fields stay as they were and false is returned.
-    bool ShowRecord(std::int16_t n);
+    std::int16_t CurrentPosition() const { return browser_.Position(); }
+    std::int16_t RecordCount() const { return browser_.Count(); }
 
     // Divines the fields as 占う does the window's own: the report in a report window, or the
     // input error's message.
@@ -95,7 +86,8 @@ private:
     // The 設定 menu with 表にない文字も画数を補う, checked as the user last left it.
     void BuildStrokeMenu();
     void SetTabOrder();
-    void SetMode(bool newEntry);
+    // Shows the browser's mode: the buttons, the position label and the menu entries of each.
+    void ShowMode();
     QPushButton* Button(Command command) const { return cmdInput[ButtonIndex(command)]; }
     void CancelNewEntry();
 
@@ -115,15 +107,15 @@ private:
     QLabel* lblPosition;
     std::array<QPushButton*, 9> cmdInput;
 
-    // The name database's commands.
-    void MoveFirst();
-    void MovePrevious();
-    void MoveNext();
-    void MoveLast();
+    // The name database's commands, passed on to the browser (FrmInputDatabase.cpp).
     void AddEntry();
     void DeleteEntry();
     void StartNewEntry();
-    void Navigate(Move move);
+    // Shows what a browser command changed: the mode, the record, the position, the messages.
+    void Show(const BrowseOutcome& outcome);
+    void ShowRecordFields(const NameRecord& record);
+    // The position label ("position/count") and the list window's selection.
+    void ShowPosition();
     // The list window, go-to-number and CSV (FrmInputList.cpp). Menu entries of browse mode.
     void BuildListMenuEntries(QMenu* command);
     QList<QAction*> ListMenuEntries() const;
@@ -132,18 +124,16 @@ private:
     void AskRecordNumber();
     // An open list window rereads a changed Name.txt and selects the record shown.
     void FollowInList(int position);
-    // Takes the record count from Name.txt; false (the message shown) when it cannot be read.
-    bool RefreshCount();
-    // Shows a status's message, if any: a failure, or a warning after a success. Returns ok.
-    bool ReportStatus(const DbStatus& status);
     void ShowDatabaseMessage(const QString& text);
     void ShowInputError(InputError error);
     // The stroke auto-fill of one name part; does nothing outside new-entry mode.
     void FillStrokeBoxes(const QLineEdit* nameBox, const std::array<QLineEdit*, 3>& strokeBoxes);
     // What the fill consults beyond the table for a name: nothing while the setting is off.
     const KanjiDictionary* BeyondTableFor(std::string_view name);
-    // A box filled from beyond the table gets a pale background and a tooltip saying so.
-    void MarkStrokeBox(QLineEdit* box, const StrokeCount& count);
+    void ShowStrokeFailure(const std::string& failure);
+    // A box filled from beyond the table (a note) gets a pale background and the note as its
+    // tooltip.
+    void MarkStrokeBox(QLineEdit* box, const std::string& note);
     void ClearStrokeMark(QLineEdit* box);
     void ClearStrokeMarks();
 
@@ -157,10 +147,8 @@ private:
     std::string readOnlyDir_;  // the reading files and Kirobu.hlp
     QString helpProgram_;
     MessageBoxes& messages_;
-    std::int16_t currentPosition_ = 1;
-    std::int16_t recordCount_ = 0;
-    // The bytes of the record ShowRecord last read: a deletion removes that record only.
-    std::string shownRecord_;
+    RecordBrowser browser_;
+    StrokeAutoFill autoFill_;
 
     QAction* mnuCommand;
     QAction* mnuFirst;
@@ -187,7 +175,6 @@ private:
     QAction* mnuNazuke;
     QAction* mnuKouho;
     QPointer<CandidateWindow> frmKouho_;
-    std::optional<KanjiDictionary> kanji_;  // read at the first fill that needs it
 };
 
 }  // namespace kirobu

@@ -1,5 +1,5 @@
-// The main window's side of the name database: showing and storing one record, the commands
-// first, previous, next, last, add, delete and new entry.
+// The main window's side of the name database: the commands passed on to the RecordBrowser and
+// what they change shown in the fields, the position label and message boxes.
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +12,6 @@
 
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
-#include "namedb/NameRecord.h"
 #include "namedb/RecordView.h"
 #include "platform/CrLf.h"
 
@@ -31,13 +30,21 @@ void SelectIfSet(QComboBox* combo, const std::optional<int>& index) {
 
 }  // namespace
 
-bool FrmInput::ShowRecord(std::int16_t n) {
-    const ReadResult read = ReadRecord(dataDir_, n);
-    if (!ReportStatus(read.status)) {
-        return false;
+// The mode comes first: a record shown in browse mode fills no stroke boxes.
+void FrmInput::Show(const BrowseOutcome& outcome) {
+    ShowMode();
+    if (outcome.showRecord) {
+        ShowRecordFields(browser_.Shown());
     }
-    shownRecord_ = read.bytes;
-    const RecordView view = ShowRecordView(read.record);
+    ShowPosition();
+    for (const std::string& message : outcome.messages) {
+        ShowDatabaseMessage(ToQString(message));
+    }
+    ShowInputError(outcome.inputError);
+}
+
+void FrmInput::ShowRecordFields(const NameRecord& record) {
+    const RecordView view = ShowRecordView(record);
     txtSei->setText(ToQString(view.sei));
     txtMei->setText(ToQString(view.mei));
     const std::array<QLineEdit*, 6> boxes{txtS1, txtS2, txtS3, txtM1, txtM2, txtM3};
@@ -47,104 +54,18 @@ bool FrmInput::ShowRecord(std::int16_t n) {
     txtMemo->setPlainText(ToQString(ToLfLineEnds(view.memo)));
     SelectIfSet(cboSex, view.sexIndex);
     SelectIfSet(cboAge, view.ageIndex);
-    return true;
 }
 
-bool FrmInput::RefreshCount() {
-    const CountResult counted = CountRecords(dataDir_);
-    if (!ReportStatus(counted.status)) {
-        return false;
-    }
-    recordCount_ = counted.count;
-    return true;
-}
-
-// Another program may have added or deleted records since the window last looked, so every
-// move starts from the count Name.txt has now.
-void FrmInput::Navigate(Move move) {
-    if (!RefreshCount()) {
-        return;
-    }
-    const MoveTarget moved = TargetOf(move, currentPosition_, recordCount_);
-    if (!moved.refusal.empty()) {
-        SetPosition(currentPosition_, recordCount_);
-        ShowDatabaseMessage(ToQString(moved.refusal));
-        return;
-    }
-    if (ShowRecord(moved.target)) {
-        SetPosition(moved.target, recordCount_);
-    }
-}
-
-void FrmInput::MoveFirst() {
-    Navigate(Move::First);
-}
-
-void FrmInput::MovePrevious() {
-    Navigate(Move::Previous);
-}
-
-void FrmInput::MoveNext() {
-    Navigate(Move::Next);
-}
-
-void FrmInput::MoveLast() {
-    Navigate(Move::Last);
-}
-
-// Nothing changes until the record is in the file: a refused or failed write leaves the entry
-// on screen in new-entry mode for another try. The record goes to the end of the file as it is
-// now, whatever other programs did since.
 void FrmInput::AddEntry() {
-    const CheckResult checked = CheckInput(Fields());
-    if (checked.error != InputError::None) {
-        ShowInputError(checked.error);
-        return;
-    }
-    const NameRecord record = RecordFromFields(Fields(), txtMemo->toPlainText().toStdString());
-    const AddResult added = AddRecord(dataDir_, record);
-    if (!ReportStatus(added.status)) {
-        return;
-    }
-    shownRecord_ = EncodeNameRecord(record).bytes;
-    SetPosition(added.number, added.count);
-    EnterBrowseMode();
+    Show(browser_.Add(Fields(), txtMemo->toPlainText().toStdString()));
 }
 
-// The deletion removes the record the window shows only if Name.txt still holds it there;
-// otherwise the window shows the database as it is now.
 void FrmInput::DeleteEntry() {
-    if (!RefreshCount()) {
-        return;
-    }
-    if (recordCount_ < 1) {
-        SetPosition(1, recordCount_);
-        ShowDatabaseMessage(QStringLiteral("削除するデータがありません。"));
-        return;
-    }
-    if (messages_.Show(this, QStringLiteral("削除してもいいですか？"),
-                       MsgStyle::OkCancelExclamation,
-                       QStringLiteral("データ削除の確認")) != MsgAnswer::Ok) {
-        return;
-    }
-    const DeleteResult deleted = DeleteRecord(dataDir_, currentPosition_, shownRecord_);
-    if (!deleted.status.ok) {
-        ShowDatabaseMessage(ToQString(deleted.status.message));
-        if (deleted.changed) {
-            const std::int16_t position = ClampPosition(currentPosition_, deleted.count);
-            if (ShowRecord(position)) {
-                SetPosition(position, deleted.count);
-            }
-        }
-        return;
-    }
-    const std::int16_t position = PositionAfterDelete(currentPosition_, deleted.count);
-    SetPosition(position, deleted.count);
-    ShowRecord(position);
-    // A success with a message: done, but the rename may not be durable yet.
-    if (!deleted.status.message.empty()) {
-        ShowDatabaseMessage(ToQString(deleted.status.message));
-    }
+    Show(browser_.Delete([this] {
+        return messages_.Show(this, QStringLiteral("削除してもいいですか？"),
+                              MsgStyle::OkCancelExclamation,
+                              QStringLiteral("データ削除の確認")) == MsgAnswer::Ok;
+    }));
 }
 
 // The fields are emptied while still in browse mode, so clearing the names fills no strokes.
@@ -155,14 +76,8 @@ void FrmInput::StartNewEntry() {
     txtMemo->clear();
     cboSex->setCurrentIndex(-1);
     cboAge->setCurrentIndex(-1);
-    EnterNewEntryMode();
-}
-
-bool FrmInput::ReportStatus(const DbStatus& status) {
-    if (!status.message.empty()) {
-        ShowDatabaseMessage(ToQString(status.message));
-    }
-    return status.ok;
+    browser_.BeginNewEntry();
+    ShowMode();
 }
 
 void FrmInput::ShowDatabaseMessage(const QString& text) {

@@ -71,7 +71,7 @@ void FrmInput::OpenList() {
     } else {
         frmList_->RefreshIfChanged();
     }
-    frmList_->SelectRecord(currentPosition_);
+    frmList_->SelectRecord(CurrentPosition());
     frmList_->show();
     frmList_->raise();
     frmList_->activateWindow();
@@ -96,30 +96,22 @@ void FrmInput::ShowChosenRecord(int number) {
 }
 
 void FrmInput::AskRecordNumber() {
-    if (IsNewEntry() || !RefreshCount()) return;
-    if (recordCount_ < 1) {
-        ShowDatabaseMessage(QStringLiteral("データがありません。"));
-        return;
-    }
+    if (IsNewEntry()) return;
+    const BrowseOutcome counted = browser_.BeginGoTo();
+    Show(counted);
+    if (!counted.ok) return;
     bool ok = false;
     const int number =
         QInputDialog::getInt(this, QStringLiteral("番号で移動"),
-                             QStringLiteral("移動するデータの番号（1～%1）:").arg(recordCount_),
-                             currentPosition_, 1, recordCount_, 1, &ok);
+                             QStringLiteral("移動するデータの番号（1～%1）:").arg(RecordCount()),
+                             CurrentPosition(), 1, RecordCount(), 1, &ok);
     if (ok) GoToRecord(number);
 }
 
 bool FrmInput::GoToRecord(int number) {
-    if (!RefreshCount()) return false;
-    if (number < 1 || number > recordCount_) {
-        ShowDatabaseMessage(recordCount_ < 1
-                                ? QStringLiteral("データがありません。")
-                                : QStringLiteral("番号は1から%1までです。").arg(recordCount_));
-        return false;
-    }
-    if (!ShowRecord(static_cast<std::int16_t>(number))) return false;
-    SetPosition(static_cast<std::int16_t>(number), recordCount_);
-    return true;
+    const BrowseOutcome outcome = browser_.GoTo(number);
+    Show(outcome);
+    return outcome.ok;
 }
 
 bool FrmInput::ExportCsvTo(const QString& path) {
@@ -138,7 +130,7 @@ bool FrmInput::ImportCsvFrom(const QString& path) {
         ShowDatabaseMessage(QString::fromStdString(result.status.message));
         return false;
     }
-    if (RefreshCount()) SetPosition(currentPosition_, recordCount_);
+    Show(browser_.Refresh());
     ShowDatabaseMessage(QStringLiteral("%1 件のデータを読み込みました。").arg(result.count));
     return true;
 }

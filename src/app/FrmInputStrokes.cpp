@@ -10,38 +10,12 @@
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
 #include "app/Settings.h"
-#include "namedb/DbMessage.h"
-#include "strokes/FillStrokes.h"
 
 namespace kirobu {
 namespace {
 
 const QColor kFilledBeyondTableBase(255, 247, 204);  // pale yellow
 const QString kStrokesCaption = QStringLiteral("画数");
-
-bool BeyondTable(StrokeSource source) {
-    return source == StrokeSource::Kanji || source == StrokeSource::Kana ||
-           source == StrokeSource::Repeat;
-}
-
-QString FilledBeyondTableNote(const StrokeCount& count) {
-    QString where;
-    switch (count.source) {
-        case StrokeSource::Kanji:
-            where = QStringLiteral("漢字辞書の画数");
-            break;
-        case StrokeSource::Kana:
-            where = QStringLiteral("元のかなから求めた画数");
-            break;
-        default:
-            where = QStringLiteral("前の文字から求めた画数");
-            break;
-    }
-    return QStringLiteral(
-               "表にない文字です。%1 %2 を入れました。数え方は流派によって違うことがあります。")
-        .arg(where)
-        .arg(count.strokes);
-}
 
 }  // namespace
 
@@ -53,8 +27,9 @@ void FrmInput::BuildStrokeMenu() {
     mnuOginau = settings->addAction(QStringLiteral("表にない文字も画数を補う"));
     mnuOginau->setObjectName("mnuOginau");
     mnuOginau->setCheckable(true);
-    mnuOginau->setChecked(LoadFillBeyondTable());
+    mnuOginau->setChecked(autoFill_.BeyondTable());
     connect(mnuOginau, &QAction::toggled, this, [this](bool on) {
+        autoFill_.SetBeyondTable(on);
         const SettingsWrite saved = SaveFillBeyondTable(on);
         if (!saved.ok) {
             messages_.Show(this,
@@ -67,20 +42,17 @@ void FrmInput::BuildStrokeMenu() {
 }
 
 const KanjiDictionary* FrmInput::BeyondTableFor(std::string_view name) {
-    if (!mnuOginau->isChecked()) return nullptr;
-    // The kanji data is read only when a name first needs more than the table.
-    if (!kanji_ && NeedsBeyondTable(name)) {
-        KanjiDictionaryLoad load = LoadKanjiDictionary(readOnlyDir_);
-        if (load.error != DictionaryError::None) {
-            messages_.Show(this,
-                           QString::fromStdString(KanjiDictionaryFailure(
-                               load, readOnlyDir_, ReasonText(load.errnoValue))),
-                           MsgStyle::Exclamation, kStrokesCaption);
-        }
-        kanji_ = std::move(load.dictionary);
+    std::string failure;
+    const KanjiDictionary* dictionary = autoFill_.DictionaryFor(name, failure);
+    ShowStrokeFailure(failure);
+    return dictionary;
+}
+
+void FrmInput::ShowStrokeFailure(const std::string& failure) {
+    if (!failure.empty()) {
+        messages_.Show(this, QString::fromStdString(failure), MsgStyle::Exclamation,
+                       kStrokesCaption);
     }
-    static const KanjiDictionary kNotYetNeeded;
-    return kanji_ ? &*kanji_ : &kNotYetNeeded;
 }
 
 void FrmInput::FillStrokeBoxes(const QLineEdit* nameBox,
@@ -88,25 +60,25 @@ void FrmInput::FillStrokeBoxes(const QLineEdit* nameBox,
     if (!IsNewEntry()) {
         return;
     }
-    const std::string name = nameBox->text().toStdString();
-    const auto counts = FillStrokeCounts(name, BeyondTableFor(name));
+    const NameFill fill = autoFill_.Fill(nameBox->text().toStdString());
+    ShowStrokeFailure(fill.failure);
     for (std::size_t i = 0; i < strokeBoxes.size(); ++i) {
-        if (!counts[i]) continue;
+        if (!fill.boxes[i]) continue;
         // Program-set text: the boxes' typing limit does not apply.
-        strokeBoxes[i]->setText(QString::number(counts[i]->strokes));
-        MarkStrokeBox(strokeBoxes[i], *counts[i]);
+        strokeBoxes[i]->setText(QString::fromStdString(fill.boxes[i]->text));
+        MarkStrokeBox(strokeBoxes[i], fill.boxes[i]->note);
     }
 }
 
-void FrmInput::MarkStrokeBox(QLineEdit* box, const StrokeCount& count) {
-    if (!BeyondTable(count.source)) {
+void FrmInput::MarkStrokeBox(QLineEdit* box, const std::string& note) {
+    if (note.empty()) {
         ClearStrokeMark(box);
         return;
     }
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kFilledBeyondTableBase);
     box->setPalette(palette);
-    box->setToolTip(FilledBeyondTableNote(count));
+    box->setToolTip(QString::fromStdString(note));
 }
 
 void FrmInput::ClearStrokeMark(QLineEdit* box) {

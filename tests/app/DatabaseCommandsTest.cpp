@@ -236,7 +236,9 @@ private slots:
         WriteNameTxt(People(OneTo(count)));
         QVERIFY(Start());
         QCOMPARE(Label(), QStringLiteral("1/%1").arg(count));
-        window_->SetPosition(static_cast<std::int16_t>(start), static_cast<std::int16_t>(count));
+        if (start > 1) {
+            QVERIFY(window_->GoToRecord(start));
+        }
         // Edited fields, which the blank record must overwrite and a refusal must keep.
         Enter(ScreenState{"残り", "", {"1", "", "", "", "", ""}, "メモ", 1, 1});
         const ScreenState before = Screen();
@@ -277,8 +279,7 @@ private slots:
         QFETCH(int, shown);
         WriteNameTxt(People(OneTo(count)));
         QVERIFY(Start());
-        window_->SetPosition(static_cast<std::int16_t>(position), static_cast<std::int16_t>(count));
-        QVERIFY(window_->ShowRecord(static_cast<std::int16_t>(position)));
+        QVERIFY(window_->GoToRecord(position));
         const ScreenState before = Screen();
 
         window_->RunCommand(Command::Delete);

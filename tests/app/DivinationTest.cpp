@@ -154,8 +154,8 @@ private slots:
     }
 
     void enterDoesNotDivineInNewEntryMode() {
+        window_->RunCommand(Command::NewEntry);
         Fill(kYamada);
-        window_->EnterNewEntryMode();
         QTest::keyClick(test::Find<QLineEdit>(window_, "txtSei"), Qt::Key_Return);
         QVERIFY(Reports().isEmpty());
     }

@@ -75,7 +75,7 @@ private slots:
         window_->findChild<QAction*>("mnuMokuji")->trigger();
         QCOMPARE(TakeArguments(viewer), expected);
 
-        window_->EnterNewEntryMode();
+        window_->RunCommand(Command::NewEntry);
         test::Find<QPlainTextEdit>(window_, "txtMemo")->setFocus();
         QTest::keyClick(test::Find<QPlainTextEdit>(window_, "txtMemo"), Qt::Key_F1);
         QCOMPARE(TakeArguments(viewer), expected);

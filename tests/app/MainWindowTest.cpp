@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcut>
 #include <QTest>
 #include <QTextCursor>
 #include <memory>
@@ -215,7 +216,9 @@ private slots:
         const QRect laidOut = label->geometry();
         const QRect client = Find<QWidget>("client")->rect();
         const QRect ageBox = Find<QWidget>("cboAge")->geometry();
-        window_->SetPosition(32767, 32767);
+        QFile file(dir_->filePath("Name.txt"));
+        QVERIFY(file.resize(qint64{32767} * 80));
+        window_->RunCommand(Command::Last);
         QCOMPARE(label->text(), QStringLiteral("32767/32767"));
         const QRect grown = label->geometry();
         QVERIFY(grown.width() >= label->sizeHint().width());
@@ -223,18 +226,20 @@ private slots:
         QVERIFY(grown.left() < laidOut.left());
         QVERIFY(test::Inside(grown, client));
         QVERIFY(!test::Overlap(grown, ageBox));
-        window_->SetPosition(1, 3);
+        QVERIFY(file.resize(3 * 80));
+        window_->RunCommand(Command::First);
+        QCOMPARE(label->text(), QStringLiteral("1/3"));
         QCOMPARE(label->geometry(), laidOut);
         QVERIFY(test::LeftOf(ageBox, laidOut));
     }
 
     void modeTableAfterEachSwitch() {
         QVERIFY(Start());
-        window_->EnterNewEntryMode();
+        window_->RunCommand(Command::NewEntry);
         CheckMode(true);
-        window_->EnterNewEntryMode();
+        window_->RunCommand(Command::NewEntry);
         CheckMode(true);
-        window_->EnterBrowseMode();
+        emit Find<QShortcut>("cancelNewEntry")->activated();
         CheckMode(false);
     }
 
@@ -280,7 +285,7 @@ private slots:
         file.write(QByteArray(5 * 80, ' '));
         file.close();
         QVERIFY(Start());
-        window_->SetPosition(3, 5);
+        QVERIFY(window_->GoToRecord(3));
         messages_.answer = MsgAnswer::Cancel;
         if (auto* action = window_->findChild<QAction*>(source)) {
             action->setEnabled(true);  // each is disabled in one of the modes
@@ -446,7 +451,7 @@ private slots:
             new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_);
         report->show();
         if (newEntry) {
-            window_->EnterNewEntryMode();
+            window_->RunCommand(Command::NewEntry);
         }
         Find<QLineEdit>("txtSei")->setText(QStringLiteral("山田"));
         window_->RunCommand(Command::Exit);
@@ -458,7 +463,7 @@ private slots:
 
     void closeBoxKeepsReportWindows() {
         QVERIFY(Start());
-        window_->EnterNewEntryMode();
+        window_->RunCommand(Command::NewEntry);
         Find<QAction>("mnuVer")->trigger();
         auto* report = new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_);
         report->show();

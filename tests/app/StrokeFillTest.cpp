@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QSettings>
+#include <QShortcut>
 #include <QTest>
 #include <memory>
 
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(test::Find<QLineEdit>(window_, "txtM2")->toolTip(), QString());
         test::Find<QLineEdit>(window_, "txtSei")->setText(QStringLiteral("澤"));
         QVERIFY(IsMarked(test::Find<QLineEdit>(window_, "txtS1")));
-        window_->EnterBrowseMode();
+        emit test::Find<QShortcut>(window_, "cancelNewEntry")->activated();
         QVERIFY(!IsMarked(test::Find<QLineEdit>(window_, "txtS1")));
         QVERIFY(messages_.shown.isEmpty());
     }

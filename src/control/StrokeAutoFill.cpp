@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control/StrokeAutoFill.h"
+
+#include <utility>
+
+#include "namedb/DbMessage.h"
+#include "strokes/FillStrokes.h"
+
+namespace kirobu {
+
+StrokeAutoFill::StrokeAutoFill(std::string dataDir, bool beyondTable)
+    : dataDir_(std::move(dataDir)), beyondTable_(beyondTable) {}
+
+const KanjiDictionary* StrokeAutoFill::DictionaryFor(std::string_view name, std::string& failure) {
+    if (!beyondTable_) return nullptr;
+    if (!kanji_ && NeedsBeyondTable(name)) {
+        KanjiDictionaryLoad load = LoadKanjiDictionary(dataDir_);
+        if (load.error != DictionaryError::None) {
+            failure = KanjiDictionaryFailure(load, dataDir_, ReasonText(load.errnoValue));
+        }
+        kanji_ = std::move(load.dictionary);
+    }
+    // Until a name needs more than the table, an empty dictionary stands in for the data.
+    static const KanjiDictionary kNotYetNeeded;
+    return kanji_ ? &*kanji_ : &kNotYetNeeded;
+}
+
+NameFill StrokeAutoFill::Fill(std::string_view name) {
+    NameFill fill;
+    const auto counts = FillStrokeCounts(name, DictionaryFor(name, fill.failure));
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i]) {
+            fill.boxes[i] =
+                FilledBox{std::to_string(counts[i]->strokes), FilledBeyondTableNote(*counts[i])};
+        }
+    }
+    return fill;
+}
+
+std::string FilledBeyondTableNote(const StrokeCount& count) {
+    std::string where;
+    switch (count.source) {
+        case StrokeSource::Kanji:
+            where = "漢字辞書の画数";
+            break;
+        case StrokeSource::Kana:
+            where = "元のかなから求めた画数";
+            break;
+        case StrokeSource::Repeat:
+            where = "前の文字から求めた画数";
+            break;
+        case StrokeSource::Table:
+        case StrokeSource::None:
+            return {};
+    }
+    return "表にない文字です。" + where + " " + std::to_string(count.strokes) +
+           " を入れました。数え方は流派によって違うことがあります。";
+}
+
+}  // namespace kirobu
