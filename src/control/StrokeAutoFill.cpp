@@ -51,6 +51,8 @@ std::string FilledBeyondTableNote(const StrokeCount& count) {
             break;
         case StrokeSource::Table:
         case StrokeSource::None:
+        case StrokeSource::Kyu:
+        case StrokeSource::KyuUndecided:
             return {};
     }
     return "表にない文字です。" + where + " " + std::to_string(count.strokes) +
