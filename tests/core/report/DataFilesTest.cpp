@@ -170,6 +170,31 @@ TEST(ShippedTexts, ReadingsNameNoVerdict) {
     }
 }
 
+// A reading speaks of tendencies and gives advice: no prediction of death or illness, no fate
+// that one path alone can turn, no certainty of a quarrel. 凶意の強い数, not 重い画数.
+TEST(ShippedTexts, TellNoFate) {
+    const std::string_view forbidden[] = {"若くして世を去る", "重い画数", "重い数",
+                                          "唯一の道",         "遺言",     "死別"};
+    std::vector<ShippedText> texts = Readings();
+    texts.push_back({"Kirobu.hlp", HelpText()});
+    for (const ShippedText& text : texts) {
+        for (std::string_view phrase : forbidden) {
+            EXPECT_EQ(text.text.find(phrase), std::string::npos) << text.where << ": " << phrase;
+        }
+        // 必ず … 起きる within one sentence.
+        std::string_view rest = text.text;
+        for (std::size_t stop = rest.find("。"); !rest.empty(); stop = rest.find("。")) {
+            const std::string_view sentence = rest.substr(0, stop);
+            const std::size_t surely = sentence.find("必ず");
+            EXPECT_TRUE(surely == std::string_view::npos ||
+                        sentence.find("起き", surely) == std::string_view::npos)
+                << text.where << ": " << sentence;
+            if (stop == std::string_view::npos) break;
+            rest.remove_prefix(stop + std::string_view("。").size());
+        }
+    }
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
