@@ -9,6 +9,7 @@
 
 #include "namedb/NameFile.h"
 #include "namedb/RecordSearch.h"
+#include "person/PersonLimits.h"
 
 namespace kirobu {
 namespace {
@@ -20,8 +21,8 @@ NameRecord Person(int number) {
     NameRecord r;
     r.姓 = kFamilies[number % 10];
     r.名 = kGiven[number % 7];
-    r.S1 = static_cast<std::int16_t>(number % 24 + 1);
-    r.M1 = static_cast<std::int16_t>(number / 24 % 24);
+    r.strokes[kS1] = static_cast<std::int16_t>(number % kMaxStrokes + 1);
+    r.strokes[kM1] = static_cast<std::int16_t>(number / kMaxStrokes % kMaxStrokes);
     r.性別 = static_cast<std::int16_t>(number % 2 + 1);
     r.年齢 = static_cast<std::int16_t>(number % 2 + 1);
     r.備考 = "顧客番号 " + std::to_string(number);
@@ -58,7 +59,7 @@ void BM_ReadAllRecords(benchmark::State& state) {
         benchmark::DoNotOptimize(all.records.data());
     }
 }
-BENCHMARK(BM_ReadAllRecords)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllRecords)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMillisecond);
 
 // Making the search keys of every record: the rest of the list window's load.
 void BM_BuildSearchIndex(benchmark::State& state) {
@@ -69,11 +70,11 @@ void BM_BuildSearchIndex(benchmark::State& state) {
         benchmark::DoNotOptimize(&index);
     }
 }
-BENCHMARK(BM_BuildSearchIndex)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSearchIndex)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMillisecond);
 
 // One keystroke in the search field: filtering every key by the folded query.
 void BM_FilterKeystroke(benchmark::State& state) {
-    const Database db(32767);
+    const Database db(kMaxRecordCount);
     const RecordSearchIndex index(ReadAllRecords(db.dir()).records);
     for (auto _ : state) {
         auto matches = index.Filter("ﾀﾅｶ 美");
@@ -93,7 +94,7 @@ void BM_MoveFirst(benchmark::State& state) {
     const Database db(static_cast<int>(state.range(0)));
     for (auto _ : state) Move(db.dir(), 1);
 }
-BENCHMARK(BM_MoveFirst)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveFirst)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveNext(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -104,13 +105,13 @@ void BM_MoveNext(benchmark::State& state) {
         Move(db.dir(), position);
     }
 }
-BENCHMARK(BM_MoveNext)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveNext)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveLast(benchmark::State& state) {
     const Database db(static_cast<int>(state.range(0)));
     for (auto _ : state) Move(db.dir(), kMaxRecordCount);
 }
-BENCHMARK(BM_MoveLast)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveLast)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMicrosecond);
 
 // One add (locked, synced) to a database of n - 1 records, which then holds n; the file is cut
 // back between iterations.
@@ -128,7 +129,7 @@ void BM_Add(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Add)->Arg(100)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Add)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMicrosecond);
 
 // Deleting the middle record of n: the whole file is rewritten, synced and renamed; the
 // database is written anew between iterations.
@@ -143,7 +144,7 @@ void BM_Delete(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Delete)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delete)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kirobu

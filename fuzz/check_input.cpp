@@ -6,6 +6,7 @@
 #include "divination/CalcKaku.h"
 #include "divination/CheckInput.h"
 #include "divination/WriteJudgingSections.h"
+#include "person/PersonLimits.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -17,11 +18,16 @@ bool InRange(std::int16_t value, int low, int high) {
 void CheckAccepted(const kirobu::InputValues& v) {
     const std::size_t sei = kirobu::CharacterCount(v.Sei);
     const std::size_t mei = kirobu::CharacterCount(v.Mei);
-    if (sei < 1 || sei > 3 || mei < 1 || mei > 3) std::abort();
-    if (!InRange(v.S1, 1, 24) || !InRange(v.M1, 1, 24)) std::abort();
-    if (!InRange(v.S2, 0, 24) || !InRange(v.S3, 0, 24)) std::abort();
-    if (!InRange(v.M2, 0, 24) || !InRange(v.M3, 0, 24)) std::abort();
-    if ((v.S2 == 0 && v.S3 != 0) || (v.M2 == 0 && v.M3 != 0)) std::abort();
+    using kirobu::kMaxPartCharacters, kirobu::kMaxStrokes;
+    if (sei < 1 || sei > kMaxPartCharacters || mei < 1 || mei > kMaxPartCharacters) std::abort();
+    for (const kirobu::Slot first : {kirobu::kS1, kirobu::kM1}) {
+        const auto& s = v.strokes;
+        if (!InRange(s[first], kirobu::kMinStrokes, kMaxStrokes)) std::abort();
+        if (!InRange(s[first + 1], 0, kMaxStrokes) || !InRange(s[first + 2], 0, kMaxStrokes)) {
+            std::abort();
+        }
+        if (s[first + 1] == 0 && s[first + 2] != 0) std::abort();
+    }
     if (v.AgeCode != 1 && v.AgeCode != 2) std::abort();
 
     const kirobu::KakuTable table = kirobu::CalcKaku(v);

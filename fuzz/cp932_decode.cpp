@@ -2,6 +2,7 @@
 // the field fitting accept without crashing.
 #include <cstdlib>
 
+#include "person/PersonLimits.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 
@@ -13,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const kirobu::Cp932Encoding encoded = kirobu::EncodeCp932(text);
     if (!encoded.ok && encoded.badCharacter.empty()) std::abort();
-    if (kirobu::FitCp932(text, 6).size() != 6) std::abort();
-    if (kirobu::FitCp932(text, 52).size() != 52) std::abort();
+    for (const std::size_t width : {kirobu::kNamePartBytes, kirobu::kMemoBytes}) {
+        if (kirobu::FitCp932(text, width).size() != width) std::abort();
+    }
     return 0;
 }

@@ -19,10 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (encoded.bytes.size() != kirobu::kNameRecordSize) std::abort();
     const kirobu::NameRecord again = kirobu::DecodeNameRecord(encoded.bytes);
-    if (again.S1 != record.S1 || again.S2 != record.S2 || again.S3 != record.S3 ||
-        again.M1 != record.M1 || again.M2 != record.M2 || again.M3 != record.M3 ||
-        again.性別 != record.性別 || again.年齢 != record.年齢 || again.姓 != record.姓 ||
-        again.名 != record.名 || again.備考 != record.備考) {
+    if (again.strokes != record.strokes || again.性別 != record.性別 || again.年齢 != record.年齢 ||
+        again.姓 != record.姓 || again.名 != record.名 || again.備考 != record.備考) {
         std::abort();
     }
     return 0;

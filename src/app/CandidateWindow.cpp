@@ -17,10 +17,10 @@
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/CandidateModel.h"
-#include "divination/ListItems.h"
 #include "naming/CandidateColumns.h"
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
+#include "person/ListItems.h"
 #include "strokes/FillStrokes.h"
 
 namespace kirobu {

@@ -26,7 +26,8 @@
 #include "app/ReportWindow.h"
 #include "app/SaveLocation.h"
 #include "app/Settings.h"
-#include "divination/ListItems.h"
+#include "person/ListItems.h"
+#include "person/PersonLimits.h"
 #include "report/BuildReport.h"
 #include "report/NameDiagram.h"
 
@@ -59,6 +60,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Pla
     // into the free space before its field rather than be cut off.
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     return label;
+}
+
+// The balloon of a field whose typed text was cut to its byte limit:
+// 「姓は全角３文字（６バイト）までです」.
+QString TooLongText(const char* field, std::size_t bytes) {
+    return QString::fromUtf8(std::string(field) + "は" + LimitText(bytes) + "までです");
 }
 
 // byteLimit 0: no limit. tooLong: the balloon shown when typed text is cut to the limit.
@@ -135,10 +142,10 @@ FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& me
 
 void FrmInput::BuildControls(QWidget* client) {
     // The names and the memo are held to the bytes Name.txt stores of them.
-    txtSei = MakeTextBox(client, "txtSei", {960, 360, 1095, 270}, 6,
-                         QStringLiteral("姓は全角３文字（６バイト）までです"));
-    txtMei = MakeTextBox(client, "txtMei", {2160, 360, 1095, 270}, 6,
-                         QStringLiteral("名は全角３文字（６バイト）までです"));
+    txtSei = MakeTextBox(client, "txtSei", {960, 360, 1095, 270}, kNamePartBytes,
+                         TooLongText("姓", kNamePartBytes));
+    txtMei = MakeTextBox(client, "txtMei", {2160, 360, 1095, 270}, kNamePartBytes,
+                         TooLongText("名", kNamePartBytes));
     txtS1 = MakeTextBox(client, "txtS1", {960, 840, 375, 270}, 2);
     txtS2 = MakeTextBox(client, "txtS2", {1320, 840, 375, 270}, 2);
     txtS3 = MakeTextBox(client, "txtS3", {1680, 840, 375, 270}, 2);
@@ -150,7 +157,7 @@ void FrmInput::BuildControls(QWidget* client) {
     lblPosition = Make<QLabel>(client, "lblPosition", {2640, 1920, 735, 255});
     txtMemo = Make<QPlainTextEdit>(client, "txtMemo", {960, 2280, 2295, 1095});
     txtMemo->setTabChangesFocus(true);
-    new Cp932MemoLimit(txtMemo, 52, QStringLiteral("備考は全角２６文字（５２バイト）までです"));
+    new Cp932MemoLimit(txtMemo, kMemoBytes, TooLongText("備考", kMemoBytes));
 
     MakeLabel(client, "lblName", QStringLiteral("名前(&E)"), {240, 360, 615, 255}, txtSei);
     MakeLabel(client, "lblKaku", QStringLiteral("画数(&K)"), {240, 840, 615, 255}, txtS1);

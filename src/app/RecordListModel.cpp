@@ -4,15 +4,13 @@
 #include <array>
 #include <string_view>
 
-#include "divination/ListItems.h"
+#include "person/ListItems.h"
 
 namespace kirobu {
 namespace {
 
 std::int16_t Stroke(const NameRecord& record, int i) {
-    const std::array<std::int16_t, 6> strokes{record.S1, record.S2, record.S3,
-                                              record.M1, record.M2, record.M3};
-    return strokes[static_cast<std::size_t>(i)];
+    return record.strokes[static_cast<std::size_t>(i)];
 }
 
 std::string_view FirstLine(std::string_view memo) {

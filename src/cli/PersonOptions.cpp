@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
-#include "divination/ListItems.h"
 #include "namedb/NameFile.h"
 #include "strokes/FillStrokes.h"
 
@@ -39,6 +38,14 @@ CLI::Validator OneOfTexts(std::vector<std::string> texts) {
         "");
 }
 
+CLI::Option* AddItemOption(CLI::App& command, const std::string& name, std::string& value,
+                           const ListItems& items, const std::string& description) {
+    const std::string first(items[0]), second(items[1]);
+    return command.add_option(name, value, description)
+        ->check(OneOfTexts({first, second}))
+        ->type_name(first + "|" + second);
+}
+
 void PersonOptions::AddTo(CLI::App& command) {
     seiOption = command.add_option("--sei", sei, "姓");
     meiOption = command.add_option("--mei", mei, "名");
@@ -46,12 +53,8 @@ void PersonOptions::AddTo(CLI::App& command) {
         command.add_option("--strokes", strokes, "画数欄6つの内容（姓1,姓2,姓3,名1,名2,名3）")
             ->check(SixStrokeTexts())
             ->type_name("T1,T2,T3,T4,T5,T6");
-    sexOption = command.add_option("--sex", sex, "性別（男、女）")
-                    ->check(OneOfTexts({std::string(kSexItems[0]), std::string(kSexItems[1])}))
-                    ->type_name("男|女");
-    ageOption = command.add_option("--age", age, "年齢（成人、未成年）")
-                    ->check(OneOfTexts({std::string(kAgeItems[0]), std::string(kAgeItems[1])}))
-                    ->type_name("成人|未成年");
+    sexOption = AddItemOption(command, "--sex", sex, kSexItems, "性別（男、女）");
+    ageOption = AddItemOption(command, "--age", age, kAgeItems, "年齢（成人、未成年）");
 }
 
 bool PersonOptions::AnyGiven() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "divination/CheckInput.h"
+#include "person/ListItems.h"
 #include "strokes/KanjiDictionary.h"
 
 namespace kirobu {
@@ -33,6 +34,10 @@ struct PersonOptions {
 
 // An option whose value must be one of the texts.
 CLI::Validator OneOfTexts(std::vector<std::string> texts);
+
+// An option whose value is one of a list's items (--sex 男|女, --age 成人|未成年).
+CLI::Option* AddItemOption(CLI::App& command, const std::string& name, std::string& value,
+                           const ListItems& items, const std::string& description);
 
 // A whole number option: decimal digits (a "-" in front at most) within minimum..maximum; the
 // message calls the number what.

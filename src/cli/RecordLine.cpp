@@ -1,6 +1,6 @@
 #include "cli/RecordLine.h"
 
-#include "divination/ListItems.h"
+#include "person/ListItems.h"
 
 namespace kirobu {
 namespace {
@@ -40,9 +40,12 @@ std::string Escaped(std::string_view text) {
 
 void WriteRecordLine(std::ostream& out, int n, const NameRecord& r) {
     out << n << '\t' << Escaped(TrimTrailingSpaces(r.姓)) << '\t'
-        << Escaped(TrimTrailingSpaces(r.名)) << '\t' << r.S1 << ',' << r.S2 << ',' << r.S3 << ','
-        << r.M1 << ',' << r.M2 << ',' << r.M3 << '\t' << ItemOfCode(kSexItems, r.性別) << '\t'
-        << ItemOfCode(kAgeItems, r.年齢) << '\t' << Escaped(TrimSpaces(r.備考)) << '\n';
+        << Escaped(TrimTrailingSpaces(r.名));
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        out << (slot == 0 ? '\t' : ',') << r.strokes[slot];
+    }
+    out << '\t' << ItemOfCode(kSexItems, r.性別) << '\t' << ItemOfCode(kAgeItems, r.年齢) << '\t'
+        << Escaped(TrimSpaces(r.備考)) << '\n';
 }
 
 }  // namespace kirobu

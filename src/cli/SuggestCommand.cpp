@@ -4,11 +4,11 @@
 #include "cli/CliCommands.h"
 #include "cli/PersonOptions.h"
 #include "cli/StrokeLayers.h"
-#include "divination/ListItems.h"
 #include "naming/CandidateColumns.h"
 #include "naming/CandidateList.h"
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
+#include "person/ListItems.h"
 #include "strokes/FillStrokes.h"
 
 namespace kirobu {
@@ -19,7 +19,7 @@ struct SuggestOptions {
     CLI::Option* dataDirOption = nullptr;
     std::string sei;
     std::string sex;
-    std::string age = "成人";
+    std::string age{kAgeItems[0]};
     std::string strokes;  // up to three stroke-box texts separated by commas
     std::string reading;
     std::string contains;
@@ -120,13 +120,9 @@ void AddSuggestCommand(CLI::App& app, CliContext& context) {
         app.add_subcommand("suggest", "姓に合う名前の候補を点数の高い順にタブ区切りで書く");
     auto options = std::make_shared<SuggestOptions>();
     command->add_option("--sei", options->sei, "姓")->required();
-    command->add_option("--sex", options->sex, "性別")
-        ->required()
-        ->check(OneOfTexts({"男", "女"}))
-        ->type_name("男|女");
-    command->add_option("--age", options->age, "年齢（既定は成人）")
-        ->check(OneOfTexts({"成人", "未成年"}))
-        ->type_name("成人|未成年");
+    AddItemOption(*command, "--sex", options->sex, kSexItems, "性別")->required();
+    AddItemOption(*command, "--age", options->age, kAgeItems,
+                  "年齢（既定は" + std::string(kAgeItems[0]) + "）");
     options->strokesOption =
         command->add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）")
             ->check(UpToThreeStrokeTexts())

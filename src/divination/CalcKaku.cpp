@@ -1,7 +1,7 @@
 #include "divination/CalcKaku.h"
 
-#include "divination/PartCount.h"
 #include "divination/ReduceNumber.h"
+#include "person/StrokeSlots.h"
 
 namespace kirobu {
 namespace {
@@ -18,9 +18,9 @@ struct Part {
     int count;
 };
 
-Part NormalisePart(std::int16_t first, std::int16_t second, std::int16_t third,
-                   std::int16_t ageCode) {
-    const int count = PartCount(second, third);
+Part NormalisePart(const StrokeCounts& counts, Slot slot, std::int16_t ageCode) {
+    const std::int16_t first = counts[slot], second = counts[slot + 1], third = counts[slot + 2];
+    const int count = PartCount(counts, slot);
     if (count == 1) {
         const std::int16_t added = ageCode == 1 ? 1 : 0;
         return {added, 0, first, count};
@@ -30,8 +30,8 @@ Part NormalisePart(std::int16_t first, std::int16_t second, std::int16_t third,
 }
 
 KakuLevel BaseLevel(const InputValues& values) {
-    const Part sei = NormalisePart(values.S1, values.S2, values.S3, values.AgeCode);
-    const Part mei = NormalisePart(values.M1, values.M2, values.M3, values.AgeCode);
+    const Part sei = NormalisePart(values.strokes, kS1, values.AgeCode);
+    const Part mei = NormalisePart(values.strokes, kM1, values.AgeCode);
     KakuLevel level;
     level.S1 = sei.first;
     level.S2 = sei.second;

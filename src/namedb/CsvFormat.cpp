@@ -7,7 +7,8 @@
 #include <charconv>
 #include <optional>
 
-#include "divination/ListItems.h"
+#include "person/ListItems.h"
+#include "person/PersonLimits.h"
 #include "platform/Cp932.h"
 #include "platform/CrLf.h"
 #include "platform/Utf8.h"
@@ -20,14 +21,7 @@ constexpr std::string_view kNumberColumn = "番号";
 constexpr std::array<std::string_view, 11> kColumns = {
     "姓", "名", "画数1", "画数2", "画数3", "画数4", "画数5", "画数6", "性別", "年齢", "備考"};
 enum Column : std::size_t { kSei, kMei, kStroke1, kSex = 8, kAge, kMemo };
-constexpr std::size_t kMaxStrokes = 24;
 constexpr std::size_t kMaxErrors = 50;
-
-std::int16_t& StrokeField(NameRecord& record, std::size_t i) {
-    std::array<std::int16_t*, 6> fields{&record.S1, &record.S2, &record.S3,
-                                        &record.M1, &record.M2, &record.M3};
-    return *fields[i];
-}
 
 void AppendQuoted(std::string& out, std::string_view field) {
     const bool needsQuotes = std::any_of(field.begin(), field.end(), [](char c) {
@@ -140,7 +134,7 @@ void CheckName(RowCheck& check, const std::string& value, std::size_t row, std::
         check.errors.push_back(label + "が空です。");
         return;
     }
-    if (auto error = CheckText(value, kNameFieldWidth, "全角３文字（６バイト）", label)) {
+    if (auto error = CheckText(value, kNamePartBytes, LimitText(kNamePartBytes), label)) {
         check.errors.push_back(*error);
         return;
     }
@@ -153,12 +147,12 @@ void CheckStroke(RowCheck& check, const std::string& value, std::size_t row, std
     const auto [ptr, ec] = std::from_chars(value.data(), end, number);
     if (value.empty()) {
         number = 0;
-    } else if (ec != std::errc() || ptr != end || number > kMaxStrokes) {
-        check.errors.push_back(FieldLabel(row, kColumns[kStroke1 + i]) +
-                               "は 0 から 24 までの数か空欄です。");
+    } else if (ec != std::errc() || ptr != end || number > static_cast<unsigned>(kMaxStrokes)) {
+        check.errors.push_back(FieldLabel(row, kColumns[kStroke1 + i]) + "は 0 から " +
+                               std::to_string(kMaxStrokes) + " までの数か空欄です。");
         return;
     }
-    StrokeField(check.record, i) = static_cast<std::int16_t>(number);
+    check.record.strokes[i] = static_cast<std::int16_t>(number);
 }
 
 // Empty is no choice (0); else the text must be one of the list's items.
@@ -177,13 +171,13 @@ RowCheck CheckRow(const std::array<std::string, kColumns.size()>& fields, std::s
     RowCheck check;
     CheckName(check, fields[kSei], row, kColumns[kSei], check.record.姓);
     CheckName(check, fields[kMei], row, kColumns[kMei], check.record.名);
-    for (std::size_t i = 0; i < 6; ++i) CheckStroke(check, fields[kStroke1 + i], row, i);
+    for (std::size_t i = 0; i < kSlotCount; ++i) CheckStroke(check, fields[kStroke1 + i], row, i);
     CheckChoice(check, fields[kSex], row, kSex, kSexItems, check.record.性別);
     CheckChoice(check, fields[kAge], row, kAge, kAgeItems, check.record.年齢);
     // Line breaks as the memo box stores them: CR LF, whatever the spreadsheet wrote.
     const std::string memo = ToCrLfLineEnds(fields[kMemo]);
-    if (auto error = CheckText(memo, kMemoFieldWidth, "全角２６文字（５２バイト）",
-                               FieldLabel(row, kColumns[kMemo]))) {
+    if (auto error =
+            CheckText(memo, kMemoBytes, LimitText(kMemoBytes), FieldLabel(row, kColumns[kMemo]))) {
         check.errors.push_back(*error);
     } else {
         check.record.備考 = memo;
@@ -254,8 +248,7 @@ std::string QuoteCsvField(std::string_view field) {
 std::vector<std::string> CsvFields(const NameRecord& record) {
     std::vector<std::string> fields{std::string(TrimTrailingSpaces(record.姓)),
                                     std::string(TrimTrailingSpaces(record.名))};
-    for (const std::int16_t value :
-         {record.S1, record.S2, record.S3, record.M1, record.M2, record.M3}) {
+    for (const std::int16_t value : record.strokes) {
         fields.push_back(std::to_string(value));
     }
     fields.emplace_back(ItemOfCode(kSexItems, record.性別));

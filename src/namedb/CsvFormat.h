@@ -24,9 +24,9 @@ struct CsvImport {
 
 // Reads a file written by ExportCsv (or by a spreadsheet from it). The header names the columns
 // in any order; 番号 may be missing and is ignored. Every row is checked as an add checks a
-// person: both names 1..6 bytes in CP932, the memo at most 52 bytes, counts 0..24 (empty is 0),
-// 性別 男/女/empty, 年齢 成人/未成年/empty. One fault anywhere refuses the whole file; the
-// errors name the row (the header is row 1) and the column.
+// person: both names 1..kNamePartBytes bytes in CP932, the memo at most kMemoBytes bytes, counts
+// 0..kMaxStrokes (empty is 0), 性別 男/女/empty, 年齢 成人/未成年/empty. One fault anywhere
+// refuses the whole file; the errors name the row (the header is row 1) and the column.
 CsvImport ImportCsv(std::string_view utf8);
 
 // The fields of one record as the CSV shows them, without the 番号 (used by the export and by

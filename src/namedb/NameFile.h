@@ -26,8 +26,7 @@ struct CountResult {
 
 inline constexpr std::string_view kNameFileName = "Name.txt";
 inline constexpr std::string_view kTempFileName = "Eman.txt";
-// Record numbers are 16-bit signed, so this is the largest database.
-inline constexpr std::int16_t kMaxRecordCount = 32767;
+// The largest database is kMaxRecordCount records (person/PersonLimits.h).
 
 // Every function below takes the program's directory (a path ending in "/"; one is added when
 // missing), opens the file it needs, does its one thing and closes it again. Nothing is held

@@ -18,7 +18,8 @@ bool IsTextByte(std::size_t offset) {
 }
 
 std::array<std::int16_t, kNumberCount> Numbers(const NameRecord& r) {
-    return {r.S1, r.S2, r.S3, r.M1, r.M2, r.M3, r.性別, r.年齢};
+    const StrokeCounts& s = r.strokes;
+    return {s[kS1], s[kS2], s[kS3], s[kM1], s[kM2], s[kM3], r.性別, r.年齢};
 }
 
 void AppendInt16(std::string& out, std::int16_t value) {
@@ -72,10 +73,11 @@ NameRecord DecodeNameRecord(std::string_view bytes) {
     NameRecord r;
     r.姓 = DecodeCp932(b.substr(0, kNameFieldWidth));
     r.名 = DecodeCp932(b.substr(kMeiOffset, kNameFieldWidth));
-    std::int16_t* numbers[] = {&r.S1, &r.S2, &r.S3, &r.M1, &r.M2, &r.M3, &r.性別, &r.年齢};
-    for (std::size_t i = 0; i < kNumberCount; ++i) {
-        *numbers[i] = ReadInt16(b, kNumbersOffset + 2 * i);
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        r.strokes[i] = ReadInt16(b, kNumbersOffset + 2 * i);
     }
+    r.性別 = ReadInt16(b, kNumbersOffset + 2 * kSlotCount);
+    r.年齢 = ReadInt16(b, kNumbersOffset + 2 * kSlotCount + 2);
     r.備考 = DecodeCp932(b.substr(kMemoOffset, kMemoFieldWidth));
     return r;
 }

@@ -5,26 +5,29 @@
 #include <string>
 #include <string_view>
 
+#include "person/PersonLimits.h"
+#include "person/StrokeSlots.h"
+
 namespace kirobu {
 
 // One person of the name database. In memory the texts are UTF-8; in Name.txt a record is
-// kNameRecordSize bytes: 姓 and 名 (6 bytes each), S1..M3, 性別, 年齢 (16-bit little-endian) and
-// 備考 (52 bytes). Texts are CP932, left-aligned and filled with 0x20, with no terminator.
+// kNameRecordSize bytes: 姓 and 名 (kNameFieldWidth bytes each), S1..M3, 性別, 年齢 (16-bit
+// little-endian) and 備考 (kMemoFieldWidth bytes). Texts are CP932, left-aligned and filled with
+// 0x20, with no terminator.
 struct NameRecord {
-    std::string 姓;                       // family name
-    std::string 名;                       // given name
-    std::int16_t S1 = 0, S2 = 0, S3 = 0;  // stroke counts of the family name; 0 = no character
-    std::int16_t M1 = 0, M2 = 0, M3 = 0;  // stroke counts of the given name
-    std::int16_t 性別 = 0;                // sex: 1 男, 2 女, 0 none chosen
-    std::int16_t 年齢 = 0;                // age class: 1 成人, 2 未成年, 0 none chosen
-    std::string 備考;                     // memo, may hold CR LF line breaks
+    std::string 姓;          // family name
+    std::string 名;          // given name
+    StrokeCounts strokes{};  // S1..S3, M1..M3; 0 = no character
+    std::int16_t 性別 = 0;   // sex: 1 男, 2 女, 0 none chosen
+    std::int16_t 年齢 = 0;   // age class: 1 成人, 2 未成年, 0 none chosen
+    std::string 備考;        // memo, may hold CR LF line breaks
 
     bool operator==(const NameRecord&) const = default;
 };
 
 inline constexpr std::size_t kNameRecordSize = 80;
-inline constexpr std::size_t kNameFieldWidth = 6;
-inline constexpr std::size_t kMemoFieldWidth = 52;
+inline constexpr std::size_t kNameFieldWidth = kNamePartBytes;
+inline constexpr std::size_t kMemoFieldWidth = kMemoBytes;
 
 struct RecordEncoding {
     bool ok = true;

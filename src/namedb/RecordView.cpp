@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "divination/ListItems.h"
+#include "person/ListItems.h"
 #include "platform/CrLf.h"
 
 namespace kirobu {
@@ -22,8 +22,9 @@ RecordView ShowRecordView(const NameRecord& record) {
     RecordView view;
     view.sei = record.姓;
     view.mei = record.名;
-    view.strokes = {StrokeText(record.S1), StrokeText(record.S2), StrokeText(record.S3),
-                    StrokeText(record.M1), StrokeText(record.M2), StrokeText(record.M3)};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        view.strokes[slot] = StrokeText(record.strokes[slot]);
+    }
     view.memo = std::string(TrimSpaces(record.備考));
     view.sexIndex = IndexOfCode(record.性別);
     view.ageIndex = IndexOfCode(record.年齢);
@@ -45,12 +46,9 @@ NameRecord RecordFromFields(const InputFields& fields, std::string_view memo) {
     NameRecord record;
     record.姓 = fields.sei;
     record.名 = fields.mei;
-    record.S1 = StrokeValue(fields.strokes[0]);
-    record.S2 = StrokeValue(fields.strokes[1]);
-    record.S3 = StrokeValue(fields.strokes[2]);
-    record.M1 = StrokeValue(fields.strokes[3]);
-    record.M2 = StrokeValue(fields.strokes[4]);
-    record.M3 = StrokeValue(fields.strokes[5]);
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        record.strokes[slot] = StrokeValue(fields.strokes[slot]);
+    }
     record.性別 = CodeOfIndex(fields.sexIndex);
     record.年齢 = CodeOfIndex(fields.ageIndex);
     record.備考 = ToCrLfLineEnds(memo);

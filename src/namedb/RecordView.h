@@ -4,19 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "divination/CheckInput.h"
 #include "namedb/NameRecord.h"
+#include "person/InputFields.h"
 
 namespace kirobu {
 
 // What the main window's fields receive when a record is shown.
 struct RecordView {
-    std::string sei;                     // txtSei: the field as stored, filling spaces included
-    std::string mei;                     // txtMei
-    std::array<std::string, 6> strokes;  // txtS1..txtM3: "" for 0, else the decimal text
-    std::string memo;                    // txtMemo: trimmed of spaces at both ends
-    std::optional<int> sexIndex;         // cboSex list index; nullopt leaves the combo as it was
-    std::optional<int> ageIndex;         // cboAge list index; nullopt leaves the combo as it was
+    std::string sei;  // txtSei: the field as stored, filling spaces included
+    std::string mei;  // txtMei
+    std::array<std::string, kSlotCount> strokes;  // txtS1..txtM3: "" for 0, else the number
+    std::string memo;                             // txtMemo: trimmed of spaces at both ends
+    std::optional<int> sexIndex;  // cboSex list index; nullopt leaves the combo as it was
+    std::optional<int> ageIndex;  // cboAge list index; nullopt leaves the combo as it was
 
     bool operator==(const RecordView&) const = default;
 };

@@ -13,6 +13,7 @@
 #include "namedb/DbMessage.h"
 #include "naming/CandidateStrokes.h"
 #include "naming/KanaFold.h"
+#include "person/PersonLimits.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 
@@ -50,7 +51,7 @@ bool SplitTabs(std::string_view line, std::array<std::string_view, count>& field
     return true;
 }
 
-// "9,2" -> {9, 2, 0}: one count per character of the name, each 1..24.
+// "9,2" -> {9, 2, 0}: one count per character of the name, each kMinStrokes..kMaxStrokes.
 bool ParseStrokes(std::string_view text, std::size_t length, std::array<std::int16_t, 3>& out) {
     out = {};
     for (std::size_t i = 0; i < length; ++i) {
@@ -60,8 +61,8 @@ bool ParseStrokes(std::string_view text, std::size_t length, std::array<std::int
         int value = 0;
         const auto [end, error] =
             std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error != std::errc() || end != number.data() + number.size() || value < 1 ||
-            value > 24) {
+        if (error != std::errc() || end != number.data() + number.size() || value < kMinStrokes ||
+            value > kMaxStrokes) {
             return false;
         }
         out[i] = static_cast<std::int16_t>(value);
@@ -76,7 +77,7 @@ bool ParseCandidateLine(std::string_view line, Candidate& candidate) {
     if (!SplitTabs(line, fields)) return false;
     candidate.sexes = SexesOfLetter(fields[2]);
     const std::size_t length = CharacterCount(fields[0]);
-    if (candidate.sexes == 0 || length < 1 || length > 3 || fields[1].empty() ||
+    if (candidate.sexes == 0 || length < 1 || length > kMaxPartCharacters || fields[1].empty() ||
         !ParseStrokes(fields[3], length, candidate.strokes)) {
         return false;
     }

@@ -18,9 +18,9 @@ inline constexpr std::string_view kCandidateFileName = "Candidates.txt";
 bool NameOrderLess(const Candidate& a, const Candidate& b);
 
 // The candidates of a run of ENAMDICT entries: given names (tags f, m, g) of one to three
-// characters, each storable in CP932 and with a stroke count of 1..24 from the layered lookup
-// with beyondTable. Entries with the same spelling and reading become one candidate for the
-// sexes of them all. Sorted by NameOrderLess.
+// characters, each storable in CP932 and with a stroke count of kMinStrokes..kMaxStrokes from the
+// layered lookup with beyondTable. Entries with the same spelling and reading become one candidate
+// for the sexes of them all. Sorted by NameOrderLess.
 std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entries,
                                         const KanjiDictionary* beyondTable);
 

@@ -1,5 +1,6 @@
 #include "naming/CandidateStrokes.h"
 
+#include "person/PersonLimits.h"
 #include "strokes/StrokeLookup.h"
 
 namespace kirobu {
@@ -7,10 +8,10 @@ namespace kirobu {
 std::optional<std::array<std::int16_t, 3>> CandidateStrokes(std::string_view name,
                                                             const KanjiDictionary* beyondTable) {
     const std::vector<StrokeCount> counts = LookupStrokes(name, beyondTable);
-    if (counts.empty() || counts.size() > 3) return std::nullopt;
+    if (counts.empty() || counts.size() > kMaxPartCharacters) return std::nullopt;
     std::array<std::int16_t, 3> strokes{};
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        if (counts[i].strokes < 1 || counts[i].strokes > 24) return std::nullopt;
+        if (counts[i].strokes < kMinStrokes || counts[i].strokes > kMaxStrokes) return std::nullopt;
         strokes[i] = counts[i].strokes;
     }
     return strokes;

@@ -10,12 +10,12 @@ CheckResult CheckFamilyName(const FamilyFields& family) {
     std::copy(family.strokes.begin(), family.strokes.end(), fields.strokes.begin());
     // A one-character given name of one stroke and a chosen sex pass every rule on their own.
     fields.mei = "一";
-    fields.strokes[3] = "1";
+    fields.strokes[kM1] = "1";
     fields.sexIndex = 0;
     fields.ageIndex = family.ageIndex;
     CheckResult result = CheckInput(fields);
     result.values.Mei.clear();
-    result.values.M1 = 0;
+    result.values.strokes[kM1] = 0;
     return result;
 }
 

@@ -97,9 +97,7 @@ Ranking RankCandidates(const std::vector<Candidate>& candidates, const InputValu
 InputValues WithGivenName(const InputValues& family, const Candidate& candidate) {
     InputValues values = family;
     values.Mei = candidate.name;
-    values.M1 = candidate.strokes[0];
-    values.M2 = candidate.strokes[1];
-    values.M3 = candidate.strokes[2];
+    std::copy(candidate.strokes.begin(), candidate.strokes.end(), values.strokes.begin() + kM1);
     return values;
 }
 

@@ -4,20 +4,17 @@
 #include <optional>
 
 #include "divination/LuckClass.h"
-#include "divination/PartCount.h"
+#include "person/StrokeSlots.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
 namespace {
 
-// The six positions of a level, S1 to M3.
-enum Slot : std::size_t { kS1, kS2, kS3, kM1, kM2, kM3, kSlotCount };
-
 using SlotRows = std::array<std::optional<std::size_t>, kSlotCount>;
 
 // Adds one name part's rows. A one-character part keeps its character in the third slot and the
 // added value in the first, drawn only when it is not 0 (a minor's part adds nothing).
-void AddPart(std::string_view name, int count, Slot first, const std::array<std::int16_t, 6>& at,
+void AddPart(std::string_view name, int count, Slot first, const StrokeCounts& at,
              NameDiagram& diagram, SlotRows& slotRows) {
     const std::vector<std::string_view> characters = SplitCharacters(name);
     const std::array<Slot, 3> slots{first, static_cast<Slot>(first + 1),
@@ -65,13 +62,12 @@ std::vector<std::size_t> CharacterRows(const NameDiagram& diagram) {
 
 NameDiagram MakeNameDiagram(const InputValues& values, const KakuTable& table) {
     const KakuLevel& level = table[0];
-    const std::array<std::int16_t, 6> at{level.S1, level.S2, level.S3,
-                                         level.M1, level.M2, level.M3};
+    const StrokeCounts at{level.S1, level.S2, level.S3, level.M1, level.M2, level.M3};
     NameDiagram diagram;
     SlotRows slotRows;
-    AddPart(values.Sei, PartCount(values.S2, values.S3), kS1, at, diagram, slotRows);
+    AddPart(values.Sei, PartCount(values.strokes, kS1), kS1, at, diagram, slotRows);
     diagram.familyRows = diagram.rows.size();
-    AddPart(values.Mei, PartCount(values.M2, values.M3), kM1, at, diagram, slotRows);
+    AddPart(values.Mei, PartCount(values.strokes, kM1), kM1, at, diagram, slotRows);
 
     // Each bracket joins the positions its grid is the sum of; 総格 joins the characters, since
     // the stored total leaves the added 1s out.

@@ -3,7 +3,7 @@
 namespace kirobu {
 
 // clang-format off
-const std::array<std::string_view, 24> StrokeGroup = {
+const std::array<std::string_view, kMaxStrokes> StrokeGroup = {
     "一乙くしつのへノヘフレ",  // 1
     "七丁乃九了二人入八刀力十又いうことめりろんてアイカクコスセソトナニヌハヒマムメヤユラリルワン",  // 2
     "三上下丈丸久也亡凡刃勺千口土士夕大女子寸小山川工已己巳干弓才与万之及あえかけさすせそちにひみもやゆよられるわウエオキケサシタチツテミモヨロエヲ",  // 3

@@ -41,8 +41,8 @@ QByteArray PersonBytes(int k) {
     NameRecord record;
     record.姓 = "人" + std::to_string(k);
     record.名 = "名";
-    record.S1 = static_cast<std::int16_t>(k);
-    record.M1 = 4;
+    record.strokes[kirobu::kS1] = static_cast<std::int16_t>(k);
+    record.strokes[kirobu::kM1] = 4;
     record.備考 = "メモ" + std::to_string(k);
     record.性別 = static_cast<std::int16_t>(k % 2 + 1);
     record.年齢 = 1;

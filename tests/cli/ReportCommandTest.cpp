@@ -69,7 +69,7 @@ public:
         std::filesystem::copy(kFixtureDir, path());
         std::filesystem::copy_file(std::string(KIROBU_TEST_DATA_DIR) + "/namedb/Name.txt",
                                    File("Name.txt"));
-        NameRecord record{"山田", "太郎", 3, 5, 0, 4, 9, 0, 0, 1, ""};
+        NameRecord record{"山田", "太郎", {3, 5, 0, 4, 9, 0}, 0, 1, ""};
         EXPECT_EQ(AddRecord(path(), record).number, 4);
         record.性別 = 1;
         record.年齢 = 0;

@@ -158,7 +158,7 @@ TEST(WritersStressTest, ConcurrentAddsAndDeletesLoseDoubleAndInventNothing) {
     for (std::size_t offset = 0; offset < bytes.size(); offset += kNameRecordSize) {
         const NameRecord record = DecodeNameRecord(bytes.substr(offset, kNameRecordSize));
         found.insert(std::string(TrimSpaces(record.備考)));
-        EXPECT_EQ(record.S1, 3);  // an invented all-NUL record would show 0
+        EXPECT_EQ(record.strokes[kS1], 3);  // an invented all-NUL record would show 0
     }
     EXPECT_EQ(found, expected);
     EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));

@@ -89,10 +89,7 @@ TEST(CheckInput, StoresTrimmedNamesStrokesAndAgeCode) {
     ASSERT_EQ(result.error, InputError::None);
     EXPECT_EQ(result.values.Sei, "山田");
     EXPECT_EQ(result.values.Mei, "花子");
-    const std::int16_t strokes[6] = {result.values.S1, result.values.S2, result.values.S3,
-                                     result.values.M1, result.values.M2, result.values.M3};
-    const std::int16_t expected[6] = {3, 5, 0, 24, 9, 2};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(strokes[i], expected[i]) << "box " << i;
+    EXPECT_EQ(result.values.strokes, (StrokeCounts{3, 5, 0, 24, 9, 2}));
     EXPECT_EQ(result.values.AgeCode, 2);
 
     fields.ageIndex = 0;

@@ -10,12 +10,7 @@ namespace kirobu::test {
 // Validated values as typed into the six stroke boxes, S1..M3; AgeCode 1 adult, 2 minor.
 inline InputValues Typed(std::array<std::int16_t, 6> strokes, std::int16_t ageCode) {
     InputValues values;
-    values.S1 = strokes[0];
-    values.S2 = strokes[1];
-    values.S3 = strokes[2];
-    values.M1 = strokes[3];
-    values.M2 = strokes[4];
-    values.M3 = strokes[5];
+    values.strokes = strokes;
     values.AgeCode = ageCode;
     return values;
 }

@@ -41,7 +41,7 @@ TEST(RecordViewTest, FieldsBecomeTheRecordThatShowsThemAgain) {
     fields.sexIndex = 1;
     fields.ageIndex = 0;
     const NameRecord record = RecordFromFields(fields, "1行目\n2行目");
-    EXPECT_EQ(record, (NameRecord{"山田 ", "太郎", 3, 5, 0, 4, 8, 0, 2, 1, "1行目\r\n2行目"}));
+    EXPECT_EQ(record, (NameRecord{"山田 ", "太郎", {3, 5, 0, 4, 8, 0}, 2, 1, "1行目\r\n2行目"}));
 
     const InputFields shown = FieldsFromRecord(record);
     EXPECT_EQ(shown.sei, fields.sei);

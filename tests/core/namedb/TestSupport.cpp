@@ -14,9 +14,10 @@
 namespace kirobu {
 
 void PrintTo(const NameRecord& r, std::ostream* os) {
-    *os << "{姓 \"" << r.姓 << "\" 名 \"" << r.名 << "\" " << r.S1 << ',' << r.S2 << ',' << r.S3
-        << ',' << r.M1 << ',' << r.M2 << ',' << r.M3 << " 性別 " << r.性別 << " 年齢 " << r.年齢
-        << " 備考 \"" << r.備考 << "\"}";
+    *os << "{姓 \"" << r.姓 << "\" 名 \"" << r.名 << "\" " << r.strokes[kS1] << ','
+        << r.strokes[kS2] << ',' << r.strokes[kS3] << ',' << r.strokes[kM1] << ',' << r.strokes[kM2]
+        << ',' << r.strokes[kM3] << " 性別 " << r.性別 << " 年齢 " << r.年齢 << " 備考 \"" << r.備考
+        << "\"}";
 }
 
 }  // namespace kirobu
@@ -31,8 +32,8 @@ NameRecord SampleRecord(int number) {
     NameRecord r;
     r.姓 = number % 2 == 0 ? "佐藤" : "鈴木";
     r.名 = "太郎" + std::to_string(number % 100);
-    r.S1 = static_cast<std::int16_t>(number % 24 + 1);
-    r.M1 = static_cast<std::int16_t>(number / 24 % 24);
+    r.strokes[kS1] = static_cast<std::int16_t>(number % 24 + 1);
+    r.strokes[kM1] = static_cast<std::int16_t>(number / 24 % 24);
     r.性別 = static_cast<std::int16_t>(number % 3);
     r.年齢 = static_cast<std::int16_t>(number % 2 + 1);
     r.備考 = "番号 " + std::to_string(number);

@@ -125,7 +125,7 @@ TEST(FamilyName, RefusesWithTheInputErrorsOfTheFamilyPart) {
     const InputValues minor = CheckFamilyName({" 山田 ", {"3", "5", ""}, 1}).values;
     EXPECT_EQ(minor.Sei, "山田");
     EXPECT_EQ(minor.AgeCode, 2);
-    EXPECT_EQ(minor.M1, 0);
+    EXPECT_EQ(minor.strokes[kM1], 0);
 }
 
 // A small list with both sexes, one to three characters, kana and kanji spellings.

@@ -1,4 +1,4 @@
-#include "divination/ListItems.h"
+#include "person/ListItems.h"
 
 namespace kirobu {
 
