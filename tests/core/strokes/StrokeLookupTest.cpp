@@ -143,6 +143,50 @@ TEST(LookupStrokes, TheKyuSchoolCountsOldFormsFirstAndTheRestAsShin) {
     EXPECT_EQ(LookupStrokes("沢澤", nullptr, CountingSchool::Kyu), LookupStrokes("沢澤", nullptr));
 }
 
+// The shipped data loaded for the 旧字体 school.
+const KanjiDictionary& ShippedKyuDictionary() {
+    static const KanjiDictionaryLoad load =
+        LoadKanjiDictionary(KIROBU_SOURCE_DIR "/data/", CountingSchool::Kyu);
+    return load.dictionary;
+}
+
+TEST(LookupStrokes, BothSchoolsCountWellKnownCharactersFromTheShippedData) {
+    const struct {
+        const char* characters;
+        std::vector<std::int16_t> shin;
+        std::vector<std::int16_t> kyu;
+        const char* what;
+    } cases[] = {
+        {"藤花菜", {18, 7, 11}, {21, 10, 14}, "艹 as 艸 6"},
+        {"澤渡", {16, 12}, {17, 13}, "氵 as 水 4"},
+        {"沢", {7}, {17}, "old form 澤"},
+        {"辺邊", {5, 19}, {22, 22}, "old form 邊, 辶 as 辵 7"},
+        {"広桜国学", {5, 10, 8, 8}, {15, 21, 11, 16}, "old forms 廣 櫻 國 學"},
+        {"陽", {12}, {17}, "阝 on the left as 阜 8"},
+        {"郎", {9}, {14}, "old form 郞, 阝 on the right as 邑 7"},
+        {"四九十", {5, 2, 2}, {4, 9, 10}, "numerals by their value"},
+        {"山田佐", {3, 5, 7}, {3, 5, 7}, "nothing to expand"},
+        {"泰", {10}, {10}, "氺 is written with more strokes than 水: it adds nothing"},
+    };
+    auto strokes = [](const std::vector<StrokeCount>& counts) {
+        std::vector<std::int16_t> values;
+        for (const StrokeCount& count : counts) values.push_back(count.strokes);
+        return values;
+    };
+    ASSERT_TRUE(ShippedKyuDictionary().HasKyu());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(strokes(LookupStrokes(c.characters, &ShippedKyuDictionary())), c.shin);
+        const auto kyu = LookupStrokes(c.characters, &ShippedKyuDictionary(), CountingSchool::Kyu);
+        EXPECT_EQ(strokes(kyu), c.kyu);
+        for (const StrokeCount& count : kyu) EXPECT_EQ(count.source, StrokeSource::Kyu);
+    }
+    // 浜: KANJIDIC2 names 濱, but the KangXi dictionary holds 浜 itself and Unihan names no old
+    // form, so the data leaves it undecided at its modern count.
+    EXPECT_EQ(LookupStrokes("浜", &ShippedKyuDictionary(), CountingSchool::Kyu).at(0),
+              (StrokeCount{10, StrokeSource::KyuUndecided}));
+}
+
 TEST(NeedsBeyondTable, UnderKyuEveryNonEmptyTextNeedsTheData) {
     EXPECT_FALSE(NeedsBeyondTable("山田"));
     EXPECT_TRUE(NeedsBeyondTable("澤田"));
