@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "divination/CalcKaku.h"
 #include "divination/Naiyou.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
@@ -193,6 +194,21 @@ TEST(ShippedTexts, TellNoFate) {
             rest.remove_prefix(stop + std::string_view("。").size());
         }
     }
+}
+
+// The help's example of a one-character given name states the 人格 that CalcKaku computes: the
+// family name's last count plus the added value, not the given name's character.
+TEST(ShippedTexts, HelpExplainsJinkakuOfAOneCharacterGivenNameAsComputed) {
+    InputValues hayashiShou;  // 林 8 strokes, 翔 12 strokes, adult
+    hayashiShou.strokes[kS1] = 8;
+    hayashiShou.strokes[kM1] = 12;
+    hayashiShou.AgeCode = 1;
+    const KakuTable table = CalcKaku(hayashiShou);
+    const KakuLevel& hontai = table[0];
+    const std::string stated = "林　翔さん（林は8画、翔は12画）の人格は" +
+                               std::to_string(hontai.S3) + "に霊数の" + std::to_string(hontai.M1) +
+                               "を足して" + std::to_string(hontai.Jinkaku) + "です";
+    EXPECT_NE(HelpText().find(stated), std::string::npos) << stated;
 }
 
 bool IsDigit(char c) {
