@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "divination/CalcKaku.h"
-#include "divination/WriteJudgingSections.h"
 #include "platform/Utf8.h"
 #include "report/BuildReport.h"
+#include "report/WriteJudgingSections.h"
 #include "strokes/GetKakusu.h"
 
 namespace kirobu {

@@ -5,9 +5,9 @@
 #include "FuzzInput.h"
 #include "divination/CalcKaku.h"
 #include "divination/CheckInput.h"
-#include "divination/WriteJudgingSections.h"
 #include "person/PersonLimits.h"
 #include "platform/Utf8.h"
+#include "report/WriteJudgingSections.h"
 
 namespace {
 

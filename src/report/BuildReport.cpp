@@ -1,8 +1,8 @@
 #include "report/BuildReport.h"
 
 #include "divination/CalcKaku.h"
-#include "divination/WriteJudgingSections.h"
 #include "platform/CrLf.h"
+#include "report/WriteJudgingSections.h"
 #include "report/WriteUnkaku.h"
 
 namespace kirobu {

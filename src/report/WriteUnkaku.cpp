@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "divination/ReportSection.h"
 #include "platform/CrLf.h"
 #include "report/ReadingFile.h"
+#include "report/ReportSection.h"
 
 namespace kirobu {
 namespace {

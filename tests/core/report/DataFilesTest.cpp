@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "divination/CalcKaku.h"
-#include "divination/Naiyou.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
+#include "report/Naiyou.h"
 #include "report/ReadingFile.h"
 #include "support/Files.h"
 

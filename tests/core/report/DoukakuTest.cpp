@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ReportLines.h"
-#include "TypedValues.h"
+#include "core/divination/TypedValues.h"
 #include "divination/CalcKaku.h"
 #include "divination/MatchGrade.h"
-#include "divination/WriteDoukaku.h"
+#include "report/WriteDoukaku.h"
 
 namespace kirobu {
 namespace {

@@ -1,11 +1,11 @@
-#include "divination/WriteKakuTable.h"
+#include "report/WriteKakuTable.h"
 
 #include <array>
 #include <string_view>
 
 #include "divination/LuckClass.h"
-#include "divination/ReportSection.h"
 #include "platform/CrLf.h"
+#include "report/ReportSection.h"
 
 namespace kirobu {
 namespace {

@@ -1,11 +1,11 @@
-#include "divination/WriteDoukaku.h"
+#include "report/WriteDoukaku.h"
 
 #include <array>
 #include <string_view>
 
 #include "divination/MatchGrade.h"
-#include "divination/ReportSection.h"
 #include "platform/CrLf.h"
+#include "report/ReportSection.h"
 
 namespace kirobu {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ReportLines.h"
-#include "TypedValues.h"
+#include "core/divination/TypedValues.h"
 #include "divination/CalcKaku.h"
 #include "divination/Inyo.h"
-#include "divination/WriteInyo.h"
+#include "report/WriteInyo.h"
 
 namespace kirobu {
 namespace {

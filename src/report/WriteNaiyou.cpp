@@ -1,8 +1,8 @@
-#include "divination/WriteNaiyou.h"
+#include "report/WriteNaiyou.h"
 
-#include "divination/Naiyou.h"
-#include "divination/ReportSection.h"
 #include "platform/CrLf.h"
+#include "report/Naiyou.h"
+#include "report/ReportSection.h"
 
 namespace kirobu {
 

@@ -1,9 +1,9 @@
-#include "divination/WriteJudgingSections.h"
+#include "report/WriteJudgingSections.h"
 
-#include "divination/WriteDoukaku.h"
-#include "divination/WriteInyo.h"
-#include "divination/WriteKakuTable.h"
-#include "divination/WriteNaiyou.h"
+#include "report/WriteDoukaku.h"
+#include "report/WriteInyo.h"
+#include "report/WriteKakuTable.h"
+#include "report/WriteNaiyou.h"
 
 namespace kirobu {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ReportLines.h"
-#include "TypedValues.h"
+#include "core/divination/TypedValues.h"
 #include "divination/CalcKaku.h"
 #include "divination/LuckClass.h"
-#include "divination/WriteKakuTable.h"
+#include "report/WriteKakuTable.h"
 
 namespace kirobu {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ReportLines.h"
-#include "TypedValues.h"
+#include "core/divination/TypedValues.h"
 #include "divination/CalcKaku.h"
-#include "divination/Naiyou.h"
-#include "divination/WriteNaiyou.h"
 #include "platform/Utf8.h"
+#include "report/Naiyou.h"
+#include "report/WriteNaiyou.h"
 
 namespace kirobu {
 namespace {

@@ -1,10 +1,10 @@
-#include "divination/WriteInyo.h"
+#include "report/WriteInyo.h"
 
 #include <string_view>
 
 #include "divination/Inyo.h"
-#include "divination/ReportSection.h"
 #include "platform/CrLf.h"
+#include "report/ReportSection.h"
 
 namespace kirobu {
 namespace {

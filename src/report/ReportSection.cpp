@@ -1,4 +1,4 @@
-#include "divination/ReportSection.h"
+#include "report/ReportSection.h"
 
 #include "platform/CrLf.h"
 

@@ -1,4 +1,4 @@
-#include "divination/Naiyou.h"
+#include "report/Naiyou.h"
 
 #include <array>
 #include <cstdlib>
