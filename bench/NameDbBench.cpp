@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "namedb/NameFile.h"
 #include "namedb/RecordSearch.h"
@@ -60,6 +61,21 @@ void BM_ReadAllRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadAllRecords)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMillisecond);
+
+// Decoding the bytes of every record (three CP932 fields each), the file already in memory.
+void BM_DecodeRecords(benchmark::State& state) {
+    std::string bytes;
+    for (int i = 1; i <= state.range(0); ++i) bytes += EncodeNameRecord(Person(i)).bytes;
+    std::vector<NameRecord> records;
+    for (auto _ : state) {
+        records.clear();
+        for (std::size_t offset = 0; offset < bytes.size(); offset += kNameRecordSize) {
+            records.push_back(DecodeNameRecord(std::string_view(bytes).substr(offset, kNameRecordSize)));
+        }
+        benchmark::DoNotOptimize(records.data());
+    }
+}
+BENCHMARK(BM_DecodeRecords)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // Making the search keys of every record: the rest of the list window's load.
 void BM_BuildSearchIndex(benchmark::State& state) {

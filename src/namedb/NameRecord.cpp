@@ -68,8 +68,9 @@ std::string CompleteRecordBytes(std::string_view bytes) {
 }
 
 NameRecord DecodeNameRecord(std::string_view bytes) {
-    const std::string full = CompleteRecordBytes(bytes);
-    const std::string_view b = full;
+    std::string completed;  // only a record cut short is copied
+    if (bytes.size() < kNameRecordSize) completed = CompleteRecordBytes(bytes);
+    const std::string_view b = completed.empty() ? bytes : std::string_view(completed);
     NameRecord r;
     r.姓 = DecodeCp932(b.substr(0, kNameFieldWidth));
     r.名 = DecodeCp932(b.substr(kMeiOffset, kNameFieldWidth));

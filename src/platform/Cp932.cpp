@@ -6,7 +6,10 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Utf8.h"
 
@@ -73,61 +76,131 @@ std::string EncodeCharacter(std::string_view character) {
     return out;
 }
 
-// The UTF-8 of every valid one- and two-byte CP932 code, asked of iconv once, so that decoding a
-// whole database costs a table lookup per character instead of an iconv call per field.
+// The code point of every valid one- and two-byte CP932 code, asked of iconv once, so that
+// decoding a whole database costs a table lookup per character instead of an iconv call per
+// field. Every CP932 character lies in the Basic Multilingual Plane, so 16 bits hold it, and the
+// pairs are indexed densely by lead and trail byte: the table stays small enough for the cache.
 class DecodeTable {
 public:
     DecodeTable() {
+        single_.fill(kUnknown);
+        pairs_.fill(kUnknown);
         for (unsigned code = 0; code < 0x100; ++code) {
-            if (!IsLeadByte(static_cast<unsigned char>(code))) Learn(code, 1);
+            if (!IsLeadByte(static_cast<unsigned char>(code))) LearnSingle(code);
         }
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) Learn(lead << 8 | trail, 2);
+            if (IsLeadByte(static_cast<unsigned char>(lead))) LearnRow(lead);
         }
     }
 
-    // Appends the UTF-8 of bytes; false (out unspecified) at the first byte sequence the table
-    // does not know.
-    bool Decode(std::string_view bytes, std::string& out) const {
+    // Writes the UTF-8 of bytes to out, which has room for 3 bytes per input byte; gives the
+    // bytes written, or nullopt at the first byte sequence the table does not know.
+    std::optional<std::size_t> Decode(std::string_view bytes, char* out) const {
+        char* const start = out;
         for (std::size_t i = 0; i < bytes.size();) {
             const auto first = static_cast<unsigned char>(bytes[i]);
-            unsigned code = first;
-            std::size_t length = 1;
-            if (IsLeadByte(first)) {
-                if (i + 1 >= bytes.size()) return false;
-                code = (unsigned{first} << 8) | unsigned{static_cast<unsigned char>(bytes[i + 1])};
-                length = 2;
+            if (first < 0x80) {
+                // CP932's single bytes below 0x80 are ASCII: a run of them (the filling of a
+                // field, most of a memo) is copied as it is.
+                const std::size_t end = AsciiRunEnd(bytes, i + 1);
+                std::memcpy(out, bytes.data() + i, end - i);
+                out += end - i;
+                i = end;
+                continue;
             }
-            const Entry& entry = entries_[code];
-            if (entry.size == 0) return false;
-            out.append(entry.utf8.data(), entry.size);
-            i += length;
+            char16_t codePoint = single_[first];
+            if (IsLeadByte(first)) {
+                if (i + 1 >= bytes.size()) return std::nullopt;
+                codePoint = Pair(first, static_cast<unsigned char>(bytes[i + 1]));
+                ++i;
+            }
+            if (codePoint == kUnknown) return std::nullopt;
+            out = AppendUtf8(codePoint, out);
+            ++i;
         }
-        return true;
+        return static_cast<std::size_t>(out - start);
     }
 
 private:
-    struct Entry {
-        std::array<char, 4> utf8{};
-        std::uint8_t size = 0;  // 0: not a CP932 code
-    };
-
-    void Learn(unsigned code, std::size_t length) {
-        const char bytes[2] = {static_cast<char>(length == 2 ? code >> 8 : code),
-                               static_cast<char>(code & 0xFFu)};
-        std::string_view input(length == 2 ? bytes : bytes + 1, length);
-        std::string utf8;
-        if (Decoder().Convert(input, utf8) != 0 || !input.empty() || utf8.empty() ||
-            utf8.size() > 4) {
-            return;
+    // The end of the run of bytes below 0x80 from start on, tested eight at a time.
+    static std::size_t AsciiRunEnd(std::string_view bytes, std::size_t start) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        std::size_t end = start;
+        for (std::uint64_t word = 0; end + sizeof word <= bytes.size(); end += sizeof word) {
+            std::memcpy(&word, bytes.data() + end, sizeof word);
+            if ((word & kHighBits) != 0) break;
         }
-        Entry& entry = entries_[code];
-        std::copy(utf8.begin(), utf8.end(), entry.utf8.begin());
-        entry.size = static_cast<std::uint8_t>(utf8.size());
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+        return end;
     }
 
-    std::array<Entry, 0x10000> entries_{};
+    static constexpr char16_t kUnknown = 0xFFFF;  // not a character, so no CP932 code gives it
+    static constexpr unsigned kFirstTrail = 0x40;
+    static constexpr unsigned kLastTrail = 0xFC;
+    static constexpr unsigned kTrails = kLastTrail - kFirstTrail + 1;
+    static constexpr unsigned kLeads = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+
+    // The lead bytes 0x81..0x9F and 0xE0..0xFC, numbered from 0 without the gap between them.
+    static unsigned LeadIndex(unsigned lead) { return lead <= 0x9F ? lead - 0x81 : lead - 0xC1; }
+
+    char16_t Pair(unsigned lead, unsigned trail) const {
+        if (trail < kFirstTrail || trail > kLastTrail) return kUnknown;
+        return pairs_[LeadIndex(lead) * kTrails + (trail - kFirstTrail)];
+    }
+
+    static char* AppendUtf8(char16_t codePoint, char* out) {
+        if (codePoint < 0x80) {
+            *out++ = static_cast<char>(codePoint);
+        } else if (codePoint < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
+            *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
+            *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+        return out;
+    }
+
+    // The code point of one converted character, or kUnknown beyond the 16-bit plane.
+    static char16_t CodePoint(std::string_view utf8) {
+        const char32_t codePoint = DecodeCodePoint(utf8);
+        return codePoint < kUnknown ? static_cast<char16_t>(codePoint) : kUnknown;
+    }
+
+    void LearnSingle(unsigned code) {
+        const char byte = static_cast<char>(code);
+        std::string_view input(&byte, 1);
+        std::string utf8;
+        if (Decoder().Convert(input, utf8) != 0 || !input.empty() || utf8.empty()) return;
+        const std::vector<std::string_view> characters = SplitCharacters(utf8);
+        if (characters.size() == 1) single_[code] = CodePoint(characters[0]);
+    }
+
+    // Every pair of one lead byte, asked of iconv in one call: the valid codes convert in a
+    // run, each to one character, and a code iconv refuses is skipped and stays unknown.
+    void LearnRow(unsigned lead) {
+        std::string row;
+        for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+            row += static_cast<char>(lead);
+            row += static_cast<char>(trail);
+        }
+        std::string_view input = row;
+        while (!input.empty()) {
+            const auto done = static_cast<unsigned>(row.size() - input.size());
+            std::string utf8;
+            const int error = Decoder().Convert(input, utf8);
+            unsigned index = LeadIndex(lead) * kTrails + done / 2;
+            for (std::string_view character : SplitCharacters(utf8)) {
+                pairs_[index++] = CodePoint(character);
+            }
+            if (error == 0) break;
+            input.remove_prefix(std::min<std::size_t>(2, input.size()));  // the refused code
+        }
+    }
+
+    std::array<char16_t, 0x100> single_{};
+    std::array<char16_t, kLeads * kTrails> pairs_{};
 };
 
 const DecodeTable& Table() {
@@ -138,17 +211,20 @@ const DecodeTable& Table() {
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
-    // CP932's single bytes below 0x80 are ASCII: the common all-ASCII field (a blank memo, the
-    // filling of a name) needs no conversion.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return std::string(bytes);
+    // A record's field fits the stack, so decoding it allocates only the result.
+    constexpr std::size_t kStackBytes = 256;
+    std::array<char, kStackBytes * 3 + 4> stack;
+    std::string heap;
+    char* buffer = stack.data();
+    if (bytes.size() > kStackBytes) {
+        heap.resize(bytes.size() * 3 + 4);
+        buffer = heap.data();
     }
-    std::string out;
-    out.reserve(bytes.size() * 3 / 2);
-    if (Table().Decode(bytes, out)) return out;
+    if (const std::optional<std::size_t> size = Table().Decode(bytes, buffer)) {
+        return std::string(buffer, *size);
+    }
     // Something that is not CP932: iconv decides, byte by byte, as below.
-    out.clear();
+    std::string out;
     out.reserve(bytes.size() * 3 / 2);
     std::string_view rest = bytes;
     while (!rest.empty()) {
