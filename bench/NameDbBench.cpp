@@ -70,7 +70,8 @@ void BM_DecodeRecords(benchmark::State& state) {
     for (auto _ : state) {
         records.clear();
         for (std::size_t offset = 0; offset < bytes.size(); offset += kNameRecordSize) {
-            records.push_back(DecodeNameRecord(std::string_view(bytes).substr(offset, kNameRecordSize)));
+            records.push_back(
+                DecodeNameRecord(std::string_view(bytes).substr(offset, kNameRecordSize)));
         }
         benchmark::DoNotOptimize(records.data());
     }

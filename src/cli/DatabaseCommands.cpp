@@ -71,7 +71,9 @@ int RunDelete(const DeleteOptions& options, CliContext& context) {
     // A success may carry a warning: deleted, but not yet durable.
     if (!deleted.status.message.empty()) context.err << deleted.status.message << '\n';
     if (!deleted.status.ok) return 1;
-    WriteRecordLine(context.out, number, DecodeNameRecord(deleted.deleted));
+    std::string line;
+    AppendRecordLine(line, number, DecodeNameRecord(deleted.deleted));
+    context.out << line;
     return 0;
 }
 

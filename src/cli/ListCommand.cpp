@@ -1,5 +1,4 @@
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -18,11 +17,12 @@ int ListRecords(const std::string& dir, CliContext& context) {
         context.err << all.status.message << '\n';
         return 1;
     }
-    std::ostringstream lines;
+    std::string lines;
+    lines.reserve(all.records.size() * 64);
     for (std::size_t i = 0; i < all.records.size(); ++i) {
-        WriteRecordLine(lines, static_cast<int>(i + 1), all.records[i]);
+        AppendRecordLine(lines, static_cast<int>(i + 1), all.records[i]);
     }
-    context.out << lines.view();
+    context.out << lines;
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,6 @@ std::string Escaped(std::string_view text);
 
 // One record as list prints it: the number, 姓, 名, the six strokes, sex, age and memo, separated
 // by tabs, the texts escaped, ending in a line feed.
-void WriteRecordLine(std::ostream& out, int n, const NameRecord& record);
+void AppendRecordLine(std::string& out, int n, const NameRecord& record);
 
 }  // namespace kirobu
