@@ -12,9 +12,9 @@ namespace {
 // The candidate file the build generated into the program directory.
 const std::string kProgramDir = std::string(KIROBU_PROGRAM_DIR) + "/";
 
-const CandidateLoad& Loaded() {
-    static const CandidateLoad load = LoadCandidates(kProgramDir);
-    return load;
+const std::vector<Candidate>& Loaded() {
+    static const Expected<std::vector<Candidate>> load = LoadCandidates(kProgramDir);
+    return *load;
 }
 
 InputValues Yamada() {
@@ -23,11 +23,11 @@ InputValues Yamada() {
 
 void BM_LoadCandidates(benchmark::State& state) {
     for (auto _ : state) {
-        CandidateLoad load = LoadCandidates(kProgramDir);
-        if (!load.ok) state.SkipWithError(load.message.c_str());
-        benchmark::DoNotOptimize(load.candidates.data());
+        Expected<std::vector<Candidate>> load = LoadCandidates(kProgramDir);
+        if (!load.ok()) state.SkipWithError(load.message().c_str());
+        benchmark::DoNotOptimize(load->data());
     }
-    state.counters["candidates"] = static_cast<double>(Loaded().candidates.size());
+    state.counters["candidates"] = static_cast<double>(Loaded().size());
 }
 BENCHMARK(BM_LoadCandidates)->Unit(benchmark::kMillisecond);
 
@@ -35,7 +35,7 @@ BENCHMARK(BM_LoadCandidates)->Unit(benchmark::kMillisecond);
 void BM_RankCandidates(benchmark::State& state) {
     const InputValues family = Yamada();
     for (auto _ : state) {
-        Ranking ranking = RankCandidates(Loaded().candidates, family);
+        Ranking ranking = RankCandidates(Loaded(), family);
         benchmark::DoNotOptimize(ranking.rows.data());
     }
 }
@@ -47,8 +47,8 @@ void BM_RankOneSex(benchmark::State& state) {
     CandidateFilter male;
     male.sex = Sex::Male;
     for (auto _ : state) {
-        const Ranking ranking = RankCandidates(Loaded().candidates, family);
-        auto rows = FilterRanking(ranking, Loaded().candidates, male);
+        const Ranking ranking = RankCandidates(Loaded(), family);
+        auto rows = FilterRanking(ranking, Loaded(), male);
         benchmark::DoNotOptimize(rows.data());
     }
 }
@@ -57,14 +57,14 @@ BENCHMARK(BM_RankOneSex)->Unit(benchmark::kMillisecond);
 // Re-filtering an existing ranking, as each keystroke in the window does: a reading prefix, a
 // character, and the unfiltered list of one sex.
 void BM_Refilter(benchmark::State& state, const char* reading, const char* contains) {
-    const Ranking ranking = RankCandidates(Loaded().candidates, Yamada());
+    const Ranking ranking = RankCandidates(Loaded(), Yamada());
     CandidateFilter filter;
     filter.reading = *ParseReadingPattern(reading);
     filter.contains = contains;
     filter.sex = Sex::Female;
     std::size_t matches = 0;
     for (auto _ : state) {
-        auto rows = FilterRanking(ranking, Loaded().candidates, filter);
+        auto rows = FilterRanking(ranking, Loaded(), filter);
         matches = rows.size();
         benchmark::DoNotOptimize(rows.data());
     }

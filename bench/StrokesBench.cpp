@@ -11,9 +11,9 @@ namespace kirobu {
 namespace {
 
 const KanjiDictionary& Dictionary() {
-    static const KanjiDictionaryLoad load =
+    static const Expected<KanjiDictionary> load =
         LoadKanjiDictionary(std::string(KIROBU_SOURCE_DIR) + "/data/");
-    return load.dictionary;
+    return *load;
 }
 
 std::int64_t TotalCharacters(const std::vector<std::string_view>& names) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "namedb/FileOps.h"
+#include "platform/FileOps.h"
 
 namespace kirobu::fuzz {
 
@@ -40,8 +40,8 @@ public:
         if (it == files.end()) {
             if (mode == OpenMode::Read || mode == OpenMode::ReadWrite) return ENOENT;
             it = files.emplace(path, Put(path, {})).first;
+            it->second->mode = 0600;
         }
-        if (mode == OpenMode::WriteTruncate) it->second->bytes.clear();
         fd = nextFd_++;
         open_[fd] = it->second;
         return 0;
@@ -117,6 +117,14 @@ public:
         if (Fails()) return failError;
         // Directories are not kept; any path ending in "/" is the one directory there is.
         exists = (!path.empty() && path.back() == '/') || files.count(path) > 0;
+        return 0;
+    }
+    int Entry(const std::string& path, EntryInfo& info) override {
+        if (Fails()) return failError;
+        info = {};
+        const auto it = files.find(path);
+        if (it == files.end()) return 0;
+        info = {true, FileType::Regular, it->second->mode, 0};
         return 0;
     }
     int Truncate(int fd, std::int64_t length) override {

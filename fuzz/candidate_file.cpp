@@ -9,14 +9,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const kirobu::CandidateLoad load = kirobu::ParseCandidateFile(text);
-    if (!load.ok) return 0;
-    const kirobu::CandidateLoad again =
-        kirobu::ParseCandidateFile(kirobu::FormatCandidateFile(load.candidates));
-    if (!again.ok || again.candidates != load.candidates) std::abort();
+    const auto load = kirobu::ParseCandidateFile(text);
+    if (!load.ok()) return 0;
+    const auto again = kirobu::ParseCandidateFile(kirobu::FormatCandidateFile(*load));
+    if (!again.ok() || *again != *load) std::abort();
     const kirobu::CheckResult family = kirobu::CheckFamilyName({"山田", {"3", "5", ""}, 0});
-    const kirobu::Ranking ranking = kirobu::RankCandidates(load.candidates, family.values);
-    if (kirobu::FilterRanking(ranking, load.candidates, {}).size() != load.candidates.size()) {
+    const kirobu::Ranking ranking = kirobu::RankCandidates(*load, family.values);
+    if (kirobu::FilterRanking(ranking, *load, {}).size() != load->size()) {
         std::abort();
     }
     return 0;

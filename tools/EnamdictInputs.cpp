@@ -4,7 +4,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "namedb/DbMessage.h"
 #include "naming/Enamdict.h"
 #include "platform/AppPath.h"
 
@@ -19,12 +18,12 @@ std::optional<EnamdictInputs> ReadEnamdictInputs(const char* enamdictPath, const
         return std::nullopt;
     }
     const std::string dir = WithTrailingSlash(dataDir);
-    KanjiDictionaryLoad kanji = LoadKanjiDictionary(dir);
-    if (kanji.error != DictionaryError::None) {
-        std::cerr << KanjiDictionaryFailure(kanji, dir, ReasonText(kanji.errnoValue)) << '\n';
+    Expected<KanjiDictionary> kanji = LoadKanjiDictionary(dir);
+    if (!kanji.ok()) {
+        std::cerr << kanji.message() << '\n';
         return std::nullopt;
     }
-    return EnamdictInputs{DecodeEucJp(bytes.str()), std::move(kanji.dictionary)};
+    return EnamdictInputs{DecodeEucJp(bytes.str()), std::move(*kanji)};
 }
 
 }  // namespace kirobu

@@ -2,8 +2,6 @@
 // Debian's ENAMDICT (EUC-JP), counting strokes with the program's own layered lookup and the
 // kanji dictionary in DATA_DIR.
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "EnamdictInputs.h"
 #include "naming/CandidateList.h"
 #include "naming/Enamdict.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -26,27 +25,6 @@ std::vector<kirobu::EnamdictEntry> ParseEntries(const std::string& text) {
     return entries;
 }
 
-// Writes beside the target and renames over it, so a failed run leaves no half-written file.
-bool WriteAtomically(const std::filesystem::path& target, const std::string& text) {
-    const std::filesystem::path temporary = target.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            std::cerr << "「" << temporary.string() << "」に書き込めませんでした\n";
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::cerr << "「" << target.string() << "」を作れませんでした: " << error.message() << '\n';
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,5 +37,10 @@ int main(int argc, char** argv) {
     if (!inputs) return 1;
     const auto candidates =
         kirobu::SelectCandidates(ParseEntries(inputs->enamdict), &inputs->kanji);
-    return WriteAtomically(argv[3], kirobu::FormatCandidateFile(candidates)) ? 0 : 1;
+    // Installed data that every user reads.
+    const kirobu::Status written =
+        kirobu::ReplaceWholeFile(argv[3], kirobu::FormatCandidateFile(candidates),
+                                 "名前の候補のファイル", {.newMode = 0644, .fixedTemp = {}});
+    if (!written.message().empty()) std::cerr << written.message() << '\n';
+    return written.ok() ? 0 : 1;
 }

@@ -38,10 +38,10 @@ void FrmInput::BuildNamingMenu() {
 void FrmInput::OpenCandidates() {
     if (!frmKouho_) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        CandidateLoad load = LoadCandidates(readOnlyDir_);
+        Expected<std::vector<Candidate>> load = LoadCandidates(readOnlyDir_);
         QGuiApplication::restoreOverrideCursor();
-        if (!load.ok) {
-            messages_.Show(this, QString::fromStdString(load.message), MsgStyle::Exclamation,
+        if (!load.ok()) {
+            messages_.Show(this, QString::fromStdString(load.message()), MsgStyle::Exclamation,
                            kCandidatesCaption);
             return;
         }
@@ -49,9 +49,9 @@ void FrmInput::OpenCandidates() {
         host.beyondTable = [this](std::string_view name) { return BeyondTableFor(name); };
         host.divine = [this](const InputFields& fields) { DivineFields(fields); };
         host.enterNew = [this](const InputFields& fields) { EnterNewEntryWith(fields); };
-        frmKouho_ = new CandidateWindow(
-            std::make_shared<const std::vector<Candidate>>(std::move(load.candidates)),
-            std::move(host), this);
+        frmKouho_ =
+            new CandidateWindow(std::make_shared<const std::vector<Candidate>>(std::move(*load)),
+                                std::move(host), this);
     }
     frmKouho_->TakeFields(Fields());
     frmKouho_->show();

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSplitter>
 
 #include "app/AltKeyGuard.h"
@@ -23,7 +22,7 @@
 #include "app/Settings.h"
 #include "platform/Cp932.h"
 #include "platform/CrLf.h"
-#include "print/FileErrorText.h"
+#include "platform/WholeFile.h"
 
 namespace kirobu {
 namespace {
@@ -194,14 +193,13 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
     } else {
         bytes = QByteArray::fromStdString(text);
     }
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        messages_.Show(this,
-                       QStringLiteral("ファイル「%1」を保存できませんでした。\n%2")
-                           .arg(QFileInfo(path).absoluteFilePath(), FileErrorReason(file.error())),
-                       MsgStyle::Exclamation, kSaveCaption);
+    const Status saved = ReplaceWholeFile(path.toStdString(), bytes.toStdString(), "レポート");
+    if (!saved.ok()) {
+        messages_.Show(
+            this,
+            QStringLiteral("ファイル「%1」を保存できませんでした。\n%2")
+                .arg(QFileInfo(path).absoluteFilePath(), QString::fromStdString(saved.message())),
+            MsgStyle::Exclamation, kSaveCaption);
         return false;
     }
     editor_->document()->setModified(false);
@@ -245,9 +243,12 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 
 bool ReportWindow::SaveDiagramImageTo(const QString& path, ImageFormat format) {
     if (RefuseProgramDirectory(this, path, kImageCaption)) return false;
-    const ImageResult saved = SaveDiagramImage(path, format, diagramView_->Diagram());
-    if (!saved.ok) messages_.Show(this, saved.message, MsgStyle::Exclamation, kImageCaption);
-    return saved.ok;
+    const Status saved = SaveDiagramImage(path, format, diagramView_->Diagram());
+    if (!saved.message().empty()) {
+        messages_.Show(this, QString::fromStdString(saved.message()), MsgStyle::Exclamation,
+                       kImageCaption);
+    }
+    return saved.ok();
 }
 
 // Starts in the documents folder with the report's proposed name as a picture's. A typed

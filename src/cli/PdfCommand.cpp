@@ -51,11 +51,9 @@ void RunPdf(const PdfOptions& options, CliContext& context) {
     const ReportDocument document{QString::fromStdString(ReportTitle(report->values)),
                                   MakeNameDiagram(report->values, report->table),
                                   QString::fromStdString(report->text)};
-    const PdfResult written = WriteReportPdf(QString::fromStdString(options.output), document);
-    if (!written.ok) {
-        context.err << written.message.toStdString() << '\n';
-        context.exitCode = 1;
-    }
+    const Status written = WriteReportPdf(QString::fromStdString(options.output), document);
+    if (!written.message().empty()) context.err << written.message() << '\n';
+    if (!written.ok()) context.exitCode = 1;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
-#include "namedb/DbMessage.h"
+#include "platform/ErrnoText.h"
 
 namespace kirobu {
 namespace {

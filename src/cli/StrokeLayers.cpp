@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "namedb/DbMessage.h"
 #include "strokes/StrokeLookup.h"
 
 namespace kirobu {
@@ -16,15 +15,14 @@ StrokeLayers LoadStrokeLayers(bool tableOnly, const std::vector<std::string_view
                      [](std::string_view text) { return NeedsBeyondTable(text); })) {
         return layers;
     }
-    KanjiDictionaryLoad load = LoadKanjiDictionary(paths.readOnlyDir);
-    if (load.error != DictionaryError::None) {
-        context.err << KanjiDictionaryFailure(load, paths.readOnlyDir, ReasonText(load.errnoValue))
-                    << '\n';
+    Expected<KanjiDictionary> load = LoadKanjiDictionary(paths.readOnlyDir);
+    if (!load.ok()) {
+        context.err << load.message() << '\n';
         context.exitCode = 1;
         layers.ok = false;
         return layers;
     }
-    layers.dictionary = std::move(load.dictionary);
+    layers.dictionary = std::move(*load);
     return layers;
 }
 

@@ -90,9 +90,9 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
         context.err << kReadingPatternMessage << '\n';
         return 1;
     }
-    const CandidateLoad load = LoadCandidates(paths.readOnlyDir);
-    if (!load.ok) {
-        context.err << load.message << '\n';
+    const Expected<std::vector<Candidate>> load = LoadCandidates(paths.readOnlyDir);
+    if (!load.ok()) {
+        context.err << load.message() << '\n';
         return 1;
     }
     CandidateFilter filter;
@@ -101,12 +101,12 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
     filter.length = options.length;
     filter.sex = IndexOfItem(kSexItems, options.sex) == 0 ? Sex::Male : Sex::Female;
     filter.avoidKyo = options.noKyo;
-    const Ranking ranking = RankCandidates(load.candidates, family.values);
-    std::vector<std::uint32_t> rows = FilterRanking(ranking, load.candidates, filter);
+    const Ranking ranking = RankCandidates(*load, family.values);
+    std::vector<std::uint32_t> rows = FilterRanking(ranking, *load, filter);
     if (options.top > 0 && rows.size() > options.top) rows.resize(options.top);
     std::string text;
     for (std::uint32_t row : rows) {
-        text += SuggestLine(ranking, load.candidates, row);
+        text += SuggestLine(ranking, *load, row);
         text += '\n';
     }
     context.out << text << std::flush;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "divination/CheckInput.h"
-#include "namedb/FileOps.h"
+#include "platform/FileOps.h"
 #include "namedb/NameFile.h"
 #include "namedb/NameRecord.h"
 #include "namedb/Navigation.h"

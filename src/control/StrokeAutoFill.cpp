@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "namedb/DbMessage.h"
 #include "strokes/FillStrokes.h"
 
 namespace kirobu {
@@ -14,11 +13,9 @@ StrokeAutoFill::StrokeAutoFill(std::string dataDir, bool beyondTable)
 const KanjiDictionary* StrokeAutoFill::DictionaryFor(std::string_view name, std::string& failure) {
     if (!beyondTable_) return nullptr;
     if (!kanji_ && NeedsBeyondTable(name)) {
-        KanjiDictionaryLoad load = LoadKanjiDictionary(dataDir_);
-        if (load.error != DictionaryError::None) {
-            failure = KanjiDictionaryFailure(load, dataDir_, ReasonText(load.errnoValue));
-        }
-        kanji_ = std::move(load.dictionary);
+        Expected<KanjiDictionary> load = LoadKanjiDictionary(dataDir_);
+        failure = load.message();
+        kanji_ = load.ok() ? std::move(*load) : KanjiDictionary();
     }
     // Until a name needs more than the table, an empty dictionary stands in for the data.
     static const KanjiDictionary kNotYetNeeded;

@@ -1,12 +1,14 @@
 #include "namedb/CsvFile.h"
 
 #include "namedb/CsvFormat.h"
-#include "namedb/WholeFile.h"
+#include "platform/WholeFile.h"
 
 namespace kirobu {
 namespace {
 
 constexpr std::string_view kCsvFile = "CSV ファイル";
+// Far beyond any database's CSV; the exact bound comes with the import's size check.
+constexpr std::size_t kMaxCsvBytes = std::size_t{64} << 20;
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -25,16 +27,17 @@ CsvFileResult ExportCsvText(const std::string& dir, FileOps& ops) {
 CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path, FileOps& ops) {
     CsvFileResult result = ExportCsvText(dir, ops);
     if (!result.status.ok) return result;
-    result.status = SaveWholeFile(path, result.text, kCsvFile, ops);
+    const Status saved = ReplaceWholeFile(path, result.text, kCsvFile, {}, ops);
+    result.status = {saved.ok(), saved.message()};
     result.text.clear();
     return result;
 }
 
 CsvFileResult ImportCsvFile(const std::string& dir, const std::string& path, FileOps& ops) {
     const std::string refused = "\nCSV ファイルは読み込まれていません。";
-    const WholeFile file = ReadWholeFile(path, kCsvFile, ops);
-    if (!file.status.ok) return {{false, file.status.message + refused}, 0, {}};
-    const CsvImport imported = ImportCsv(file.bytes);
+    const Expected<std::string> file = ReadWholeFile(path, kCsvFile, kMaxCsvBytes, ops);
+    if (!file.ok()) return {{false, file.message() + refused}, 0, {}};
+    const CsvImport imported = ImportCsv(*file);
     if (!imported.ok) {
         return {{false, "CSV ファイルに誤りがあります。\nファイル: " + path + "\n" +
                             JoinLines(imported.errors) + refused},

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "namedb/FileOps.h"
 #include "namedb/NameFile.h"
+#include "platform/FileOps.h"
 
 namespace kirobu {
 

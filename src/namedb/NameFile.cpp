@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "namedb/DbMessage.h"
-#include "namedb/WholeFile.h"
 #include "platform/AppPath.h"
+#include "platform/ErrnoText.h"
+#include "platform/ScopedFd.h"
+#include "platform/WholeFile.h"
 
 namespace kirobu {
 namespace {
@@ -40,24 +41,6 @@ std::string TooManyRecords(std::int64_t count, const std::string& path) {
            std::to_string(kMaxRecordCount) + " 件）。\nファイル: " + path;
 }
 
-const char* TypeName(FileType type) {
-    switch (type) {
-        case FileType::Directory:
-            return "フォルダー";
-        case FileType::Fifo:
-            return "名前付きパイプ";
-        case FileType::Socket:
-            return "ソケット";
-        case FileType::CharacterDevice:
-        case FileType::BlockDevice:
-            return "デバイス";
-        case FileType::Regular:
-        case FileType::Other:
-            break;
-    }
-    return "特殊なファイル";
-}
-
 // Refuses anything but a regular file, so that a FIFO or a device never blocks a read.
 DbStatus CheckRegular(FileOps& ops, int fd, const std::string& path) {
     FileType type = FileType::Other;
@@ -66,31 +49,26 @@ DbStatus CheckRegular(FileOps& ops, int fd, const std::string& path) {
     }
     if (type == FileType::Regular) return {};
     return Failure("Name.txt は通常のファイルではないため使えません（" +
-                   std::string(TypeName(type)) + "です）。\nファイル: " + path);
+                   std::string(FileTypeName(type)) + "です）。\nファイル: " + path);
 }
 
-// The end of every open of Name.txt: the error, or the file if it is a regular one. fd is -1
-// unless the file stays open.
-DbStatus Opened(FileOps& ops, const std::string& path, int error, int& fd) {
+// The end of every open of Name.txt: the error, or the file if it is a regular one. fd stays
+// open only then.
+DbStatus Opened(FileOps& ops, const std::string& path, int error, ScopedFd& fd) {
     if (error != 0) {
-        fd = -1;
+        fd.Close();
         return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
     }
-    DbStatus regular = CheckRegular(ops, fd, path);
-    if (!regular.ok) {
-        ops.Close(fd);
-        fd = -1;
-    }
+    DbStatus regular = CheckRegular(ops, fd.get(), path);
+    if (!regular.ok) fd.Close();
     return regular;
 }
 
-// Opens Name.txt for reading. An absent file (a dangling link too) leaves fd at -1: an empty
+// Opens Name.txt for reading. An absent file (a dangling link too) leaves fd closed: an empty
 // database. A directory that is not there is an error.
-DbStatus OpenForReading(FileOps& ops, const std::string& path, int& fd) {
-    fd = -1;
-    int error = ops.Open(path, OpenMode::Read, fd);
+DbStatus OpenForReading(FileOps& ops, const std::string& path, ScopedFd& fd) {
+    int error = fd.Open(path, OpenMode::Read);
     if (error == ENOENT) {
-        fd = -1;
         bool dirExists = false;
         error = ops.Exists(DirectoryOf(path), dirExists);
         if (error == 0 && dirExists) return {};
@@ -100,24 +78,22 @@ DbStatus OpenForReading(FileOps& ops, const std::string& path, int& fd) {
 }
 
 // Opens Name.txt for reading and writing; with create, an absent one is created empty and the
-// directory synced. fd is -1 when the file is absent and not created.
-DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, int& fd) {
+// directory synced. fd stays closed when the file is absent and not created.
+DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
     const std::string path = NamePath(dir);
-    fd = -1;
-    int error = ops.Open(path, OpenMode::ReadWrite, fd);
+    int error = fd.Open(path, OpenMode::ReadWrite);
     if (error == ENOENT && !create) {
         // No Name.txt is an empty database; no directory is an error.
-        fd = -1;
         bool dirExists = false;
         error = ops.Exists(WithTrailingSlash(dir), dirExists);
         if (error == 0 && dirExists) return {};
         if (error == 0) error = ENOENT;
     }
     if (error == ENOENT) {
-        error = ops.Open(path, OpenMode::CreateExclusive, fd);
+        error = fd.Open(path, OpenMode::CreateExclusive);
         if (error == EEXIST) {
             // Created by another program meanwhile, or a symbolic link that leads nowhere.
-            error = ops.Open(path, OpenMode::ReadWrite, fd);
+            error = fd.Open(path, OpenMode::ReadWrite);
             if (error == ENOENT) {
                 return Failure(
                     "Name.txt はリンク先のないシンボリックリンクです（リンク先は作成しません）。"
@@ -126,8 +102,7 @@ DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, int& 
             }
         } else if (error == 0) {
             if (const int syncError = ops.SyncDirectory(WithTrailingSlash(dir))) {
-                ops.Close(fd);
-                fd = -1;
+                fd.Close();
                 return Failure(FileFailure("作成した Name.txt をディスクに確定できませんでした。",
                                            WithTrailingSlash(dir), syncError));
             }
@@ -138,24 +113,23 @@ DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, int& 
 
 // Opens Name.txt as OpenForWriting does and takes the writers' lock; when another program's
 // deletion has replaced the file meanwhile, the new file is locked instead.
-DbStatus OpenLocked(FileOps& ops, const std::string& dir, bool create, int& fd) {
+DbStatus OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
     const std::string path = NamePath(dir);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        if (DbStatus opened = OpenForWriting(ops, dir, create, fd); !opened.ok || fd < 0) {
+        if (DbStatus opened = OpenForWriting(ops, dir, create, fd); !opened.ok || !fd.IsOpen()) {
             return opened;
         }
         const char* what = "Name.txt をロックできませんでした。";
-        int error = ops.Lock(fd);
+        int error = ops.Lock(fd.get());
         FileId locked;
         FileId named;
         if (error == 0) {
             what = "Name.txt を調べられませんでした。";
-            error = ops.IdOf(fd, locked);
+            error = ops.IdOf(fd.get(), locked);
         }
         if (error == 0) error = ops.IdOfPath(path, named);
         if (error == 0 && locked == named) return {};
-        ops.Close(fd);
-        fd = -1;
+        fd.Close();
         // Another file under the name, or none (ENOENT): the locked one was replaced; try again.
         if (error != 0 && error != ENOENT) return Failure(FileFailure(what, path, error));
     }
@@ -201,17 +175,6 @@ std::string RollBack(FileOps& ops, int fd, std::int64_t oldLength) {
     return "Name.txt は書き込み前の状態（" + std::to_string(oldLength) + " バイト）に戻しました。";
 }
 
-// Removes the temporary file after a failed deletion; says so when that fails too.
-std::string RemoveTemp(FileOps& ops, const std::string& tempPath) {
-    const int error = ops.Unlink(tempPath);
-    if (error == 0 || error == ENOENT) return {};
-    // A read-only file system refuses the unlink even when there is nothing to remove.
-    bool exists = true;
-    if (ops.Exists(tempPath, exists) == 0 && !exists) return {};
-    return "\n一時ファイル Eman.txt を削除できませんでした（次の起動時に削除します。理由: " +
-           ReasonText(error) + "）。";
-}
-
 // The records that a deletion keeps, each completed to a whole record, in their old order.
 std::string KeptRecords(std::string_view records, std::int64_t position, std::int64_t count) {
     std::string kept;
@@ -229,44 +192,19 @@ std::string_view RecordAt(std::string_view records, std::int64_t n) {
     return records.substr(offset, kNameRecordSize);
 }
 
-// Writes the new records to Eman.txt beside target and renames it over target. notDone ends
-// every failure; done names what a success did, for the warning when the rename cannot be made
-// durable.
+// Writes the new records to Eman.txt beside target (an Eman.txt already there is removed
+// first, never written through) and renames it over target. notDone ends every failure; done
+// names what a success did, for the warning when the rename cannot be made durable.
 DbStatus ReplaceFile(FileOps& ops, const std::string& target, std::string_view kept, unsigned mode,
-                     const std::string& notDeleted, std::string_view done = "削除しました") {
-    const std::string tempPath = DirectoryOf(target) + std::string(kTempFileName);
-    int fd = -1;
-    if (const int error = ops.Open(tempPath, OpenMode::WriteTruncate, fd)) {
-        return Failure(
-            FileFailure("一時ファイル Eman.txt を作成できませんでした。", tempPath, error) +
-            notDeleted + RemoveTemp(ops, tempPath));
-    }
-    // The new Name.txt keeps the old one's permissions; set before the sync makes them durable.
-    const char* what = "一時ファイル Eman.txt のアクセス許可を設定できませんでした。";
-    int error = ops.SetMode(fd, mode);
-    if (error == 0) {
-        what = "一時ファイル Eman.txt に書き込めませんでした。";
-        error = WriteAll(ops, fd, kept, 0);
-    }
-    if (error == 0) {
-        what = "一時ファイル Eman.txt をディスクに書き出せませんでした。";
-        error = ops.Sync(fd);
-    }
-    ops.Close(fd);  // written and synced, or about to be removed: a failing close loses nothing
-    if (error != 0) {
-        return Failure(FileFailure(what, tempPath, error) + notDeleted + RemoveTemp(ops, tempPath));
-    }
-    // The commit: the file is replaced in one step and is never missing.
-    if (const int renameError = ops.Rename(tempPath, target)) {
-        return Failure(
-            FileFailure("Eman.txt を Name.txt に置き換えられませんでした。", target, renameError) +
-            notDeleted + RemoveTemp(ops, tempPath));
-    }
-    if (const int syncError = ops.SyncDirectory(DirectoryOf(target))) {
+                     const std::string& notDone, std::string_view done = "削除しました") {
+    const ReplaceOptions options{mode, DirectoryOf(target) + std::string(kTempFileName)};
+    const Status replaced = ReplaceWholeFile(target, kept, kNameFileName, options, ops);
+    if (!replaced.ok()) return Failure(replaced.message() + notDone);
+    if (!replaced.message().empty()) {
         return {true, FileFailure("データは" + std::string(done) +
                                       "が、Name.txt の置き換えをディスクに確定できませんでした。"
                                       "停電などがあると前のデータに戻るおそれがあります。",
-                                  DirectoryOf(target), syncError)};
+                                  DirectoryOf(target), replaced.error())};
     }
     return {};
 }
@@ -279,25 +217,23 @@ std::string NoSuchRecord(std::int64_t n, std::int64_t count) {
 
 CountResult CountRecords(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
-    int fd = -1;
+    ScopedFd fd(ops);
     if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok) return {std::move(opened)};
-    const Measured m = Measure(ops, fd, path);
-    if (fd >= 0) ops.Close(fd);  // only read: a failing close loses nothing
+    const Measured m = Measure(ops, fd.get(), path);
     if (!m.status.ok) return {m.status};
     return {{}, static_cast<std::int16_t>(m.count)};
 }
 
 CountResult PrepareDatabase(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
-    int fd = -1;
+    ScopedFd fd(ops);
     if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok) return {std::move(opened)};
-    if (fd < 0) {
+    if (!fd.IsOpen()) {
         if (DbStatus created = OpenForWriting(ops, dir, true, fd); !created.ok) {
             return {std::move(created)};
         }
     }
-    const Measured m = Measure(ops, fd, path);
-    ops.Close(fd);  // nothing written: a failing close loses nothing
+    const Measured m = Measure(ops, fd.get(), path);
     if (!m.status.ok) return {m.status};
     return {{}, static_cast<std::int16_t>(m.count)};
 }
@@ -305,13 +241,12 @@ CountResult PrepareDatabase(const std::string& dir, FileOps& ops) {
 ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
     if (n < 1) return {Failure("データの番号 " + std::to_string(n) + " は範囲外です。"), {}, {}};
     const std::string path = NamePath(dir);
-    int fd = -1;
-    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || fd < 0) {
+    ScopedFd fd(ops);
+    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || !fd.IsOpen()) {
         return {std::move(opened), {}, {}};
     }
     std::string bytes;
-    const int error = ReadAt(ops, fd, RecordOffset(n), kNameRecordSize, bytes);
-    ops.Close(fd);  // only read: a failing close loses nothing
+    const int error = ReadAt(ops, fd.get(), RecordOffset(n), kNameRecordSize, bytes);
     if (error != 0) {
         return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}, {}};
     }
@@ -334,28 +269,25 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     const RecordEncoding encoding = EncodeNameRecord(record);
     if (!encoding.ok) return {Failure(encoding.message + notAdded)};
     const std::string path = NamePath(dir);
-    int fd = -1;
+    ScopedFd fd(ops);
     if (DbStatus opened = OpenLocked(ops, dir, true, fd); !opened.ok) {
         return {Failure(opened.message + notAdded)};
     }
-    const Measured m = Measure(ops, fd, path);
+    const Measured m = Measure(ops, fd.get(), path);
     if (!m.status.ok) {
-        ops.Close(fd);
         return {Failure(m.status.message + notAdded)};
     }
     // Records 1..whole, the last one perhaps partial, are there before the new one.
     const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
     if (whole >= kMaxRecordCount) {
-        ops.Close(fd);
         return {Failure("これ以上データを追加できません。")};
     }
     std::string bytes;
     const auto partial = static_cast<std::size_t>(m.length % kRecordSize);
     if (partial > 0) {
         std::string partialBytes;
-        if (const int error = ReadAt(ops, fd, m.length - static_cast<std::int64_t>(partial),
+        if (const int error = ReadAt(ops, fd.get(), m.length - static_cast<std::int64_t>(partial),
                                      partial, partialBytes)) {
-            ops.Close(fd);
             return {
                 Failure(FileFailure("Name.txt を読み込めませんでした。", path, error) + notAdded)};
         }
@@ -364,18 +296,16 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     bytes += encoding.bytes;
 
     const char* what = "Name.txt に書き込めませんでした。";
-    int error = WriteAll(ops, fd, bytes, m.length);
+    int error = WriteAll(ops, fd.get(), bytes, m.length);
     if (error == 0) {
         what = "Name.txt をディスクに書き出せませんでした。";
-        error = ops.Sync(fd);
+        error = ops.Sync(fd.get());
     }
     if (error != 0) {
         std::string message = FileFailure(what, path, error) + notAdded;
-        message += "\n" + RollBack(ops, fd, m.length);
-        ops.Close(fd);
+        message += "\n" + RollBack(ops, fd.get(), m.length);
         return {Failure(message)};
     }
-    ops.Close(fd);  // after a successful sync a failing close loses nothing
     const auto number = static_cast<std::int16_t>(whole + 1);
     return {{}, number, number};
 }
@@ -385,10 +315,9 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
     const std::string notDeleted = "\nデータは削除されていません。";
     const std::string namePath = NamePath(dir);
     DeleteResult result;
-    int fd = -1;
+    ScopedFd fd(ops);
     // Everything after the open runs under the lock, which the close of fd releases.
     auto refuse = [&](std::string message, bool changed = false) {
-        if (fd >= 0) ops.Close(fd);
         result.status = Failure(message + notDeleted);
         result.changed = changed;
         return result;
@@ -396,7 +325,7 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
     if (DbStatus opened = OpenLocked(ops, dir, false, fd); !opened.ok) {
         return refuse(opened.message);
     }
-    const Measured m = Measure(ops, fd, namePath);
+    const Measured m = Measure(ops, fd.get(), namePath);
     if (!m.status.ok) return refuse(m.status.message);
     result.count = static_cast<std::int16_t>(m.count);
     if (position < 1 || position > m.count) {
@@ -405,7 +334,7 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
         return refuse(NoSuchRecord(position, m.count));
     }
     unsigned mode = 0;
-    if (const int error = ops.Mode(fd, mode)) {
+    if (const int error = ops.Mode(fd.get(), mode)) {
         return refuse(
             FileFailure("Name.txt のアクセス許可を調べられませんでした。", namePath, error));
     }
@@ -413,7 +342,7 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
     // deleted record leaves the file.
     const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
     std::string records;
-    if (const int error = ReadAt(ops, fd, 0, static_cast<std::size_t>(m.length), records)) {
+    if (const int error = ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m.length), records)) {
         return refuse(FileFailure("Name.txt を読み込めませんでした。", namePath, error));
     }
     if (seen && RecordAt(records, position) != *seen) {
@@ -425,7 +354,6 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
     }
     result.status =
         ReplaceFile(ops, target, KeptRecords(records, position, whole), mode, notDeleted);
-    ops.Close(fd);
     if (!result.status.ok) return result;
     result.count = static_cast<std::int16_t>(whole - 1);
     result.deleted = std::string(RecordAt(records, position));
@@ -439,9 +367,9 @@ DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
     if (const int error = ops.Exists(tempPath, tempExists); error != 0 || !tempExists) {
         return {};  // nothing to clean up, or nothing that could be looked at
     }
-    int fd = -1;
+    ScopedFd fd(ops);
     if (DbStatus locked = OpenLocked(ops, dir, false, fd); !locked.ok) return locked;
-    if (fd < 0) {
+    if (!fd.IsOpen()) {
         // Only a deletion that removed Name.txt before renaming leaves Eman.txt alone behind;
         // it then holds the whole database, so it takes the name instead of being removed.
         if (const int error = ops.Rename(tempPath, namePath)) {
@@ -451,7 +379,6 @@ DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
         return {};
     }
     const int error = ops.Unlink(tempPath);
-    ops.Close(fd);
     if (error == 0 || error == ENOENT) return {};
     return Failure(FileFailure("前回の削除で残った一時ファイル Eman.txt を削除できませんでした。",
                                tempPath, error));
@@ -459,17 +386,17 @@ DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
 
 AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
-    int fd = -1;
-    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || fd < 0) {
+    ScopedFd fd(ops);
+    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || !fd.IsOpen()) {
         return {std::move(opened), {}};
     }
-    const Measured m = Measure(ops, fd, path);
+    const Measured m = Measure(ops, fd.get(), path);
     std::string bytes;
     int error = 0;
     if (m.status.ok) {
-        error = ReadAt(ops, fd, 0, static_cast<std::size_t>(m.count) * kNameRecordSize, bytes);
+        error =
+            ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m.count) * kNameRecordSize, bytes);
     }
-    ops.Close(fd);  // only read: a failing close loses nothing
     if (!m.status.ok) return {m.status, {}};
     if (error != 0) {
         return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}};
@@ -492,38 +419,34 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
         added += encoding.bytes;
     }
     const std::string path = NamePath(dir);
-    int fd = -1;
+    ScopedFd fd(ops);
     if (DbStatus opened = OpenLocked(ops, dir, true, fd); !opened.ok) {
         return {Failure(opened.message + notAdded)};
     }
-    auto finish = [&ops, &fd](AddResult result) {
-        ops.Close(fd);  // releases the lock; nothing of Name.txt itself was written
-        return result;
-    };
-    const Measured m = Measure(ops, fd, path);
-    if (!m.status.ok) return finish({Failure(m.status.message + notAdded)});
+    const Measured m = Measure(ops, fd.get(), path);
+    if (!m.status.ok) return {Failure(m.status.message + notAdded)};
     const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
     const auto total = whole + static_cast<std::int64_t>(records.size());
     if (total > kMaxRecordCount) {
-        return finish({Failure("データが多すぎるため追加できません（今 " + std::to_string(whole) +
-                               " 件、追加 " + std::to_string(records.size()) + " 件、最大 " +
-                               std::to_string(kMaxRecordCount) + " 件）。" + notAdded),
-                       0, static_cast<std::int16_t>(whole)});
+        return {Failure("データが多すぎるため追加できません（今 " + std::to_string(whole) +
+                        " 件、追加 " + std::to_string(records.size()) + " 件、最大 " +
+                        std::to_string(kMaxRecordCount) + " 件）。" + notAdded),
+                0, static_cast<std::int16_t>(whole)};
     }
     unsigned mode = 0;
     std::string bytes;
     const char* what = "Name.txt のアクセス許可を調べられませんでした。";
-    int error = ops.Mode(fd, mode);
+    int error = ops.Mode(fd.get(), mode);
     if (error == 0) {
         what = "Name.txt を読み込めませんでした。";
-        error = ReadAt(ops, fd, 0, static_cast<std::size_t>(m.length), bytes);
+        error = ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m.length), bytes);
     }
     std::string target;
     if (error == 0) {
         what = "Name.txt のリンク先を調べられませんでした。";
         error = ops.LinkTarget(path, target);
     }
-    if (error != 0) return finish({Failure(FileFailure(what, path, error) + notAdded)});
+    if (error != 0) return {Failure(FileFailure(what, path, error) + notAdded)};
     // A partial last record is completed first, as an add completes it.
     const std::size_t partial = bytes.size() % kNameRecordSize;
     if (partial > 0) {
@@ -531,9 +454,9 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
                      .substr(partial);
     }
     DbStatus replaced = ReplaceFile(ops, target, bytes + added, mode, notAdded, "追加しました");
-    if (!replaced.ok) return finish({std::move(replaced), 0, static_cast<std::int16_t>(whole)});
-    return finish({std::move(replaced), static_cast<std::int16_t>(whole + 1),
-                   static_cast<std::int16_t>(total)});
+    if (!replaced.ok) return {std::move(replaced), 0, static_cast<std::int16_t>(whole)};
+    return {std::move(replaced), static_cast<std::int16_t>(whole + 1),
+            static_cast<std::int16_t>(total)};
 }
 
 }  // namespace kirobu

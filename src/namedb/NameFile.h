@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "namedb/FileOps.h"
 #include "namedb/NameRecord.h"
+#include "platform/FileOps.h"
 
 namespace kirobu {
 

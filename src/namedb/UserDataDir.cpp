@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "namedb/DbMessage.h"
+#include "platform/ErrnoText.h"
 
 namespace kirobu {
 

@@ -1,21 +1,16 @@
 #include "naming/CandidateList.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <map>
 #include <utility>
 
-#include "namedb/DbMessage.h"
 #include "naming/CandidateStrokes.h"
 #include "naming/KanaFold.h"
 #include "person/PersonLimits.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
+#include "platform/WholeFile.h"
 
 namespace kirobu {
 namespace {
@@ -25,6 +20,8 @@ constexpr std::string_view kFileHeader =
     "# ENAMDICT (C) Electronic Dictionary Research and Development Group (EDRDG),\n"
     "# CC BY-SA 4.0: https://www.edrdg.org/edrdg/licence.html\n"
     "# 表記\t読み\t性別（m 男, f 女, g 両方）\t画数\n";
+// Every given name of ENAMDICT takes about a fifth of this.
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
 char SexLetter(std::uint8_t sexes) {
     if (sexes == MaleBit) return 'm';
@@ -87,27 +84,6 @@ bool ParseCandidateLine(std::string_view line, Candidate& candidate) {
     return true;
 }
 
-// Reads a whole regular file; 0 or the errno value of the failure.
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    }
-    int error = 0;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = errno;
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return error;
-}
-
 std::string LineMessage(std::size_t lineNumber) {
     return "名前の候補のファイル「" + std::string(kCandidateFileName) + "」の " +
            std::to_string(lineNumber) + " 行目が正しくありません";
@@ -164,9 +140,9 @@ std::string FormatCandidateFile(const std::vector<Candidate>& candidates) {
     return text;
 }
 
-CandidateLoad ParseCandidateFile(std::string_view text) {
-    CandidateLoad load;
-    load.candidates.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+Expected<std::vector<Candidate>> ParseCandidateFile(std::string_view text) {
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -174,30 +150,29 @@ CandidateLoad ParseCandidateFile(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         if (line.starts_with('#')) continue;
-        if (!ParseCandidateLine(line, load.candidates.emplace_back())) {
-            load.message = LineMessage(lineNumber);
-            load.candidates.clear();
-            return load;
+        if (!ParseCandidateLine(line, candidates.emplace_back())) {
+            return Status::Fail(LineMessage(lineNumber));
         }
     }
     // The generator writes the file in this order; sort only a file that someone reordered.
-    if (!std::is_sorted(load.candidates.begin(), load.candidates.end(), NameOrderLess)) {
-        std::sort(load.candidates.begin(), load.candidates.end(), NameOrderLess);
+    if (!std::is_sorted(candidates.begin(), candidates.end(), NameOrderLess)) {
+        std::sort(candidates.begin(), candidates.end(), NameOrderLess);
     }
-    load.ok = true;
-    return load;
+    return candidates;
 }
 
-CandidateLoad LoadCandidates(const std::string& dataDir) {
+Expected<std::vector<Candidate>> LoadCandidates(const std::string& dataDir) {
     const std::string path = dataDir + std::string(kCandidateFileName);
-    std::string bytes;
-    const int error = ReadWholeFile(path, bytes);
-    if (error != 0) {
-        CandidateLoad failed;
-        failed.message = FileFailure("名前の候補のファイルを読み込めませんでした。", path, error);
-        return failed;
+    const Expected<std::string> bytes = ReadWholeFile(path, "名前の候補のファイル", kMaxFileBytes);
+    if (!bytes.ok()) return bytes.status();
+    Expected<std::vector<Candidate>> candidates = ParseCandidateFile(*bytes);
+    if (candidates.ok() && candidates->empty()) {
+        return Status::Fail(
+            "名前の候補のファイルに候補が1件もありません。ファイルが壊れています。"
+            "\nファイル: " +
+            path);
     }
-    return ParseCandidateFile(bytes);
+    return candidates;
 }
 
 }  // namespace kirobu

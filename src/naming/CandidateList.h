@@ -6,6 +6,7 @@
 
 #include "naming/Candidate.h"
 #include "naming/Enamdict.h"
+#include "platform/Status.h"
 #include "strokes/KanjiDictionary.h"
 
 namespace kirobu {
@@ -28,16 +29,12 @@ std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entrie
 // one line a candidate: 表記 TAB 読み TAB m|f|g TAB strokes joined by commas, LF line ends.
 std::string FormatCandidateFile(const std::vector<Candidate>& candidates);
 
-struct CandidateLoad {
-    bool ok = false;
-    std::string message;                // the Japanese message when not ok
-    std::vector<Candidate> candidates;  // in NameOrderLess order
-};
+// Parses a candidate file's text into candidates in NameOrderLess order. A malformed line makes
+// the whole text fail with a Japanese message naming the line.
+Expected<std::vector<Candidate>> ParseCandidateFile(std::string_view text);
 
-// Parses a candidate file's text. A malformed line makes the whole text fail.
-CandidateLoad ParseCandidateFile(std::string_view text);
-
-// Reads and parses dataDir + kCandidateFileName (dataDir ends in "/").
-CandidateLoad LoadCandidates(const std::string& dataDir);
+// Reads and parses dataDir + kCandidateFileName (dataDir ends in "/"). A file without any
+// candidate is damaged too.
+Expected<std::vector<Candidate>> LoadCandidates(const std::string& dataDir);
 
 }  // namespace kirobu

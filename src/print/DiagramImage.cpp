@@ -1,13 +1,13 @@
 #include "print/DiagramImage.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
-#include "print/FileErrorText.h"
+#include "platform/WholeFile.h"
 #include "print/NameDiagramPainter.h"
 
 namespace kirobu {
@@ -42,19 +42,20 @@ bool WriteSvg(QIODevice& device, const NameDiagram& diagram, const QString& titl
 
 }  // namespace
 
-ImageResult SaveDiagramImage(const QString& path, ImageFormat format, const NameDiagram& diagram) {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        written = format == ImageFormat::Png
-                      ? WritePng(file, diagram)
-                      : WriteSvg(file, diagram, QFileInfo(path).completeBaseName());
-    }
-    if (written && file.error() == QFileDevice::NoError && file.commit()) return {true, {}};
-    const QFileDevice::FileError error =
-        file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
-    return {false, QStringLiteral("図の画像「%1」を保存できませんでした。\n%2")
-                       .arg(QFileInfo(path).absoluteFilePath(), FileErrorReason(error))};
+Status SaveDiagramImage(const QString& path, ImageFormat format, const NameDiagram& diagram) {
+    const std::string failed = QStringLiteral("図の画像「%1」を保存できませんでした。\n")
+                                   .arg(QFileInfo(path).absoluteFilePath())
+                                   .toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool drawn = format == ImageFormat::Png
+                           ? WritePng(buffer, diagram)
+                           : WriteSvg(buffer, diagram, QFileInfo(path).completeBaseName());
+    if (!drawn) return Status::Fail(failed + "図を描けませんでした。");
+    Status saved = ReplaceWholeFile(path.toStdString(), bytes.toStdString(), "図の画像");
+    if (!saved.ok()) return Status::Fail(failed + saved.message(), saved.error());
+    return saved;
 }
 
 }  // namespace kirobu

@@ -2,19 +2,16 @@
 
 #include <QString>
 
+#include "platform/Status.h"
 #include "report/NameDiagram.h"
 
 namespace kirobu {
 
 enum class ImageFormat { Png, Svg };
 
-struct ImageResult {
-    bool ok = false;
-    QString message;  // why it failed, for the user
-};
-
 // Saves the diagram as a PNG picture (white background, twice the layout size) or as an SVG
-// drawing. The file appears whole or not at all.
-ImageResult SaveDiagramImage(const QString& path, ImageFormat format, const NameDiagram& diagram);
+// drawing, through the atomic replace: the file appears whole or not at all, a new one readable
+// by the user alone, and a symbolic link at path is replaced, never written through.
+Status SaveDiagramImage(const QString& path, ImageFormat format, const NameDiagram& diagram);
 
 }  // namespace kirobu

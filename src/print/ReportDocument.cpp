@@ -1,5 +1,6 @@
 #include "print/ReportDocument.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -8,14 +9,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 #include <memory>
 #include <vector>
 
-#include "print/FileErrorText.h"
+#include "platform/WholeFile.h"
 #include "print/Fonts.h"
 #include "print/NameDiagramPainter.h"
 #include "print/Pagination.h"
@@ -139,23 +139,25 @@ int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& documen
     return pageCount;
 }
 
-PdfResult WriteReportPdf(const QString& path, const ReportDocument& document) {
-    const auto failed = [&](QFileDevice::FileError error) {
-        return PdfResult{false,
-                         QStringLiteral("PDF ファイル「%1」を書き込めませんでした。%2")
-                             .arg(QFileInfo(path).absoluteFilePath(), FileErrorReason(error))};
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed(file.error());
+Status WriteReportPdf(const QString& path, const ReportDocument& document) {
+    const std::string failed = QStringLiteral("PDF ファイル「%1」を書き込めませんでした。\n")
+                                   .arg(QFileInfo(path).absoluteFilePath())
+                                   .toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("Kirobu"));
         UseReportPageLayout(writer);
-        if (PaintReportDocument(writer, document) == 0) return failed(QFileDevice::WriteError);
+        if (PaintReportDocument(writer, document) == 0) {
+            return Status::Fail(failed + "ページを描けませんでした。");
+        }
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) return failed(file.error());
-    return {true, {}};
+    Status saved = ReplaceWholeFile(path.toStdString(), bytes.toStdString(), "PDF ファイル");
+    if (!saved.ok()) return Status::Fail(failed + saved.message(), saved.error());
+    return saved;
 }
 
 }  // namespace kirobu

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/Status.h"
 #include "report/NameDiagram.h"
 
 class QPagedPaintDevice;
@@ -31,12 +32,9 @@ void UseReportPageLayout(QPagedPaintDevice& device);
 // returns the number of pages, 0 when the device cannot be painted on.
 int PaintReportDocument(QPagedPaintDevice& device, const ReportDocument& document);
 
-struct PdfResult {
-    bool ok = false;
-    QString message;  // why it failed, for the user
-};
-
-// Writes the document as an A4 PDF file. The file appears whole or not at all.
-PdfResult WriteReportPdf(const QString& path, const ReportDocument& document);
+// Writes the document as an A4 PDF file through the atomic replace: the file appears whole or
+// not at all, a new one readable by the user alone, and a symbolic link at path is replaced,
+// never written through.
+Status WriteReportPdf(const QString& path, const ReportDocument& document);
 
 }  // namespace kirobu

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/Cp932.h"
 #include "platform/CrLf.h"
+#include "platform/WholeFile.h"
 
 namespace kirobu {
 namespace {
+
+// A reading file holds a few hundred short texts; anything near this is not one.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -99,20 +101,6 @@ std::optional<std::int16_t> ParseNumber(std::string_view field) {
     return value;
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 // Calls onRecord(number, text bytes, line) for each record in file order until it returns true.
 template <typename OnRecord>
 void ForEachRecord(std::string_view bytes, OnRecord onRecord) {
@@ -129,9 +117,9 @@ void ForEachRecord(std::string_view bytes, OnRecord onRecord) {
 ReadingFile::ReadingFile(std::string bytes) : bytes_(std::move(bytes)) {}
 
 std::optional<ReadingFile> ReadingFile::Load(const std::string& path) {
-    std::optional<std::string> bytes = ReadRegularFile(path);
-    if (!bytes) return std::nullopt;
-    return ReadingFile(std::move(*bytes));
+    Expected<std::string> bytes = ReadWholeFile(path, "判定文ファイル", kMaxFileBytes);
+    if (!bytes.ok()) return std::nullopt;
+    return ReadingFile(std::move(bytes).value());
 }
 
 std::vector<ReadingRecord> ReadingFile::Records() const {

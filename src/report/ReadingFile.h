@@ -23,8 +23,8 @@ class ReadingFile {
 public:
     explicit ReadingFile(std::string bytes);
 
-    // Reads the regular file at path; nullopt when it is missing, not a regular file or cannot be
-    // read.
+    // Reads the regular file at path; nullopt when it is missing, not a regular file, too large or
+    // cannot be read.
     static std::optional<ReadingFile> Load(const std::string& path);
 
     std::vector<ReadingRecord> Records() const;

@@ -1,18 +1,21 @@
 #include "strokes/KanjiDictionary.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 
 #include "platform/Utf8.h"
+#include "platform/WholeFile.h"
 
 namespace kirobu {
 namespace {
 
 constexpr int kMaxStrokes = 99;  // what a two-character stroke box can show
+// Every code point with a short line is far less than this.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+constexpr std::string_view kBeyondLost =
+    "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は0のままになります。";
+constexpr std::string_view kKyuLost =
+    "旧字体の画数の辞書を読めませんでした。画数は新字体で数えます。";
 
 struct Entry {
     char32_t codePoint;
@@ -76,21 +79,20 @@ char32_t HighestCodePoint(const std::vector<Entry>& entries) {
     return highest;
 }
 
-// The whole file, or the errno of the failed open or read.
-int ReadWholeFile(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    char buffer[65536];
-    int error = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = errno;
-        if (got <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return error;
+// Reads one data file; a failure's message says first what is lost.
+Expected<std::string> ReadDataFile(const std::string& path, std::string_view fileName,
+                                   std::string_view lost) {
+    Expected<std::string> text = ReadWholeFile(path, fileName, kMaxFileBytes);
+    if (text.ok()) return text;
+    return Status::Fail(std::string(lost) + "\n" + text.message(), text.error());
+}
+
+Status Damaged(std::string_view lost, const std::string& path, const std::string& reason) {
+    return Status::Fail(std::string(lost) + "\nファイル: " + path + "\n理由: " + reason);
+}
+
+std::string BadLine(std::size_t line) {
+    return std::to_string(line) + "行目の形式が正しくありません";
 }
 
 }  // namespace
@@ -127,45 +129,26 @@ bool KanjiDictionary::ParseKyu(std::string_view text, std::size_t& badLine) {
     return true;
 }
 
-KanjiDictionaryLoad LoadKanjiDictionary(const std::string& dataDir, CountingSchool school) {
-    KanjiDictionaryLoad load;
-    std::string text;
-    load.errnoValue = ReadWholeFile(dataDir + std::string(kKanjiDictionaryFileName), text);
-    if (load.errnoValue != 0) {
-        load.error = DictionaryError::CannotRead;
-        return load;
+Expected<KanjiDictionary> LoadKanjiDictionary(const std::string& dataDir, CountingSchool school) {
+    const std::string path = dataDir + std::string(kKanjiDictionaryFileName);
+    const Expected<std::string> text = ReadDataFile(path, kKanjiDictionaryFileName, kBeyondLost);
+    if (!text.ok()) return text.status();
+    KanjiDictionary dictionary;
+    std::size_t badLine = 0;
+    if (!KanjiDictionary::Parse(*text, dictionary, badLine)) {
+        return Damaged(kBeyondLost, path, BadLine(badLine));
     }
-    if (!KanjiDictionary::Parse(text, load.dictionary, load.badLine)) {
-        load.error = DictionaryError::BadLine;
-        return load;
+    // The program's data file always holds entries: an empty one is damaged.
+    if (dictionary.size() == 0) return Damaged(kBeyondLost, path, "画数のデータが1件もありません");
+    if (school != CountingSchool::Kyu) return dictionary;
+    const std::string kyuPath = dataDir + std::string(kKyuDictionaryFileName);
+    const Expected<std::string> kyu = ReadDataFile(kyuPath, kKyuDictionaryFileName, kKyuLost);
+    if (!kyu.ok()) return {std::move(dictionary), Status::Warn(kyu.message(), kyu.error())};
+    if (!dictionary.ParseKyu(*kyu, badLine)) {
+        Status damaged = Damaged(kKyuLost, kyuPath, BadLine(badLine));
+        return {std::move(dictionary), Status::Warn(damaged.message())};
     }
-    if (school != CountingSchool::Kyu) return load;
-    load.fileName = kKyuDictionaryFileName;
-    text.clear();
-    load.errnoValue = ReadWholeFile(dataDir + std::string(kKyuDictionaryFileName), text);
-    if (load.errnoValue != 0) {
-        load.error = DictionaryError::CannotRead;
-    } else if (!load.dictionary.ParseKyu(text, load.badLine)) {
-        load.error = DictionaryError::BadLine;
-    }
-    return load;
-}
-
-std::string KanjiDictionaryFailure(const KanjiDictionaryLoad& load, const std::string& dataDir,
-                                   std::string_view errnoReason) {
-    std::string text =
-        load.fileName == kKyuDictionaryFileName
-            ? "旧字体の画数の辞書を読めませんでした。画数は新字体で数えます。\nファイル: "
-            : "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は0のままになりま"
-              "す。\nファイル: ";
-    text += dataDir + std::string(load.fileName);
-    text += "\n理由: ";
-    if (load.error == DictionaryError::BadLine) {
-        text += std::to_string(load.badLine) + "行目の形式が正しくありません";
-    } else {
-        text += errnoReason;
-    }
-    return text;
+    return dictionary;
 }
 
 }  // namespace kirobu

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Status.h"
 #include "strokes/CountingSchool.h"
 
 namespace kirobu {
@@ -60,26 +61,11 @@ private:
     std::size_t entries_ = 0;
 };
 
-enum class DictionaryError { None, CannotRead, BadLine };
-
-struct KanjiDictionaryLoad {
-    // Empty when the kanji dictionary failed; when only the old-form data failed, it holds the
-    // modern counts without the old-form ones.
-    KanjiDictionary dictionary;
-    DictionaryError error = DictionaryError::None;
-    std::string_view fileName = kKanjiDictionaryFileName;  // the file that failed
-    std::size_t badLine = 0;                               // for BadLine
-    int errnoValue = 0;                                    // for CannotRead
-};
-
 // Reads kKanjiDictionaryFileName from the data directory (given with its trailing "/"), and for
-// the 旧字体 school also kKyuDictionaryFileName.
-KanjiDictionaryLoad LoadKanjiDictionary(const std::string& dataDir,
-                                        CountingSchool school = CountingSchool::Shin);
-
-// The user's message for a failed load (error not None): what is lost, the file, and why;
-// errnoReason is the caller's wording of load.errnoValue, used for CannotRead.
-std::string KanjiDictionaryFailure(const KanjiDictionaryLoad& load, const std::string& dataDir,
-                                   std::string_view errnoReason);
+// the 旧字体 school also kKyuDictionaryFileName. A kanji dictionary that cannot be read, has a
+// malformed line or holds no entry fails with the user's message: what is lost, the file, and
+// why. When only the old-form data fails, the modern counts come with that message as a warning.
+Expected<KanjiDictionary> LoadKanjiDictionary(const std::string& dataDir,
+                                              CountingSchool school = CountingSchool::Shin);
 
 }  // namespace kirobu

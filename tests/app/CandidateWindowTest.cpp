@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.shown[0].caption, QStringLiteral("名前の候補"));
         QVERIFY(messages_.shown[0].text.startsWith(
-            QStringLiteral("名前の候補のファイルを読み込めませんでした。")));
+            QStringLiteral("名前の候補のファイルを開けませんでした。")));
     }
 };
 

@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "ない/図.png"
-                                        << "フォルダーがないか";
+                                        << "見つかりません";
         QTest::newRow("program's folder") << "program/kirobu.png"
                                           << "には保存できません";
     }

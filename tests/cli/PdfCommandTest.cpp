@@ -146,9 +146,7 @@ TEST(PdfCommand, FailureWritesItsMessageAndNoFile) {
         const char* message;
     } cases[] = {
         {"missing output folder", kYamadaTarou + " --output " + Quoted(dir.File("ない/a.pdf")),
-         dir.File("ない/a.pdf"),
-         "を書き込めませんでした。ファイルを作成できません（フォルダーがないか、書き込みが許されて"
-         "いません）。\n"},
+         dir.File("ない/a.pdf"), "理由: ファイルまたはフォルダーが見つかりません\n"},
         {"refused input",
          "--sei 山田 --mei 太郎 --sex 男 --data-dir " + Quoted(kFixtureDir) + " --output " +
              Quoted(dir.File("b.pdf")),

@@ -186,8 +186,7 @@ TEST_F(SuggestCommand, RefusedInputPrintsItsMessageAndExits1) {
     const CliRun noCandidates = RunKirobuCli({"suggest", "--sei", "山田", "--strokes", "3,5",
                                               "--sex", "男", "--data-dir", "/nonexistent-kirobu"});
     EXPECT_EQ(noCandidates.exitCode, 1);
-    EXPECT_NE(noCandidates.err.find("名前の候補のファイルを読み込めませんでした。"),
-              std::string::npos);
+    EXPECT_NE(noCandidates.err.find("名前の候補のファイルを開けませんでした。"), std::string::npos);
     EXPECT_EQ(noCandidates.out, "");
     // Without --strokes a family name beyond the table is counted with the kanji dictionary.
     EXPECT_EQ(Suggest({"--sei", "髙田", "--sex", "男", "--top", "1"}).exitCode, 0);
@@ -217,16 +216,15 @@ TEST(SuggestCommandOnEnamdict, HarutoListsEveryCountableMaleSpellingOnce) {
     std::ifstream in(enamdictPath, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    const KanjiDictionaryLoad kanji =
+    const Expected<KanjiDictionary> kanji =
         LoadKanjiDictionary(std::string(KIROBU_SOURCE_DIR) + "/data/");
-    ASSERT_EQ(kanji.error, DictionaryError::None);
+    ASSERT_TRUE(kanji.ok()) << kanji.message();
     std::multiset<std::string> expected;
     std::set<std::string> seen;
     for (const std::string& line : Split(DecodeEucJp(bytes.str()), '\n')) {
         const auto entry = ParseEnamdictLine(line);
         if (!entry || FoldToHiragana(entry->reading) != "はると" || (entry->sexes & MaleBit) == 0 ||
-            !CandidateStrokes(entry->headword, &kanji.dictionary) ||
-            !EncodeCp932(entry->headword).ok ||
+            !CandidateStrokes(entry->headword, &*kanji) || !EncodeCp932(entry->headword).ok ||
             !seen.insert(entry->headword + entry->reading).second) {
             continue;
         }

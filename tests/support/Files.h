@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kirobu::test {
 
@@ -13,5 +14,8 @@ void WriteFile(const std::string& path, const std::string& bytes);
 
 // Whether anything, a dangling symbolic link included, is at path.
 bool Exists(const std::string& path);
+
+// The names in a directory, sorted ("." and ".." left out).
+std::vector<std::string> Entries(const std::string& dir);
 
 }  // namespace kirobu::test

@@ -35,7 +35,7 @@ TEST(CsvFileTest, ExportThenImportGivesTheSameNameTxt) {
         EXPECT_EQ(imported.count, count);
         EXPECT_EQ(test::ReadFile(to.File("Name.txt")).value_or("absent"),
                   count == 0 ? "absent" : database);
-        EXPECT_FALSE(test::Exists(from.File("out.csv.tmp")));
+        EXPECT_EQ(test::Entries(from.path()), (std::vector<std::string>{"Name.txt", "out.csv"}));
     }
 }
 

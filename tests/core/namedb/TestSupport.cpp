@@ -47,10 +47,10 @@ std::string SampleDatabase(int count) {
 }
 
 const char* OpName(Op op) {
-    static const char* const names[] = {"open",   "read",     "write",     "sync",   "close",
-                                        "length", "mode",     "setmode",   "exists", "truncate",
-                                        "rename", "syncdir",  "unlink",    "type",   "lock",
-                                        "idof",   "idofpath", "linktarget"};
+    static const char* const names[] = {"open",   "read",     "write",      "sync",   "close",
+                                        "length", "mode",     "setmode",    "exists", "truncate",
+                                        "rename", "syncdir",  "unlink",     "type",   "lock",
+                                        "idof",   "idofpath", "linktarget", "entry"};
     return names[static_cast<int>(op)];
 }
 
@@ -133,6 +133,11 @@ int ScriptedFileOps::IdOfPath(const std::string& path, FileId& id) {
 int ScriptedFileOps::LinkTarget(const std::string& path, std::string& target) {
     if (const int error = Begin(Op::LinkTarget, path)) return error;
     return real_.LinkTarget(path, target);
+}
+
+int ScriptedFileOps::Entry(const std::string& path, EntryInfo& info) {
+    if (const int error = Begin(Op::Entry, path)) return error;
+    return real_.Entry(path, info);
 }
 
 int ScriptedFileOps::Exists(const std::string& path, bool& exists) {

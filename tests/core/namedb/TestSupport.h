@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "namedb/FileOps.h"
 #include "namedb/NameRecord.h"
+#include "platform/FileOps.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -45,7 +45,8 @@ enum class Op {
     Lock,
     IdOf,
     IdOfPath,
-    LinkTarget
+    LinkTarget,
+    Entry
 };
 const char* OpName(Op op);
 
@@ -79,6 +80,7 @@ public:
     int IdOfPath(const std::string& path, FileId& id) override;
     int LinkTarget(const std::string& path, std::string& target) override;
     int Exists(const std::string& path, bool& exists) override;
+    int Entry(const std::string& path, EntryInfo& info) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;
     int SyncDirectory(const std::string& dir) override;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "naming/CandidateList.h"
 #include "naming/Enamdict.h"
 #include "naming/KanaFold.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
@@ -73,10 +78,10 @@ EnamdictEntry Entry(const char* headword, const char* reading, std::uint8_t sexe
 
 // The program's kanji dictionary, for the counts beyond the table.
 const KanjiDictionary& Kanji() {
-    static const KanjiDictionaryLoad load =
+    static const Expected<KanjiDictionary> load =
         LoadKanjiDictionary(std::string(KIROBU_SOURCE_DIR) + "/data/");
-    EXPECT_EQ(load.error, DictionaryError::None);
-    return load.dictionary;
+    EXPECT_TRUE(load.ok()) << load.message();
+    return *load;
 }
 
 TEST(SelectCandidates, KeepsCountableGivenNamesOfOneToThreeCharactersOnce) {
@@ -121,17 +126,18 @@ TEST(CandidateFile, WritesAndReadsBackEveryField) {
     EXPECT_NE(text.find("\n春人\tはると\tg\t9,2\n"), std::string::npos);
     EXPECT_NE(text.find("\n翔\tしょう\tm\t12\n"), std::string::npos);
 
-    const CandidateLoad load = ParseCandidateFile(text);
-    ASSERT_TRUE(load.ok) << load.message;
-    EXPECT_EQ(load.candidates, sorted);
+    const Expected<std::vector<Candidate>> load = ParseCandidateFile(text);
+    ASSERT_TRUE(load.ok()) << load.message();
+    EXPECT_EQ(*load, sorted);
 }
 
 TEST(CandidateFile, ReordersAFileOutOfOrder) {
-    const CandidateLoad load = ParseCandidateFile("翔\tしょう\tm\t12\n春人\tはると\tg\t9,2\n");
-    ASSERT_TRUE(load.ok);
-    ASSERT_EQ(load.candidates.size(), 2u);
-    EXPECT_EQ(load.candidates[0].name, "翔");  // しょう before はると
-    EXPECT_EQ(load.candidates[1].name, "春人");
+    const Expected<std::vector<Candidate>> load =
+        ParseCandidateFile("翔\tしょう\tm\t12\n春人\tはると\tg\t9,2\n");
+    ASSERT_TRUE(load.ok());
+    ASSERT_EQ(load->size(), 2u);
+    EXPECT_EQ((*load)[0].name, "翔");  // しょう before はると
+    EXPECT_EQ((*load)[1].name, "春人");
 }
 
 TEST(CandidateFile, AMalformedLineFailsTheWholeFileNamingTheLine) {
@@ -146,20 +152,38 @@ TEST(CandidateFile, AMalformedLineFailsTheWholeFileNamingTheLine) {
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
-        const CandidateLoad load =
+        const Expected<std::vector<Candidate>> load =
             ParseCandidateFile(std::string("# header\n翔\tしょう\tm\t12\n") + line);
-        EXPECT_FALSE(load.ok);
-        EXPECT_TRUE(load.candidates.empty());
-        EXPECT_EQ(load.message,
+        EXPECT_FALSE(load.ok());
+        EXPECT_EQ(load.message(),
                   "名前の候補のファイル「Candidates.txt」の 3 行目が正しくありません");
     }
 }
 
-TEST(CandidateFile, AMissingFileIsAMessageNamingIt) {
-    const CandidateLoad load = LoadCandidates("/nonexistent-kirobu-dir/");
-    EXPECT_FALSE(load.ok);
-    EXPECT_NE(load.message.find("名前の候補のファイルを読み込めませんでした。"), std::string::npos);
-    EXPECT_NE(load.message.find("/nonexistent-kirobu-dir/Candidates.txt"), std::string::npos);
+// A missing, special or empty candidate file is a message naming it, never a wait or silence.
+TEST(CandidateFile, AnUnreadableFileIsAMessageNamingIt) {
+    const test::TempDir dir;
+    const std::string path = dir.File("Candidates.txt");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"missing", [] {}, "名前の候補のファイルを開けませんでした。"},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "通常のファイルではない"},
+        {"directory", [&] { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }, "通常のファイルではない"},
+        {"empty", [&] { test::WriteFile(path, ""); }, "候補が1件もありません"},
+        {"comments-only", [&] { test::WriteFile(path, "# header\n"); }, "候補が1件もありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const Expected<std::vector<Candidate>> load = LoadCandidates(dir.path());
+        std::filesystem::remove_all(path);
+        ASSERT_FALSE(load.ok());
+        EXPECT_NE(load.message().find(c.says), std::string::npos) << load.message();
+        EXPECT_NE(load.message().find(path), std::string::npos) << load.message();
+    }
 }
 
 TEST(KanaFold, FoldsKatakanaOnly) {

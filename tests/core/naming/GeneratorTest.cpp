@@ -27,10 +27,10 @@ TEST(Generator, WritesTheGivenNamesOfAnEucJpDictionary) {
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const std::string text = test::ReadFile(out.string()).value_or("");
-    const CandidateLoad load = ParseCandidateFile(text);
-    ASSERT_TRUE(load.ok) << load.message;
+    const Expected<std::vector<Candidate>> load = ParseCandidateFile(text);
+    ASSERT_TRUE(load.ok()) << load.message();
     std::string lines;
-    for (const Candidate& c : load.candidates) lines += c.name + " " + c.reading + "\n";
+    for (const Candidate& c : *load) lines += c.name + " " + c.reading + "\n";
     EXPECT_EQ(lines,
               "薫 かおる\n"
               "さくら さくら\n"
@@ -42,7 +42,7 @@ TEST(Generator, WritesTheGivenNamesOfAnEucJpDictionary) {
     EXPECT_NE(text.find("\n千里\tちさと\tf\t3,7\n"), std::string::npos);
     EXPECT_NE(text.find("\n春人\tはると\tg\t9,2\n"), std::string::npos);
     EXPECT_NE(text.find("\n会人\tはると\tm\t6,2\n"), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "Candidates.txt.tmp"));
+    EXPECT_EQ(test::Entries(dir.string()), std::vector<std::string>{"Candidates.txt"});
 
     // A missing dictionary or kanji file fails and leaves the earlier file as it was.
     for (const std::string& args : {"'" + (dir / "none").string() + "' '" + kDataDir + "'",

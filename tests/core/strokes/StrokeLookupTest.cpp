@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,8 +21,8 @@ namespace {
 
 // The data file the program ships, as the build copies it beside the programs.
 const KanjiDictionary& ShippedDictionary() {
-    static const KanjiDictionaryLoad load = LoadKanjiDictionary(KIROBU_SOURCE_DIR "/data/");
-    return load.dictionary;
+    static const Expected<KanjiDictionary> load = LoadKanjiDictionary(KIROBU_SOURCE_DIR "/data/");
+    return *load;
 }
 
 TEST(LookupStrokes, CountsCharactersBeyondTheTable) {
@@ -256,45 +257,62 @@ TEST(LoadKanjiDictionary, ReadsTheOldFormFileOnlyForKyuAndNamesItWhenItFails) {
     const std::string dir = KIROBU_TEST_BINARY_DIR "/kanji-kyu/";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "KanjiStrokes.txt") << "澤\t16\n";
-    const KanjiDictionaryLoad shin = LoadKanjiDictionary(dir, CountingSchool::Shin);
-    const KanjiDictionaryLoad missing = LoadKanjiDictionary(dir, CountingSchool::Kyu);
+    const Expected<KanjiDictionary> shin = LoadKanjiDictionary(dir, CountingSchool::Shin);
+    const Expected<KanjiDictionary> missing = LoadKanjiDictionary(dir, CountingSchool::Kyu);
     std::ofstream(dir + "KanjiStrokesKyu.txt") << "澤\t17\n龜\t?\twhy\n";
-    const KanjiDictionaryLoad kyu = LoadKanjiDictionary(dir, CountingSchool::Kyu);
+    const Expected<KanjiDictionary> kyu = LoadKanjiDictionary(dir, CountingSchool::Kyu);
     std::filesystem::remove_all(dir);
 
-    EXPECT_EQ(shin.error, DictionaryError::None);
-    EXPECT_FALSE(shin.dictionary.HasKyu());
-    EXPECT_EQ(missing.error, DictionaryError::CannotRead);
-    EXPECT_EQ(missing.dictionary.Strokes(U'澤'), 16);  // the modern counts stay usable
-    EXPECT_EQ(KanjiDictionaryFailure(missing, dir, "no such file"),
-              "旧字体の画数の辞書を読めませんでした。画数は新字体で数えます。\nファイル: " + dir +
-                  "KanjiStrokesKyu.txt\n理由: no such file");
-    ASSERT_EQ(kyu.error, DictionaryError::None);
-    EXPECT_EQ(kyu.dictionary.Kyu(U'澤').strokes, 17);
-    EXPECT_TRUE(kyu.dictionary.Kyu(U'龜').undecided);
-    EXPECT_EQ(kyu.dictionary.Kyu(U'山').strokes, 0);
+    ASSERT_TRUE(shin.ok());
+    EXPECT_EQ(shin.message(), "");
+    EXPECT_FALSE(shin->HasKyu());
+    ASSERT_TRUE(missing.ok());  // the modern counts stay usable, with a warning
+    EXPECT_EQ(missing->Strokes(U'澤'), 16);
+    EXPECT_EQ(missing.message(),
+              "旧字体の画数の辞書を読めませんでした。画数は新字体で数えます。\n"
+              "KanjiStrokesKyu.txt を開けませんでした。\nファイル: " +
+                  dir + "KanjiStrokesKyu.txt\n理由: ファイルまたはフォルダーが見つかりません");
+    ASSERT_TRUE(kyu.ok());
+    EXPECT_EQ(kyu.message(), "");
+    EXPECT_EQ(kyu->Kyu(U'澤').strokes, 17);
+    EXPECT_TRUE(kyu->Kyu(U'龜').undecided);
+    EXPECT_EQ(kyu->Kyu(U'山').strokes, 0);
 }
 
-TEST(LoadKanjiDictionary, ReportsAMalformedFileByLine) {
-    const std::string dir = KIROBU_TEST_BINARY_DIR "/kanji-bad-line/";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir + "KanjiStrokes.txt") << "# header\n澤\t16\n齋\tx\n";
-    const KanjiDictionaryLoad load = LoadKanjiDictionary(dir);
-    std::filesystem::remove_all(dir);
-    EXPECT_EQ(load.error, DictionaryError::BadLine);
-    EXPECT_EQ(load.badLine, 3u);
-    EXPECT_EQ(
-        KanjiDictionaryFailure(load, dir, "unused"),
-        "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は0のままになります。"
-        "\nファイル: " +
-            dir + "KanjiStrokes.txt\n理由: 3行目の形式が正しくありません");
-}
-
-TEST(LoadKanjiDictionary, ReportsAMissingFile) {
-    const KanjiDictionaryLoad load = LoadKanjiDictionary(KIROBU_TEST_BINARY_DIR "/no-such-dir/");
-    EXPECT_EQ(load.error, DictionaryError::CannotRead);
-    EXPECT_EQ(load.errnoValue, ENOENT);
-    EXPECT_EQ(load.dictionary.size(), 0u);
+// A damaged or missing data file is a message naming the file and the fault, never a wait
+// (a FIFO) or silence (an empty file).
+TEST(LoadKanjiDictionary, RefusesADamagedFileWithItsReason) {
+    const std::string lost =
+        "表にない漢字の画数を補う辞書を読めませんでした。表にない漢字の画数は0のままになります。\n";
+    const struct {
+        const char* name;
+        const char* content;  // nullptr: no file; "fifo": a named pipe
+        const char* reason;
+    } cases[] = {
+        {"bad-line", "# header\n澤\t16\n齋\tx\n", "理由: 3行目の形式が正しくありません"},
+        {"empty", "", "理由: 画数のデータが1件もありません"},
+        {"comments-only", "# header\n\n", "理由: 画数のデータが1件もありません"},
+        {"missing", nullptr, "理由: ファイルまたはフォルダーが見つかりません"},
+        {"fifo", "fifo", "通常のファイルではない"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = KIROBU_TEST_BINARY_DIR "/kanji-" + std::string(c.name) + "/";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = dir + "KanjiStrokes.txt";
+        if (c.content != nullptr && std::string(c.content) == "fifo") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else if (c.content != nullptr) {
+            std::ofstream(path) << c.content;
+        }
+        const Expected<KanjiDictionary> load = LoadKanjiDictionary(dir);
+        std::filesystem::remove_all(dir);
+        ASSERT_FALSE(load.ok());
+        EXPECT_EQ(load.message().rfind(lost, 0), 0u) << load.message();
+        EXPECT_NE(load.message().find(path), std::string::npos) << load.message();
+        EXPECT_NE(load.message().find(c.reason), std::string::npos) << load.message();
+    }
 }
 
 }  // namespace

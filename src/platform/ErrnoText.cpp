@@ -1,4 +1,5 @@
-#include "namedb/DbMessage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ErrnoText.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "namedb/FileOps.h"
+#include "platform/FileOps.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,9 +19,7 @@ int OpenFlags(OpenMode mode) {
         case OpenMode::ReadWrite:
             return O_RDWR;
         case OpenMode::CreateExclusive:
-            return O_RDWR | O_CREAT | O_EXCL;
-        case OpenMode::WriteTruncate:
-            return O_WRONLY | O_CREAT | O_TRUNC;
+            return O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
     }
     return O_RDONLY;
 }
@@ -33,6 +31,7 @@ FileType TypeOf(mode_t mode) {
     if (S_ISSOCK(mode)) return FileType::Socket;
     if (S_ISCHR(mode)) return FileType::CharacterDevice;
     if (S_ISBLK(mode)) return FileType::BlockDevice;
+    if (S_ISLNK(mode)) return FileType::SymbolicLink;
     return FileType::Other;
 }
 
@@ -43,10 +42,10 @@ FileId IdOfStat(const struct stat& st) {
 }  // namespace
 
 // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it is cleared again at once,
-// so reads and writes of a regular file behave as usual.
+// so reads and writes of a regular file behave as usual. A new file is the user's alone.
 int PosixFileOps::Open(const std::string& path, OpenMode mode, int& fd) {
     do {
-        fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+        fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return errno;
     const int flags = ::fcntl(fd, F_GETFL);
@@ -160,6 +159,17 @@ int PosixFileOps::Exists(const std::string& path, bool& exists) {
     struct stat st {};
     exists = ::lstat(path.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return errno;
+    return 0;
+}
+
+int PosixFileOps::Entry(const std::string& path, EntryInfo& info) {
+    struct stat st {};
+    info = {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    info.exists = true;
+    info.type = TypeOf(st.st_mode);
+    info.mode = static_cast<unsigned>(st.st_mode) & 07777U;
+    info.owner = static_cast<std::uint32_t>(st.st_uid);
     return 0;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -10,12 +11,28 @@ namespace kirobu {
 enum class OpenMode {
     Read,             // read only, an existing file; the database when it is only read
     ReadWrite,        // read and write, an existing file; the database when it is changed
-    CreateExclusive,  // read and write, a new file; fails with EEXIST for any existing entry,
-                      // a dangling symbolic link included, so a link's target is never created
-    WriteTruncate,    // write only, created or emptied; the temporary file of a deletion
+    CreateExclusive,  // read and write, a new file with mode 0600; fails with EEXIST for any
+                      // existing entry, a symbolic link included, so no link is ever followed
 };
 
-enum class FileType { Regular, Directory, Fifo, Socket, CharacterDevice, BlockDevice, Other };
+enum class FileType {
+    Regular,
+    Directory,
+    Fifo,
+    Socket,
+    CharacterDevice,
+    BlockDevice,
+    SymbolicLink,
+    Other
+};
+
+// What a directory entry is, its own (a symbolic link is not followed).
+struct EntryInfo {
+    bool exists = false;
+    FileType type = FileType::Other;
+    unsigned mode = 0;        // st_mode & 07777
+    std::uint32_t owner = 0;  // the owner's user id
+};
 
 // The identity of a file: the same device and inode mean the same file.
 struct FileId {
@@ -24,7 +41,7 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 
-// The file operations the name database performs, behind one interface so that tests can make
+// The file operations of every reader and writer, behind one interface so that tests can make
 // any one of them fail or end the process there. Every function returns 0 on success or the
 // errno value of the failure; results come back through the out-parameters.
 class FileOps {
@@ -55,6 +72,8 @@ public:
     virtual int LinkTarget(const std::string& path, std::string& target) = 0;
     // Whether a directory entry of that name exists (a dangling symbolic link counts).
     virtual int Exists(const std::string& path, bool& exists) = 0;
+    // The entry itself (lstat); an absent one is no error: info.exists is false.
+    virtual int Entry(const std::string& path, EntryInfo& info) = 0;
     virtual int Truncate(int fd, std::int64_t length) = 0;
     // Replaces to by from atomically.
     virtual int Rename(const std::string& from, const std::string& to) = 0;
@@ -82,13 +101,14 @@ public:
     int IdOfPath(const std::string& path, FileId& id) override;
     int LinkTarget(const std::string& path, std::string& target) override;
     int Exists(const std::string& path, bool& exists) override;
+    int Entry(const std::string& path, EntryInfo& info) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;
     int SyncDirectory(const std::string& dir) override;
     int Unlink(const std::string& path) override;
 };
 
-// The process-wide real implementation, the default of every database function.
+// The process-wide real implementation, the default of every file function.
 FileOps& DefaultFileOps();
 
 }  // namespace kirobu

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cassert>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kirobu {
+
+// The outcome of an operation. A failure carries a Japanese message for the user and the errno
+// value behind it (0 when there is none). A success may carry a warning: the operation is done,
+// the message is still to be shown. There is no default: every Status is made by Ok(), Warn()
+// or Fail().
+class [[nodiscard]] Status {
+public:
+    static Status Ok() { return Status(true, {}, 0); }
+    static Status Warn(std::string warning, int error = 0) {
+        return Status(true, std::move(warning), error);
+    }
+    static Status Fail(std::string message, int error = 0) {
+        return Status(false, std::move(message), error);
+    }
+
+    bool ok() const { return ok_; }
+    // The failure's message, or the warning of a success (empty for a plain success).
+    const std::string& message() const { return message_; }
+    int error() const { return error_; }
+
+    // The same outcome with text added to its message, e.g. what the failure left undone.
+    Status&& Append(std::string_view text) && {
+        message_ += text;
+        return std::move(*this);
+    }
+
+private:
+    Status(bool ok, std::string message, int error)
+        : ok_(ok), message_(std::move(message)), error_(error) {}
+
+    bool ok_;
+    std::string message_;
+    int error_;
+};
+
+// A value, or the failed Status that stands in for it. A success may carry a warning too.
+template <typename T>
+class [[nodiscard]] Expected {
+public:
+    // NOLINTNEXTLINE(google-explicit-constructor): returning a value is the success
+    Expected(T value) : status_(Status::Ok()), value_(std::move(value)) {}
+    Expected(T value, Status warning) : status_(std::move(warning)), value_(std::move(value)) {
+        assert(status_.ok());
+    }
+    // NOLINTNEXTLINE(google-explicit-constructor): returning a failure is the failure
+    Expected(Status failure) : status_(std::move(failure)) { assert(!status_.ok()); }
+
+    bool ok() const { return status_.ok(); }
+    const Status& status() const& { return status_; }
+    Status&& status() && { return std::move(status_); }
+    const std::string& message() const { return status_.message(); }
+    int error() const { return status_.error(); }
+
+    const T& value() const& {
+        assert(value_);
+        return *value_;
+    }
+    T& value() & {
+        assert(value_);
+        return *value_;
+    }
+    T&& value() && {
+        assert(value_);
+        return std::move(*value_);
+    }
+    const T* operator->() const { return &value(); }
+    T* operator->() { return &value(); }
+    const T& operator*() const& { return value(); }
+    T& operator*() & { return value(); }
+
+private:
+    Status status_;
+    std::optional<T> value_;
+};
+
+}  // namespace kirobu
