@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "divination/CheckInput.h"
-#include "platform/FileOps.h"
 #include "namedb/NameFile.h"
 #include "namedb/NameRecord.h"
 #include "namedb/Navigation.h"
+#include "platform/FileOps.h"
 
 namespace kirobu {
 
