@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Times kirobu's whole-process figures against their floors, in pairs.
+
+Each figure and its floor run alternately, RUNS times, so that a change in the machine's load
+touches both alike; the medians of wall-clock time and of CPU time (user + system) are printed
+with their ratio. With a DISPLAY, the window's start is timed against a bare Qt window as well.
+
+Usage: measure_speed.py BUILD_DIR [RUNS]   (BUILD_DIR e.g. build/default)
+"""
+import os
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+RECORDS = 32767
+TITLE = "Kirobu for Windows95 － 名前の入力"
+
+
+def run_once(argv):
+    """Wall and CPU milliseconds of one run, its output thrown away."""
+    actions = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+    start = time.perf_counter_ns()
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+    _, status, usage = os.wait4(pid, 0)
+    wall = (time.perf_counter_ns() - start) / 1e6
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"failed: {' '.join(argv)}")
+    return wall, (usage.ru_utime + usage.ru_stime) * 1000
+
+
+def paired(figure, floor, runs):
+    """Medians (wall, cpu) of figure and floor, run alternately."""
+    times = {0: [], 1: []}
+    for _ in range(runs):
+        for side, argv in ((0, figure), (1, floor)):
+            times[side].append(run_once(argv))
+    return [tuple(statistics.median(t[i] for t in times[side]) for i in (0, 1)) for side in (0, 1)]
+
+
+def report(name, figure, floor, goal):
+    (wall, cpu), (floor_wall, floor_cpu) = figure, floor
+    print(f"{name:44} {wall:8.2f} ms (cpu {cpu:6.2f})  floor {floor_wall:7.2f} ms "
+          f"(cpu {floor_cpu:6.2f})  ratio {wall / floor_wall:5.2f}  {goal}")
+
+
+def name_file(path):
+    """A Name.txt of RECORDS people, encoded as the program stores them."""
+    families = ["佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺", "山本", "中村", "小林", "加藤"]
+    given = ["太郎", "花子", "一", "美咲", "翔太", "陽菜", "大輔"]
+
+    def field(text, width):
+        data = text.encode("cp932")[:width]
+        return data + b" " * (width - len(data))
+
+    with open(path, "wb") as out:
+        for n in range(1, RECORDS + 1):
+            out.write(field(families[n % 10], 6) + field(given[n % 7], 6) +
+                      struct.pack("<8h", n % 24 + 1, n // 24 % 24, 0, 3, 4, 0, n % 2 + 1,
+                                  n % 2 + 1) + field(f"顧客番号 {n}", 52))
+
+
+def window_start(build, work, runs):
+    timer = os.path.join(build, "bench", "kirobu-window-timer")
+    bare = os.path.join(build, "bench", "kirobu-bare-window")
+    kirobu = os.path.join(work, "kirobu")
+    times = {kirobu: [], bare: []}
+    for _ in range(runs):
+        for program in (kirobu, bare):
+            out = subprocess.run([timer, "1", TITLE, program], capture_output=True, text=True,
+                                 check=True).stdout
+            times[program].append(float(out.split()[0]))
+    wall, floor = statistics.median(times[kirobu]), statistics.median(times[bare])
+    print(f"{'window start (to the main window mapped)':44} {wall:8.2f} ms"
+          f"{'':14}  floor {floor:7.2f} ms{'':14}  ratio {wall / floor:5.2f}  goal <= 1.15")
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    print(f"load average before: {' '.join(f'{x:.2f}' for x in os.getloadavg())}, "
+          f"{os.cpu_count()} CPUs, {runs} paired runs, medians")
+    with tempfile.TemporaryDirectory() as work:
+        shutil.copytree(os.path.join(build, "bin"), work, dirs_exist_ok=True)
+        cli = os.path.join(work, "kirobu-cli")
+        data = ["--data-dir", work]
+        person = ["--sei", "山田", "--mei", "太郎", "--sex", "男", "--age", "成人"]
+        floor_write = os.path.join(build, "bench", "kirobu-floor-write")
+
+        empty = os.path.join(work, "empty")
+        os.mkdir(empty)
+        report_size = len(subprocess.run([cli, "report", *person, *data], capture_output=True,
+                                         check=True).stdout)
+        floor = [floor_write, str(report_size)]
+        report_figure = paired([cli, "report", *person, *data], floor, runs)
+        report(f"kirobu-cli report ({report_size} bytes)", *report_figure,
+               "goal <= 1.5 x floor")
+        for command in ("strokes", "list", "suggest", "export", "import", "add", "delete"):
+            help_pair = paired([cli, command, "--help"], [cli, "report", "--help"], runs)
+            (wall, _), (report_wall, _) = help_pair
+            print(f"{'start-up: ' + command + ' --help':44} {wall:8.2f} ms  report --help "
+                  f"{report_wall:7.2f} ms  difference {wall - report_wall:+5.2f} ms  goal within 1")
+
+        name_file(os.path.join(work, "Name.txt"))
+        cat = ["/bin/cat", os.path.join(work, "Name.txt")]
+        report(f"kirobu-cli list, {RECORDS} records", *paired([cli, "list", *data], cat, runs),
+               "goal <= 5 x cat of Name.txt")
+        report(f"kirobu-cli export, {RECORDS} records", *paired([cli, "export", *data], cat, runs),
+               "goal <= 5 x cat of Name.txt")
+        suggest = [cli, "suggest", "--sei", "山田", "--sex", "男", *data]
+        report("kirobu-cli suggest --sei 山田 --sex 男", *paired(suggest, floor, runs),
+               "goal <= 60 ms")
+
+        if os.environ.get("DISPLAY"):
+            os.remove(os.path.join(work, "Name.txt"))
+            window_start(build, work, runs)
+    print(f"load average after:  {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
+
+
+if __name__ == "__main__":
+    main()
