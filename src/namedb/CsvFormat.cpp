@@ -245,18 +245,32 @@ std::string QuoteCsvField(std::string_view field) {
     return quoted;
 }
 
-std::vector<std::string> CsvFields(const NameRecord& record) {
-    std::vector<std::string> fields{std::string(TrimTrailingSpaces(record.姓)),
-                                    std::string(TrimTrailingSpaces(record.名))};
+namespace {
+
+// Calls field with each column's text after 番号, in the order of kColumns. A number's text lives
+// only for the call.
+template <typename Field>
+void ForEachCsvField(const NameRecord& record, Field&& field) {
+    field(TrimTrailingSpaces(record.姓));
+    field(TrimTrailingSpaces(record.名));
     for (const std::int16_t value : record.strokes) {
-        fields.push_back(std::to_string(value));
+        char digits[8];
+        field(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr));
     }
-    fields.emplace_back(ItemOfCode(kSexItems, record.性別));
-    fields.emplace_back(ItemOfCode(kAgeItems, record.年齢));
-    fields.emplace_back(TrimTrailingSpaces(record.備考));
+    field(ItemOfCode(kSexItems, record.性別));
+    field(ItemOfCode(kAgeItems, record.年齢));
+    field(TrimTrailingSpaces(record.備考));
+}
+
+}  // namespace
+
+std::vector<std::string> CsvFields(const NameRecord& record) {
+    std::vector<std::string> fields;
+    ForEachCsvField(record, [&fields](std::string_view text) { fields.emplace_back(text); });
     return fields;
 }
 
+// The rows go straight into the text, with no field copied on the way.
 std::string ExportCsv(const std::vector<NameRecord>& records) {
     std::vector<std::string> header{std::string(kNumberColumn)};
     header.insert(header.end(), kColumns.begin(), kColumns.end());
@@ -264,11 +278,13 @@ std::string ExportCsv(const std::vector<NameRecord>& records) {
     csv.reserve(records.size() * 64 + 128);
     AppendRow(csv, header);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        std::vector<std::string> fields{std::to_string(i + 1)};
-        std::vector<std::string> rest = CsvFields(records[i]);
-        fields.insert(fields.end(), std::make_move_iterator(rest.begin()),
-                      std::make_move_iterator(rest.end()));
-        AppendRow(csv, fields);
+        char digits[12];
+        csv.append(digits, std::to_chars(digits, digits + sizeof digits, i + 1).ptr);
+        ForEachCsvField(records[i], [&csv](std::string_view text) {
+            csv += ',';
+            AppendQuoted(csv, text);
+        });
+        csv += CrLf;
     }
     return csv;
 }
