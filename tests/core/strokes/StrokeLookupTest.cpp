@@ -145,9 +145,9 @@ TEST(LookupStrokes, TheKyuSchoolCountsOldFormsFirstAndTheRestAsShin) {
 
 // The shipped data loaded for the 旧字体 school.
 const KanjiDictionary& ShippedKyuDictionary() {
-    static const KanjiDictionaryLoad load =
+    static const Expected<KanjiDictionary> load =
         LoadKanjiDictionary(KIROBU_SOURCE_DIR "/data/", CountingSchool::Kyu);
-    return load.dictionary;
+    return *load;
 }
 
 TEST(LookupStrokes, BothSchoolsCountWellKnownCharactersFromTheShippedData) {
