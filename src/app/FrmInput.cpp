@@ -111,11 +111,13 @@ bool IsInReportWindow(const QWidget* widget) {
 
 }  // namespace
 
-FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& messages)
+FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& messages,
+                   FileDialogs& files)
     : dataDir_(paths.userDir),
       readOnlyDir_(paths.readOnlyDir),
       helpProgram_(std::move(helpProgram)),
       messages_(messages),
+      files_(files),
       browser_(paths.userDir),
       autoFill_(paths.readOnlyDir, LoadFillBeyondTable()) {
     setObjectName("frmInput");
@@ -386,8 +388,8 @@ void FrmInput::DeliverReport(const ReportResult& report) {
     const QString text = QString::fromStdString(report.text);
     QGuiApplication::clipboard()->setText(text);
     const QString title = QString::fromStdString(ReportTitle(report.values));
-    auto* window =
-        new ReportWindow(title, text, messages_, MakeNameDiagram(report.values, report.table));
+    auto* window = new ReportWindow(title, text, messages_, files_,
+                                    MakeNameDiagram(report.values, report.table));
     window->ProposeFileName(ReportFileName(QString::fromStdString(report.values.Sei),
                                            QString::fromStdString(report.values.Mei)));
     window->ProtectDirectory(QString::fromStdString(dataDir_));

@@ -28,6 +28,7 @@ class QShortcut;
 namespace kirobu {
 
 class CandidateWindow;
+class FileDialogs;
 class FrmList;
 class FrmVer;
 class MessageBoxes;
@@ -41,8 +42,10 @@ class FrmInput : public QMainWindow {
     Q_OBJECT
 public:
     // paths: where Name.txt is, and where the reading files and the help file are.
-    // helpProgram: the help viewer's path.
-    FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& messages);
+    // helpProgram: the help viewer's path. Message boxes and file dialogs go through messages
+    // and files.
+    FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& messages,
+             FileDialogs& files);
 
     // The load of the window: fills the combo boxes, sets browse mode, shows record 1 and the
     // position label "1/" + recordCount.
@@ -147,6 +150,7 @@ private:
     std::string readOnlyDir_;  // the reading files and Kirobu.hlp
     QString helpProgram_;
     MessageBoxes& messages_;
+    FileDialogs& files_;
     RecordBrowser browser_;
     StrokeAutoFill autoFill_;
 

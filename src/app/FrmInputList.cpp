@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QStandardPaths>
 
+#include "app/FileDialogs.h"
 #include "app/FrmInput.h"
 #include "app/FrmList.h"
 #include "app/MessageBoxes.h"
@@ -42,16 +42,21 @@ void FrmInput::BuildListMenuEntries(QMenu* command) {
     command->addSeparator()->setObjectName("mnuSepCsv");
     mnuExportCsv = AddMenuEntry(command, "mnuExportCsv", QStringLiteral("CSV に書き出す..."), {});
     connect(mnuExportCsv, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("CSV に書き出す"), DocumentsFolder() + QStringLiteral("/Name.csv"),
-            kCsvFilter);
-        if (!path.isEmpty()) ExportCsvTo(path);
+        const FileAnswer answer =
+            files_.AskSaveFile(this, {QStringLiteral("CSV に書き出す"),
+                                      DocumentsFolder() + QStringLiteral("/Name.csv"),
+                                      {kCsvFilter},
+                                      {},
+                                      QStringLiteral("csv"),
+                                      {}});
+        if (!answer.path.isEmpty()) ExportCsvTo(answer.path);
     });
     mnuImportCsv = AddMenuEntry(command, "mnuImportCsv", QStringLiteral("CSV から読み込む..."), {});
     connect(mnuImportCsv, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("CSV から読み込む"),
-                                                          DocumentsFolder(), kCsvFilter);
-        if (!path.isEmpty()) ImportCsvFrom(path);
+        const FileAnswer answer = files_.AskOpenFile(
+            this,
+            {QStringLiteral("CSV から読み込む"), DocumentsFolder(), {kCsvFilter}, {}, {}, {}});
+        if (!answer.path.isEmpty()) ImportCsvFrom(answer.path);
     });
 }
 

@@ -15,9 +15,9 @@
 #include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
+#include "app/FileDialogs.h"
 #include "app/MessageBoxes.h"
 #include "app/NameDiagramView.h"
-#include "app/SaveAsDialog.h"
 #include "app/SaveLocation.h"
 #include "app/Settings.h"
 #include "platform/Cp932.h"
@@ -43,8 +43,8 @@ QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcu
 }  // namespace
 
 ReportWindow::ReportWindow(const QString& title, const QString& report, MessageBoxes& messages,
-                           std::optional<NameDiagram> diagram)
-    : editor_(new QPlainTextEdit(this)), messages_(messages) {
+                           FileDialogs& files, std::optional<NameDiagram> diagram)
+    : editor_(new QPlainTextEdit(this)), messages_(messages), files_(files) {
     setObjectName("reportWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
@@ -210,18 +210,22 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
 // The first Save As starts in the documents folder with the proposed name; a later one where
 // the last save went.
 bool ReportWindow::SaveAs() {
-    const QString start =
+    FileQuestion question;
+    question.caption = kSaveCaption;
+    question.start =
         savedPath_.isEmpty() ? QDir(DocumentsFolder()).filePath(fileName_) : savedPath_;
-    SaveAsDialog dialog(this, kSaveCaption, start, kUtf8Filter + ";;" + kShiftJisFilter,
-                        [this](QWidget* asking, const QString& path) {
-                            return RefuseProgramDirectory(asking, path, kSaveCaption);
-                        });
-    dialog.selectNameFilter(savedShiftJis_ ? kShiftJisFilter : kUtf8Filter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    question.filters = {kUtf8Filter, kShiftJisFilter};
+    question.filter = savedShiftJis_ ? kShiftJisFilter : kUtf8Filter;
+    question.defaultSuffix = QStringLiteral("txt");
+    question.refused = [this](QWidget* asking, const QString& path) {
+        return RefuseProgramDirectory(asking, path, kSaveCaption);
+    };
+    const FileAnswer answer = files_.AskSaveFile(this, question);
+    if (answer.path.isEmpty()) {
         return false;
     }
-    const bool shiftJis = dialog.selectedNameFilter() == kShiftJisFilter;
-    if (!SaveTo(dialog.selectedFiles().constFirst(), shiftJis)) {
+    const bool shiftJis = answer.filter == kShiftJisFilter;
+    if (!SaveTo(answer.path, shiftJis)) {
         return false;
     }
     savedShiftJis_ = shiftJis;
@@ -254,19 +258,19 @@ bool ReportWindow::SaveDiagramImageTo(const QString& path, ImageFormat format) {
 // Starts in the documents folder with the report's proposed name as a picture's. A typed
 // suffix decides the format; without one the chosen filter's is added.
 void ReportWindow::SaveDiagramImageAs() {
-    const QString start =
+    FileQuestion question;
+    question.caption = kImageCaption;
+    question.start =
         QDir(DocumentsFolder()).filePath(QFileInfo(fileName_).completeBaseName() + ".png");
-    SaveAsDialog dialog(this, kImageCaption, start, kPngFilter + ";;" + kSvgFilter,
-                        [this](QWidget* asking, const QString& path) {
-                            return RefuseProgramDirectory(asking, path, kImageCaption);
-                        });
-    dialog.setObjectName("saveImageDialog");
-    dialog.setDefaultSuffix(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString path = dialog.selectedFiles().constFirst();
+    question.filters = {kPngFilter, kSvgFilter};
+    question.refused = [this](QWidget* asking, const QString& path) {
+        return RefuseProgramDirectory(asking, path, kImageCaption);
+    };
+    const FileAnswer answer = files_.AskSaveFile(this, question);
+    if (answer.path.isEmpty()) return;
+    QString path = answer.path;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    ImageFormat format =
-        dialog.selectedNameFilter() == kSvgFilter ? ImageFormat::Svg : ImageFormat::Png;
+    ImageFormat format = answer.filter == kSvgFilter ? ImageFormat::Svg : ImageFormat::Png;
     if (suffix == QStringLiteral("svg")) {
         format = ImageFormat::Svg;
     } else if (suffix == QStringLiteral("png")) {

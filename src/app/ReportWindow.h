@@ -13,6 +13,7 @@ class QPlainTextEdit;
 
 namespace kirobu {
 
+class FileDialogs;
 class MessageBoxes;
 class NameDiagramView;
 
@@ -23,7 +24,7 @@ class ReportWindow : public QMainWindow {
 public:
     // report: the report text with CRLF line ends; diagram: the name diagram shown above it.
     ReportWindow(const QString& title, const QString& report, MessageBoxes& messages,
-                 std::optional<NameDiagram> diagram = std::nullopt);
+                 FileDialogs& files, std::optional<NameDiagram> diagram = std::nullopt);
 
     QString Text() const;
 
@@ -61,6 +62,7 @@ private:
     QPlainTextEdit* editor_;
     NameDiagramView* diagramView_ = nullptr;
     MessageBoxes& messages_;
+    FileDialogs& files_;
     QString fileName_;
     QStringList protectedDirectories_;
     QString savedPath_;

@@ -12,13 +12,12 @@ SaveAsDialog::SaveAsDialog(QWidget* parent, const QString& caption, const QStrin
     setObjectName("saveAsDialog");
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setDefaultSuffix(QStringLiteral("txt"));
 }
 
 void SaveAsDialog::accept() {
     const QStringList files = selectedFiles();
     // A folder chosen is opened by the dialog, not saved to.
-    if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir() &&
+    if (refused_ && !files.isEmpty() && !QFileInfo(files.constFirst()).isDir() &&
         refused_(this, files.constFirst())) {
         return;
     }

@@ -5,8 +5,9 @@
 
 namespace kirobu {
 
-// The file dialog of a report's Save As. A file that refused() turns down (it has told the user
-// why) keeps the dialog open for another choice, before any question about replacing the file.
+// A file dialog that saves. A file that refused() turns down (it has told the user why) keeps the
+// dialog open for another choice, before any question about replacing the file; a null
+// refused() turns nothing down.
 class SaveAsDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -14,7 +15,7 @@ public:
                  const QString& filters,
                  std::function<bool(QWidget* dialog, const QString& path)> refused);
 
-protected:
+    // The dialog's Save button.
     void accept() override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "app/Appearance.h"
+#include "app/FileDialogs.h"
 #include "app/FrmInput.h"
 #include "app/FrmStartup.h"
 #include "app/MessageBoxes.h"
@@ -43,7 +44,8 @@ FrmInput* Main(const AppContext& context) {
     splash->repaint();
     QApplication::processEvents();
 
-    auto* window = new FrmInput(context.paths, helpProgram, messages);
+    auto* window = new FrmInput(context.paths, helpProgram, messages,
+                                context.files ? *context.files : DefaultFileDialogs());
     window->Load(counted.count);
     window->show();
 

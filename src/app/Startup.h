@@ -7,6 +7,7 @@
 
 namespace kirobu {
 
+class FileDialogs;
 class FrmInput;
 class MessageBoxes;
 
@@ -14,6 +15,7 @@ struct AppContext {
     DataPaths paths;                   // the program's files and the user's Name.txt
     QString helpProgram;               // the help viewer; empty: kirobu-help in paths.helperDir
     MessageBoxes* messages = nullptr;  // null: real message boxes
+    FileDialogs* files = nullptr;      // null: real file dialogs
 };
 
 // The start-up: busy pointer, splash, the record count of Name.txt, the main window shown in

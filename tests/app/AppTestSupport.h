@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/Command.h"
+#include "app/FileDialogs.h"
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
 #include "app/Startup.h"
@@ -113,28 +114,73 @@ public:
     MsgAnswer answer = MsgAnswer::Ok;
 };
 
+// Answers every file dialog at once with the answers in turn and keeps what was asked. A save
+// answer the caller refuses is followed by the next, as the dialog stays open for another
+// choice; with no answer left the dialog is cancelled. An answer without a filter takes the one
+// the dialog would show chosen.
+class RecordingFileDialogs final : public FileDialogs {
+public:
+    struct Asked {
+        bool save;
+        FileQuestion question;
+    };
+
+    FileAnswer AskSaveFile(QWidget* parent, const FileQuestion& question) override {
+        asked.append({true, question});
+        return Answer(parent, question);
+    }
+    FileAnswer AskOpenFile(QWidget* parent, const FileQuestion& question) override {
+        asked.append({false, question});
+        return Answer(parent, question);
+    }
+
+    QList<Asked> asked;
+    QList<FileAnswer> answers;
+
+private:
+    FileAnswer Answer(QWidget* parent, const FileQuestion& question) {
+        while (!answers.isEmpty()) {
+            FileAnswer answer = answers.takeFirst();
+            if (answer.filter.isEmpty()) {
+                answer.filter = question.filter.isEmpty() && !question.filters.isEmpty()
+                                    ? question.filters.constFirst()
+                                    : question.filter;
+            }
+            if (answer.path.isEmpty() || !question.refused ||
+                !question.refused(parent, answer.path)) {
+                return answer;
+            }
+        }
+        return {};
+    }
+};
+
 inline std::string DirWithSlash(const QString& path) {
     return WithTrailingSlash(QDir(path).absolutePath().toStdString());
 }
 
-// Starts the program as main() does, in dir, answering its message boxes with messages; the
+// Starts the program as main() does, in dir, answering its message boxes and file dialogs; the
 // help viewer is a program that does not exist. The directory gets the kanji stroke data, as an
 // installed program has it, unless it holds a file of that name already.
-inline FrmInput* StartProgram(const QTemporaryDir& dir, RecordingMessages& messages) {
+inline FrmInput* StartProgram(const QTemporaryDir& dir, RecordingMessages& messages,
+                              RecordingFileDialogs& files) {
     QFile::copy(QStringLiteral(KIROBU_SOURCE_DIR "/data/KanjiStrokes.txt"),
                 dir.filePath(QStringLiteral("KanjiStrokes.txt")));
     AppContext context;
     context.paths = InOneDirectory(DirWithSlash(dir.path()));
     context.helpProgram = dir.filePath("no-viewer");
     context.messages = &messages;
+    context.files = &files;
     return Main(context);
 }
 
 // The main window alone, as start-up leaves it over an empty database, with every file in
 // programDir; helpProgram is the help viewer it starts (none by default).
 inline FrmInput* OpenMainWindow(const QString& programDir, RecordingMessages& messages,
+                                RecordingFileDialogs& files,
                                 const QString& helpProgram = QString()) {
-    auto* window = new FrmInput(InOneDirectory(DirWithSlash(programDir)), helpProgram, messages);
+    auto* window =
+        new FrmInput(InOneDirectory(DirWithSlash(programDir)), helpProgram, messages, files);
     window->Load(0);
     window->show();
     return window;

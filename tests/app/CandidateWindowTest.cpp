@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/Appearance.h"
 #include "app/CandidateWindow.h"
 #include "app/FrmInput.h"
@@ -59,14 +59,10 @@ QString Lf(QString text) {
 
 }  // namespace
 
-class CandidateWindowTest : public QObject {
+class CandidateWindowTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingMessages messages_;
-    QPointer<FrmInput> window_;
-
     // A control of the main window (not of the candidate window, which is its child).
     template <typename Widget>
     Widget* Main(const char* name) const {
@@ -109,23 +105,18 @@ private:
             "山田", mei, {"3", "5", "", meiStrokes[0], meiStrokes[1], meiStrokes[2]}, sexIndex, 0};
     }
 
-private slots:
-    // The fonts the program maps its font names to, as main() installs them.
-    void initTestCase() { InstallFontSubstitutions(); }
-
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
+    void Prepare() override {
         test::CopyReadingFiles(dir_->path());
         QFile file(dir_->filePath(QStringLiteral("Candidates.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(FixtureFile()));
         file.close();
-        messages_.shown.clear();
-        window_ = test::OpenMainWindow(dir_->path(), messages_);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(QTest::qWaitForWindowActive(OpenMain()));
     }
 
-    void cleanup() { test::DeleteAllWindows(); }
+private slots:
+    // The fonts the program maps its font names to, as main() installs them.
+    void initTestCase() { InstallFontSubstitutions(); }
 
     void menuStandsBetweenTheCommandAndHelpMenusInBothModes() {
         QStringList titles;

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
 #include "app/Startup.h"
@@ -82,13 +82,10 @@ ScreenState BlankScreen(int sex, int age) {
 
 }  // namespace
 
-class DatabaseCommandsTest : public QObject {
+class DatabaseCommandsTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingMessages messages_;
-    QPointer<FrmInput> window_;
     QString mounted_;  // a read-only bind mount to undo
 
     QString NamePath() const { return dir_->filePath("Name.txt"); }
@@ -102,11 +99,6 @@ private:
     QByteArray NameTxt() const {
         QFile file(NamePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
-
-    FrmInput* Start() {
-        window_ = test::StartProgram(*dir_, messages_);
-        return window_;
     }
 
     ScreenState Screen() const { return test::ReadScreen(window_); }
@@ -136,21 +128,14 @@ private:
                      nullptr) == 0;
     }
 
-private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_.shown.clear();
-        messages_.answer = MsgAnswer::Ok;
-    }
-
-    void cleanup() {
-        test::DeleteAllWindows();
+    void TidyUp() override {
         if (!mounted_.isEmpty()) {
             umount2(QFile::encodeName(mounted_).constData(), 0);
             mounted_.clear();
         }
     }
 
+private slots:
     // The fixture was written byte by byte; every field comes back as stored, record 3's strokes
     // (258 and -2) too. A sex or age code other than 1 and 2 leaves the combo as the record
     // before set it.

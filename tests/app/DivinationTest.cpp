@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/FrmInput.h"
 #include "app/NameDiagramView.h"
 #include "app/ReportWindow.h"
@@ -30,14 +30,10 @@ const Person kSuzuki{"鈴木", "花子", {"13", "4", "", "7", "3", ""}};
 
 }  // namespace
 
-class DivinationTest : public QObject {
+class DivinationTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingMessages messages_;
-    QPointer<FrmInput> window_;
-
     void Fill(const Person& person) {
         test::Find<QLineEdit>(window_, "txtSei")->setText(person.sei);
         test::Find<QLineEdit>(window_, "txtMei")->setText(person.mei);
@@ -57,17 +53,12 @@ private:
         return reports;
     }
 
-private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
+    void Prepare() override {
         test::CopyReadingFiles(dir_->path());
-        messages_.shown.clear();
-        window_ = test::OpenMainWindow(dir_->path(), messages_);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(QTest::qWaitForWindowActive(OpenMain()));
     }
 
-    void cleanup() { test::DeleteAllWindows(); }
-
+private slots:
     void inputErrorShowsOnlyItsMessage() {
         Fill(kYamada);
         test::Find<QLineEdit>(window_, "txtMei")->clear();
@@ -171,7 +162,8 @@ private slots:
     void reportIsSavedWithCrLf() {
         QFETCH(bool, shiftJis);
         QFETCH(QByteArray, bytes);
-        ReportWindow report(QStringLiteral("t"), QStringLiteral("山田\r\n　━\r\n"), messages_);
+        ReportWindow report(QStringLiteral("t"), QStringLiteral("山田\r\n　━\r\n"), messages_,
+                            files_);
         const QString path = dir_->filePath("report.txt");
         QVERIFY(report.SaveTo(path, shiftJis));
         QFile file(path);
@@ -196,7 +188,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, shiftJis);
         QFETCH(QString, says);
-        ReportWindow report(QStringLiteral("t"), text, messages_);
+        ReportWindow report(QStringLiteral("t"), text, messages_, files_);
         QVERIFY(!report.SaveTo(dir_->filePath(file), shiftJis));
         QCOMPARE(messages_.shown.size(), 1);
         QVERIFY2(messages_.shown[0].text.contains(says), qPrintable(messages_.shown[0].text));

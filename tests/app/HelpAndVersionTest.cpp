@@ -11,7 +11,7 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
 #include "help/HelpWindow.h"
@@ -19,16 +19,12 @@
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
 
-class HelpAndVersionTest : public QObject {
+class HelpAndVersionTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingMessages messages_;
-    QPointer<FrmInput> window_;
-
     void Open(const QString& programDir, const QString& helpProgram) {
-        window_ = test::OpenMainWindow(programDir, messages_, helpProgram);
+        window_ = test::OpenMainWindow(programDir, messages_, files_, helpProgram);
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }
 
@@ -58,13 +54,6 @@ private:
     }
 
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_.shown.clear();
-    }
-
-    void cleanup() { test::DeleteAllWindows(); }
-
     void helpGetsTheWholePathInBothModes() {
         const QString programDir = dir_->filePath("Program Files/kirobu dir");
         QVERIFY(QDir().mkpath(programDir));
@@ -133,7 +122,7 @@ private slots:
     void everyMenuEntryAndButtonIsNamedInTheHelp() {
         Open(dir_->path(), QString());
         auto* report = new ReportWindow(QStringLiteral("山田　太郎　さん － 占いの結果"),
-                                        QStringLiteral("本文"), messages_);
+                                        QStringLiteral("本文"), messages_, files_);
         QStringList names;
         for (QMainWindow* window : std::initializer_list<QMainWindow*>{window_, report}) {
             for (QAction* title : window->menuBar()->actions()) {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/FrmInput.h"
 #include "app/FrmList.h"
 #include "app/RecordListModel.h"
@@ -51,12 +51,11 @@ FrmList* OpenList(FrmInput* window) {
 
 }  // namespace
 
-class ListWindowTest : public QObject {
+// The program directory holds kPeople.
+class ListWindowTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;  // the program directory, holding kPeople
-    RecordingMessages messages_;
     std::unique_ptr<FrmList> list_;
 
     // A list window of its own over the database, loaded.
@@ -66,18 +65,10 @@ private:
         return *list_;
     }
 
+    void Prepare() override { WriteDatabase(*dir_, kPeople); }
+    void TidyUp() override { list_.reset(); }
+
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_.shown.clear();
-        WriteDatabase(*dir_, kPeople);
-    }
-
-    void cleanup() {
-        list_.reset();
-        test::DeleteAllWindows();
-    }
-
     void ShowsEveryRecordWithItsFields() {
         FrmList& list = LoadedList();
         const RecordListModel* model = list.Model();
@@ -154,7 +145,7 @@ private slots:
     }
 
     void ChoosingARowShowsThatPersonInTheMainWindow() {
-        FrmInput* window = test::StartProgram(*dir_, messages_);
+        FrmInput* window = Start();
         QVERIFY(window);
         FrmList* list = OpenList(window);
         QVERIFY(list->isVisible());
@@ -174,7 +165,7 @@ private slots:
     }
 
     void TheListFollowsAddsAndDeletesOfEveryProgram() {
-        FrmInput* window = test::StartProgram(*dir_, messages_);
+        FrmInput* window = Start();
         FrmList* list = OpenList(window);
         QCOMPARE(CountText(*list), QStringLiteral("3 件中 3 件"));
 
@@ -196,7 +187,7 @@ private slots:
     }
 
     void GoToANumberWithinTheDatabaseOnly() {
-        FrmInput* window = test::StartProgram(*dir_, messages_);
+        FrmInput* window = Start();
         const struct {
             int number;
             bool moves;
@@ -220,8 +211,11 @@ private slots:
             "姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考\r\n"
             "鈴木,花,13,4,,7,,,女,成人,\r\n");
         csv.close();
-        FrmInput* window = test::StartProgram(*dir_, messages_);
-        QVERIFY(window->ImportCsvFrom(csv.fileName()));
+        FrmInput* window = Start();
+        files_.answers = {{csv.fileName(), {}}};
+        test::Find<QAction>(window, "mnuImportCsv")->trigger();
+        QCOMPARE(files_.asked.size(), 1);
+        QVERIFY(!files_.asked[0].save);
         QCOMPARE(PositionText(window), QStringLiteral("1/4"));
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.shown[0].text, QStringLiteral("1 件のデータを読み込みました。"));

@@ -14,7 +14,7 @@
 #include <QTextCursor>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/Cp932Limit.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
@@ -45,19 +45,10 @@ constexpr ModeElement kModeTable[] = {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingMessages messages_;
-    QPointer<FrmInput> window_;
-
-    FrmInput* Start() {
-        window_ = test::StartProgram(*dir_, messages_);
-        return window_;
-    }
-
     template <typename T>
     T* Find(const char* name) const {
         return test::Find<T>(window_, name);
@@ -84,14 +75,6 @@ private:
     }
 
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_.shown.clear();
-        messages_.answer = MsgAnswer::Ok;
-    }
-
-    void cleanup() { test::DeleteAllWindows(); }
-
     void startupCountsNameTxt_data() {
         QTest::addColumn<int>("bytes");  // -1: no Name.txt
         QTest::addColumn<QString>("label");
@@ -448,7 +431,7 @@ private slots:
         QVERIFY(Start());
         Find<QAction>("mnuVer")->trigger();
         QPointer<QWidget> report =
-            new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_);
+            new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_, files_);
         report->show();
         if (newEntry) {
             window_->RunCommand(Command::NewEntry);
@@ -465,7 +448,8 @@ private slots:
         QVERIFY(Start());
         window_->RunCommand(Command::NewEntry);
         Find<QAction>("mnuVer")->trigger();
-        auto* report = new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_);
+        auto* report =
+            new ReportWindow(QStringLiteral("t"), QStringLiteral("r"), messages_, files_);
         report->show();
         QVERIFY(window_->close());
         QTRY_VERIFY(!window_);

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/NameDiagramView.h"
 #include "app/ReportWindow.h"
 #include "print/NameDiagramPainter.h"
@@ -19,19 +19,17 @@
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
 
-class ReportDiagramTest : public QObject {
+class ReportDiagramTest : public test::AppTest {
     Q_OBJECT
 
 private:
     QTemporaryDir settingsDir_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingMessages messages_;
     ReportResult report_;
 
     std::unique_ptr<ReportWindow> OpenReport() {
         auto window =
             std::make_unique<ReportWindow>(QString::fromStdString(ReportTitle(report_.values)),
-                                           QString::fromStdString(report_.text), messages_,
+                                           QString::fromStdString(report_.text), messages_, files_,
                                            MakeNameDiagram(report_.values, report_.table));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
@@ -46,18 +44,16 @@ private:
         return window.findChild<QAction*>("actionShowDiagram");
     }
 
+    void Prepare() override {
+        QSettings(QSettings::UserScope, QStringLiteral("kirobu"), QStringLiteral("kirobu")).clear();
+    }
+
 private slots:
     void initTestCase() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         InputFields fields{"山田", "太郎", {"3", "5", "", "4", "9", ""}, 0, 0};
         report_ = BuildReport(fields, KIROBU_TEST_DATA_DIR "/report/");
         QCOMPARE(report_.error, InputError::None);
-    }
-
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_.shown.clear();
-        QSettings(QSettings::UserScope, QStringLiteral("kirobu"), QStringLiteral("kirobu")).clear();
     }
 
     void diagramStandsAboveTheUnchangedText() {

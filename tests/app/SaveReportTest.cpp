@@ -7,38 +7,17 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
+#include "app/SaveAsDialog.h"
 
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
 
 namespace {
-
-// Runs answer on the Save As dialog once it is open.
-void WhenSaveDialogOpens(std::function<void(QFileDialog*)> answer) {
-    auto* poll = new QTimer(QCoreApplication::instance());
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == QStringLiteral("saveAsDialog")) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start();
-}
-
-// Presses Save in the dialog, as the user does once the name is right.
-void PressSave(QFileDialog* dialog) {
-    QMetaObject::invokeMethod(dialog, "accept");
-}
 
 QAction* SaveAsAction(const ReportWindow& report) {
     for (QAction* action : report.findChildren<QAction*>()) {
@@ -56,14 +35,12 @@ QByteArray FileBytes(const QString& path) {
 
 }  // namespace
 
-class SaveReportTest : public QObject {
+// dir_ is the program's directory.
+class SaveReportTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> program_;
     std::unique_ptr<QTemporaryDir> home_;
-    RecordingMessages messages_;
-    QPointer<FrmInput> window_;
 
     // The report of 山田太郎 as the divination opens it.
     ReportWindow* Divine() {
@@ -79,24 +56,19 @@ private:
         QTest::keyClicks(editor, "memo");
     }
 
+    void Prepare() override {
+        home_ = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", QFile::encodeName(home_->path()));
+        test::CopyReadingFiles(dir_->path());
+        OpenMain();
+    }
+
 private slots:
     void initTestCase() {
         // The file dialog keeps its state in the user's settings; keep them out of ~/.config.
         QStandardPaths::setTestModeEnabled(true);
         qunsetenv("XDG_CONFIG_HOME");
     }
-
-    void init() {
-        program_ = std::make_unique<QTemporaryDir>();
-        home_ = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", QFile::encodeName(home_->path()));
-        test::CopyReadingFiles(program_->path());
-        messages_.shown.clear();
-        messages_.answer = MsgAnswer::Ok;
-        window_ = test::OpenMainWindow(program_->path(), messages_);
-    }
-
-    void cleanup() { test::DeleteAllWindows(); }
 
     // Save As proposes the person's name in the documents folder, or in the home folder when
     // there is none; the next Save As starts where the last one saved.
@@ -112,25 +84,16 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         ReportWindow* report = Divine();
         QVERIFY(report);
-        QString shownFolder;
-        QStringList shownFiles;
-        WhenSaveDialogOpens([&](QFileDialog* dialog) {
-            shownFolder = dialog->directory().absolutePath();
-            shownFiles = dialog->selectedFiles();
-            PressSave(dialog);
-        });
-        SaveAsAction(*report)->trigger();
-        QCOMPARE(shownFolder, QDir(folder).absolutePath());
         const QString saved = QDir(folder).filePath(QStringLiteral("山田太郎.txt"));
-        QCOMPARE(shownFiles, QStringList{saved});
+        files_.answers = {{saved, {}}};
+        SaveAsAction(*report)->trigger();
+        QCOMPARE(files_.asked.size(), 1);
+        QCOMPARE(files_.asked[0].question.start, saved);
         QCOMPARE(FileBytes(saved), report->Text().replace("\n", "\r\n").toUtf8());
 
-        WhenSaveDialogOpens([&](QFileDialog* dialog) {
-            shownFiles = dialog->selectedFiles();
-            dialog->reject();
-        });
-        SaveAsAction(*report)->trigger();
-        QCOMPARE(shownFiles, QStringList{saved});
+        SaveAsAction(*report)->trigger();  // cancelled
+        QCOMPARE(files_.asked.size(), 2);
+        QCOMPARE(files_.asked[1].question.start, saved);
         QVERIFY(messages_.shown.isEmpty());
     }
 
@@ -151,54 +114,69 @@ private slots:
         QFETCH(QString, target);
         ReportWindow* report = Divine();
         QVERIFY(report);
-        const QString nameTxt = program_->filePath("Name.txt");
+        const QString nameTxt = dir_->filePath("Name.txt");
         QFile name(nameTxt);
         QVERIFY(name.open(QIODevice::WriteOnly));
         name.write(QByteArray(80, ' '));
         name.close();
         const QByteArray before = FileBytes(nameTxt);
-        const QStringList files = QDir(program_->path()).entryList(QDir::Files);
-        QString path = program_->filePath(target);
+        const QStringList files = QDir(dir_->path()).entryList(QDir::Files);
+        QString path = dir_->filePath(target);
         if (target.startsWith("link:")) {
             path = home_->filePath("report.txt");
-            QVERIFY(QFile::link(program_->filePath(target.mid(5)), path));
+            QVERIFY(QFile::link(dir_->filePath(target.mid(5)), path));
         } else if (target == "dotdot") {
-            path = program_->filePath("../" + QFileInfo(program_->path()).fileName() + "/Name.txt");
+            path = dir_->filePath("../" + QFileInfo(dir_->path()).fileName() + "/Name.txt");
         }
         QVERIFY(!report->SaveTo(path, false));
         QCOMPARE(messages_.shown.size(), 1);
         QVERIFY2(messages_.shown[0].text.contains(QStringLiteral("プログラムが使うファイル")),
                  qPrintable(messages_.shown[0].text));
         QCOMPARE(FileBytes(nameTxt), before);
-        QCOMPARE(QDir(program_->path()).entryList(QDir::Files), files);
-        QCOMPARE(FileBytes(program_->filePath("総格.txt")),
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), files);
+        QCOMPARE(FileBytes(dir_->filePath("総格.txt")),
                  FileBytes(QStringLiteral(KIROBU_SOURCE_DIR "/data/総格.txt")));
     }
 
-    // In the dialog, a file in the program's directory is refused before any question about
-    // replacing it, and the dialog stays open for another choice.
-    void dialogRefusesTheProgramDirectory() {
+    // Save As refuses a file in the program's directory in the dialog, which stays open for
+    // another choice; the report goes where the user then chooses.
+    void saveAsRefusesTheProgramDirectory() {
         ReportWindow* report = Divine();
         QVERIFY(report);
-        const QString nameTxt = program_->filePath("Name.txt");
+        const QString nameTxt = dir_->filePath("Name.txt");
         const QByteArray before = FileBytes(nameTxt);
-        const QStringList files = QDir(program_->path()).entryList({"*.txt"}, QDir::Files);
-        bool stayedOpen = false;
-        WhenSaveDialogOpens([&](QFileDialog* dialog) {
-            dialog->selectFile(nameTxt);
-            PressSave(dialog);
-            stayedOpen = dialog->isVisible();
-            dialog->reject();
-        });
+        const QStringList files = QDir(dir_->path()).entryList({"*.txt"}, QDir::Files);
+        const QString elsewhere = home_->filePath("report.txt");
+        files_.answers = {{nameTxt, {}}, {elsewhere, {}}};
         SaveAsAction(*report)->trigger();
-        QVERIFY(stayedOpen);
         QCOMPARE(messages_.shown.size(), 1);
-        // The dialog may still show the proposed name while it lists the new folder; either way
-        // the file would land in the program's directory.
-        QVERIFY2(messages_.shown[0].text.contains(QDir::toNativeSeparators(program_->path())),
+        QVERIFY2(messages_.shown[0].text.contains(QStringLiteral("プログラムが使うファイル")),
                  qPrintable(messages_.shown[0].text));
-        QCOMPARE(QDir(program_->path()).entryList({"*.txt"}, QDir::Files), files);
+        QCOMPARE(QDir(dir_->path()).entryList({"*.txt"}, QDir::Files), files);
         QCOMPARE(FileBytes(nameTxt), before);
+        QVERIFY(QFile::exists(elsewhere));
+    }
+
+    // The save dialog itself: a refused file keeps it open, before any question about replacing
+    // the file; another file closes it.
+    void saveDialogStaysOpenOnARefusal() {
+        const QString refusedPath = dir_->filePath("Name.txt");
+        QStringList asked;
+        SaveAsDialog dialog(nullptr, QStringLiteral("t"), dir_->path(), QString(),
+                            [&](QWidget*, const QString& path) {
+                                asked.append(path);
+                                return path == refusedPath;
+                            });
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.open();
+        dialog.selectFile(refusedPath);
+        dialog.accept();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(asked, QStringList{refusedPath});
+        dialog.selectFile(home_->filePath("new.txt"));
+        dialog.accept();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int{QDialog::Accepted});
     }
 
     // Closing asks only for a report edited since it opened or was last saved.
@@ -268,10 +246,9 @@ private slots:
         Edit(report);
         const QString expected = report->Text().replace("\n", "\r\n");
         messages_.answer = MsgAnswer::Save;
-        WhenSaveDialogOpens(
-            [accept](QFileDialog* dialog) { accept ? PressSave(dialog) : dialog->reject(); });
-        QCOMPARE(report->close(), accept);
         const QString saved = home_->filePath(QStringLiteral("山田太郎.txt"));
+        if (accept) files_.answers = {{saved, {}}};
+        QCOMPARE(report->close(), accept);
         if (accept) {
             QCOMPARE(FileBytes(saved), expected.toUtf8());
             QTRY_VERIFY(!report);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/FrmInput.h"
 #include "namedb/NameFile.h"
 
@@ -30,12 +30,8 @@ NameRecord Person(int k) {
 
 }  // namespace
 
-class StaleViewTest : public QObject {
+class StaleViewTest : public test::AppTest {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    test::RecordingMessages messages_;
-    FrmInput* window_ = nullptr;
 
     std::string Dir() const { return test::DirWithSlash(dir_->path()); }
     QString Label() const { return test::Find<QLabel>(window_, "lblPosition")->text(); }
@@ -52,19 +48,10 @@ class StaleViewTest : public QObject {
         for (int k = 1; k <= count; ++k) {
             QVERIFY(AddRecord(Dir(), Person(k)).status.ok);
         }
-        window_ = test::StartProgram(*dir_, messages_);
-        QVERIFY(window_ != nullptr);
+        QVERIFY(Start());
     }
 
 private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        messages_.shown.clear();
-        messages_.answer = MsgAnswer::Ok;
-    }
-
-    void cleanup() { test::DeleteAllWindows(); }
-
     // Records another program added are reachable, the label tells the real count, and the
     // window's own add goes after them instead of over them.
     void movesAndAddsSeeOtherWriters() {
@@ -129,8 +116,7 @@ private slots:
         test::DeleteAllWindows();
         std::filesystem::resize_file(Dir() + "Name.txt",
                                      std::uintmax_t{kMaxRecordCount} * kNameRecordSize);
-        window_ = test::StartProgram(*dir_, messages_);
-        QVERIFY(window_ != nullptr);
+        QVERIFY(Start());
         QCOMPARE(Label(), QStringLiteral("1/32767"));
         window_->RunCommand(Command::Delete);
         QCOMPARE(messages_.shown.size(), 1);

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "AppTestSupport.h"
+#include "AppTest.h"
 #include "app/FrmInput.h"
 
 using namespace kirobu;
@@ -25,18 +25,14 @@ const QString kRepeatNote = QStringLiteral(
 
 // The new-entry auto-fill beyond the table: the counts, the mark on a box filled from beyond
 // the table, and the setting that turns it off.
-class StrokeFillTest : public QObject {
+class StrokeFillTest : public test::AppTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QTemporaryDir> settingsDir_;
-    RecordingMessages messages_;
-    QPointer<FrmInput> window_;
 
     FrmInput* StartNewEntry() {
-        window_ = test::StartProgram(*dir_, messages_);
-        if (window_) window_->RunCommand(Command::NewEntry);
+        if (Start()) window_->RunCommand(Command::NewEntry);
         return window_;
     }
 
@@ -48,16 +44,12 @@ private:
                box->parentWidget()->palette().color(QPalette::Base);
     }
 
-private slots:
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
+    void Prepare() override {
         settingsDir_ = std::make_unique<QTemporaryDir>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_->path());
-        messages_.shown.clear();
     }
 
-    void cleanup() { test::DeleteAllWindows(); }
-
+private slots:
     void filledBoxIsMarkedUntilTheUserTypes() {
         QVERIFY(StartNewEntry());
         QVERIFY(Toggle()->isChecked());

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace kirobu {
+
+// What a file dialog is asked.
+struct FileQuestion {
+    QString caption;
+    QString start;          // the folder, or a file in it, the dialog opens with
+    QStringList filters;    // e.g. "CSV ファイル (*.csv)"
+    QString filter;         // the filter chosen at first; empty: the first
+    QString defaultSuffix;  // saving: added to a name typed without one
+    // Saving: true for a path the caller turns down after telling the user why; the dialog then
+    // stays open for another choice, before any question about replacing the file.
+    std::function<bool(QWidget* dialog, const QString& path)> refused;
+};
+
+struct FileAnswer {
+    QString path;    // empty: cancelled
+    QString filter;  // the filter chosen
+};
+
+// Every file dialog of the program goes through this interface, so that tests can answer them.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual FileAnswer AskSaveFile(QWidget* parent, const FileQuestion& question) = 0;
+    virtual FileAnswer AskOpenFile(QWidget* parent, const FileQuestion& question) = 0;
+};
+
+// Real QFileDialog dialogs.
+class QtFileDialogs final : public FileDialogs {
+public:
+    FileAnswer AskSaveFile(QWidget* parent, const FileQuestion& question) override;
+    FileAnswer AskOpenFile(QWidget* parent, const FileQuestion& question) override;
+};
+
+// The process-wide real implementation.
+FileDialogs& DefaultFileDialogs();
+
+}  // namespace kirobu
