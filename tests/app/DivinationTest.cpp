@@ -59,13 +59,34 @@ private:
     }
 
 private slots:
+    // Each refusal of the validation reaches the user as its own message and nothing else.
+    void inputErrorShowsOnlyItsMessage_data() {
+        QTest::addColumn<QString>("field");  // emptied, or the combo left unselected
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name") << "txtMei"
+                              << "姓名の入力が正しくありません";
+        QTest::newRow("strokes") << "txtS1"
+                                 << "画数の入力が正しくありません";
+        QTest::newRow("sex") << "cboSex"
+                             << "性別の入力が正しくありません";
+        QTest::newRow("age") << "cboAge"
+                             << "年齢の入力が正しくありません";
+    }
+
     void inputErrorShowsOnlyItsMessage() {
+        QFETCH(QString, field);
+        QFETCH(QString, message);
         Fill(kYamada);
-        test::Find<QLineEdit>(window_, "txtMei")->clear();
+        QWidget* changed = test::Find<QWidget>(window_, field.toLatin1().constData());
+        if (auto* combo = qobject_cast<QComboBox*>(changed)) {
+            combo->setCurrentIndex(-1);
+        } else {
+            qobject_cast<QLineEdit*>(changed)->clear();
+        }
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         window_->findChild<QAction*>("mnuUranau")->trigger();
         QCOMPARE(messages_.shown.size(), 1);
-        QCOMPARE(messages_.shown[0].text, QStringLiteral("姓名の入力が正しくありません"));
+        QCOMPARE(messages_.shown[0].text, message);
         QCOMPARE(messages_.shown[0].caption, QStringLiteral("入力エラー"));
         QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
         QVERIFY(Reports().isEmpty());

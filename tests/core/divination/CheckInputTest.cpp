@@ -135,14 +135,5 @@ TEST(ReadStrokeBox, ReadsNumbersAndRejectsTheRest) {
     }
 }
 
-TEST(InputErrorMessage, HasOneTextPerCode) {
-    EXPECT_EQ(InputErrorMessage(InputError::None), "");
-    EXPECT_EQ(InputErrorMessage(InputError::Name), "姓名の入力が正しくありません");
-    EXPECT_EQ(InputErrorMessage(InputError::Strokes), "画数の入力が正しくありません");
-    EXPECT_EQ(InputErrorMessage(InputError::Sex), "性別の入力が正しくありません");
-    EXPECT_EQ(InputErrorMessage(InputError::Age), "年齢の入力が正しくありません");
-    EXPECT_EQ(kInputErrorCaption, "入力エラー");
-}
-
 }  // namespace
 }  // namespace kirobu

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "ReportLines.h"
@@ -12,30 +11,17 @@
 namespace kirobu {
 namespace {
 
-TEST(LuckClass, CoversOneToFiftyFiveWithFiveClasses) {
-    const struct {
-        Luck luck;
-        std::vector<int> values;
-    } classes[] = {
-        {Luck::Daikichi, {16, 23, 32}},
-        {Luck::Chuukichi,
-         {1, 3, 5, 6, 8, 11, 13, 15, 18, 21, 24, 25, 29, 31, 33, 37, 39, 41, 45, 47, 48, 51, 52}},
-        {Luck::Hankichi, {7, 17, 27, 30, 34, 35, 36, 38, 40, 42, 43, 44, 49, 53}},
-        {Luck::Hankyou, {4, 9, 10, 12, 22, 26, 46, 50, 54, 55}},
-        {Luck::Daikyou, {2, 14, 19, 20, 28}},
-    };
-    std::map<int, Luck> expected;
-    for (const auto& c : classes) {
-        for (int v : c.values) expected[v] = c.luck;
-    }
-    ASSERT_EQ(expected.size(), 55u);
+// The scale's ends and what follows from a class; the classes of single values are pinned by
+// the labels below and the golden reports.
+TEST(LuckClass, ClassifiesOneToFiftyFiveOnlyAndKyoFollowsTheClass) {
     for (int v = -1; v <= 150; ++v) {
         const auto value = static_cast<std::int16_t>(v);
-        const auto found = expected.find(v);
-        const Luck luck = found == expected.end() ? Luck::None : found->second;
-        EXPECT_EQ(LuckClass(value), luck) << v;
+        const Luck luck = LuckClass(value);
+        EXPECT_EQ(luck != Luck::None, v >= 1 && v <= 55) << v;
         EXPECT_EQ(KyoNumber(value), luck == Luck::Hankyou || luck == Luck::Daikyou) << v;
     }
+    EXPECT_EQ(LuckClass(32767), Luck::None);
+    EXPECT_EQ(LuckClass(-32768), Luck::None);
 }
 
 TEST(KakuLabel, PadsToFiveCharactersAndAddsTheVerdict) {

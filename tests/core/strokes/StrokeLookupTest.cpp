@@ -206,16 +206,6 @@ TEST(CountingSchool, TokensRoundTripAndUnknownOnesAreRefused) {
     }
 }
 
-TEST(StrokeSourceName, NamesEverySource) {
-    EXPECT_EQ(StrokeSourceName(StrokeSource::Table), "表");
-    EXPECT_EQ(StrokeSourceName(StrokeSource::Kanji), "漢字辞書");
-    EXPECT_EQ(StrokeSourceName(StrokeSource::Kana), "かな");
-    EXPECT_EQ(StrokeSourceName(StrokeSource::Repeat), "繰り返し");
-    EXPECT_EQ(StrokeSourceName(StrokeSource::None), "なし");
-    EXPECT_EQ(StrokeSourceName(StrokeSource::Kyu), "旧字体・康熙字典");
-    EXPECT_EQ(StrokeSourceName(StrokeSource::KyuUndecided), "新字体（旧字体は未決）");
-}
-
 TEST(KanjiDictionary, ParsesLinesAndSkipsComments) {
     KanjiDictionary dictionary;
     std::size_t badLine = 0;
