@@ -1,79 +1,113 @@
 #include "divination/CalcKaku.h"
 
+#include <array>
+#include <numeric>
+
 #include "divination/ReduceNumber.h"
-#include "person/StrokeSlots.h"
 
 namespace kirobu {
 namespace {
 
+constexpr std::array<Slot, 3> kTenkakuSlots = {kS1, kS2, kS3};
+constexpr std::array<Slot, 2> kJinkakuSlots = {kS3, kM1};
+constexpr std::array<Slot, 3> kChikakuSlots = {kM1, kM2, kM3};
+constexpr std::array<Slot, 6> kSoukakuSlots = {kS1, kS2, kS3, kM1, kM2, kM3};
+constexpr std::array<Slot, 4> kGaikakuSlots = {kS1, kS2, kM2, kM3};
+constexpr std::array<Slot, 5> kShakaiunSlots = {kS1, kS2, kS3, kM1, kM2};
+constexpr std::array<Slot, 5> kKateiunSlots = {kS2, kS3, kM1, kM2, kM3};
+constexpr std::array<Slot, 2> kNaiunASlots = {kS1, kM1};
+constexpr std::array<Slot, 4> kNaiunBSlots = {kS2, kS3, kM2, kM3};
+
+constexpr std::array<std::size_t, 1> kOneCharacter = {2};
+constexpr std::array<std::size_t, 2> kTwoCharacters = {0, 2};
+constexpr std::array<std::size_t, 3> kThreeCharacters = {0, 1, 2};
+
 // Grid arithmetic is 16-bit; every value stays within 0..144.
-std::int16_t Int16(int a) {
-    return static_cast<std::int16_t>(a);
+std::int16_t Sum(const StrokeCounts& positions, Grid grid) {
+    const std::span<const Slot> slots = GridSlots(grid);
+    return static_cast<std::int16_t>(std::accumulate(
+        slots.begin(), slots.end(), 0, [&](int sum, Slot slot) { return sum + positions[slot]; }));
 }
 
-// One name part in the fixed three-slot layout: the last character always in the third slot, a
-// one-character part completed by the added value (1 adult, 0 minor) in the first slot.
-struct Part {
-    std::int16_t first, second, third;
-    int count;
-};
+KakuLevel LevelOf(const StrokeCounts& p) {
+    KakuLevel level{p[kS1], p[kS2], p[kS3], p[kM1], p[kM2], p[kM3]};
+    level.Tenkaku = Sum(p, Grid::Tenkaku);
+    level.Jinkaku = Sum(p, Grid::Jinkaku);
+    level.Chikaku = Sum(p, Grid::Chikaku);
+    level.Soukaku = Sum(p, Grid::Soukaku);
+    level.Gaikaku = Sum(p, Grid::Gaikaku);
+    level.Shakaiun = Sum(p, Grid::Shakaiun);
+    level.Kateiun = Sum(p, Grid::Kateiun);
+    level.NaiunA = Sum(p, Grid::NaiunA);
+    level.NaiunB = Sum(p, Grid::NaiunB);
+    return level;
+}
 
-Part NormalisePart(const StrokeCounts& counts, Slot slot, std::int16_t ageCode) {
-    const std::int16_t first = counts[slot], second = counts[slot + 1], third = counts[slot + 2];
-    const int count = PartCount(counts, slot);
-    if (count == 1) {
-        const std::int16_t added = ageCode == 1 ? 1 : 0;
-        return {added, 0, first, count};
+// Places one name part's typed counts in its three slots; a one-character part is completed by
+// the added value (1 adult, 0 minor) in its first slot.
+void NormalisePart(const InputValues& values, Slot first, StrokeCounts& positions) {
+    const int count = PartCount(values.strokes, first);
+    const std::span<const std::size_t> offsets = CharacterOffsets(count);
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        positions[first + offsets[i]] = values.strokes[first + i];
     }
-    if (count == 2) return {first, 0, second, count};
-    return {first, second, third, count};
+    if (count == 1) positions[first] = values.AgeCode == 1 ? 1 : 0;
 }
 
 KakuLevel BaseLevel(const InputValues& values) {
-    const Part sei = NormalisePart(values.strokes, kS1, values.AgeCode);
-    const Part mei = NormalisePart(values.strokes, kM1, values.AgeCode);
-    KakuLevel level;
-    level.S1 = sei.first;
-    level.S2 = sei.second;
-    level.S3 = sei.third;
-    level.M1 = mei.first;
-    level.M2 = mei.second;
-    level.M3 = mei.third;
-    level.Tenkaku = Int16(level.S1 + level.S2 + level.S3);
-    level.Chikaku = Int16(level.M1 + level.M2 + level.M3);
-    level.Soukaku = Int16(level.Tenkaku + level.Chikaku);
-    level.Jinkaku = Int16(level.S3 + level.M1);
-    level.Gaikaku = Int16(level.Soukaku - level.Jinkaku);
-    level.NaiunA = Int16(level.S1 + level.M1);
-    level.NaiunB = Int16(level.Soukaku - level.NaiunA);
-    level.Shakaiun = Int16(level.Soukaku - level.M3);
-    level.Kateiun = Int16(level.Soukaku - level.S1);
+    StrokeCounts positions{};
+    NormalisePart(values, kS1, positions);
+    NormalisePart(values, kM1, positions);
+    KakuLevel level = LevelOf(positions);
     // The stored total leaves out the 1s added to an adult's one-character parts; the grids
     // above were taken from the total that still includes them.
-    if (sei.count == 1 && values.AgeCode == 1) level.Soukaku = Int16(level.Soukaku - 1);
-    if (mei.count == 1 && values.AgeCode == 1) level.Soukaku = Int16(level.Soukaku - 1);
+    for (const Slot first : {kS1, kM1}) {
+        if (PartCount(values.strokes, first) == 1 && values.AgeCode == 1) --level.Soukaku;
+    }
     return level;
 }
 
+// A class level reduces four grids of the level before into the positions S1, S3, M1 and M3.
 KakuLevel ClassLevel(const KakuLevel& previous) {
-    KakuLevel level;
-    level.S1 = ReduceNumber(previous.Tenkaku);
-    level.S3 = ReduceNumber(previous.Jinkaku);
-    level.M1 = ReduceNumber(previous.Chikaku);
-    level.M3 = ReduceNumber(previous.Soukaku);
-    level.Tenkaku = Int16(level.S1 + level.S3);
-    level.Chikaku = Int16(level.M1 + level.M3);
-    level.Soukaku = Int16(level.S1 + level.S3 + level.M1 + level.M3);
-    level.Jinkaku = Int16(level.S3 + level.M1);
-    level.Gaikaku = Int16(level.S1 + level.M3);
-    level.NaiunA = Int16(level.S1 + level.M1);
-    level.NaiunB = Int16(level.S3 + level.M3);
-    level.Shakaiun = Int16(level.S1 + level.S3 + level.M1);
-    level.Kateiun = Int16(level.S3 + level.M1 + level.M3);
-    return level;
+    StrokeCounts positions{};
+    positions[kS1] = ReduceNumber(previous.Tenkaku);
+    positions[kS3] = ReduceNumber(previous.Jinkaku);
+    positions[kM1] = ReduceNumber(previous.Chikaku);
+    positions[kM3] = ReduceNumber(previous.Soukaku);
+    return LevelOf(positions);
 }
 
 }  // namespace
+
+std::span<const Slot> GridSlots(Grid grid) {
+    switch (grid) {
+        case Grid::Tenkaku:
+            return kTenkakuSlots;
+        case Grid::Jinkaku:
+            return kJinkakuSlots;
+        case Grid::Chikaku:
+            return kChikakuSlots;
+        case Grid::Soukaku:
+            return kSoukakuSlots;
+        case Grid::Gaikaku:
+            return kGaikakuSlots;
+        case Grid::Shakaiun:
+            return kShakaiunSlots;
+        case Grid::Kateiun:
+            return kKateiunSlots;
+        case Grid::NaiunA:
+            return kNaiunASlots;
+        case Grid::NaiunB:
+            return kNaiunBSlots;
+    }
+    return {};
+}
+
+std::span<const std::size_t> CharacterOffsets(int count) {
+    if (count == 1) return kOneCharacter;
+    if (count == 2) return kTwoCharacters;
+    return kThreeCharacters;
+}
 
 KakuTable CalcKaku(const InputValues& values) {
     KakuTable table;

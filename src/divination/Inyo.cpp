@@ -47,6 +47,20 @@ std::int16_t InyoCode(const KakuLevel& level) {
     return static_cast<std::int16_t>(code);
 }
 
+std::string_view InyoVerdictName(InyoVerdict verdict) {
+    switch (verdict) {
+        case InyoVerdict::Kichi:
+            return "吉配列";
+        case InyoVerdict::HankyouHankichi:
+            return "半凶半吉配列";
+        case InyoVerdict::Kyou:
+            return "凶配列";
+        case InyoVerdict::None:
+            break;
+    }
+    return {};
+}
+
 InyoVerdict HontaiInyo(std::int16_t code) {
     return Lookup(kHontaiKichi, kHontaiHankyouHankichi, kHontaiKyou, code);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "divination/KakuLevel.h"
 
@@ -13,6 +14,9 @@ std::int16_t Inyo(std::int16_t value);
 std::int16_t InyoCode(const KakuLevel& level);
 
 enum class InyoVerdict { None, Kichi, HankyouHankichi, Kyou };
+
+// The verdict's name: 吉配列, 半凶半吉配列 or 凶配列; empty for None.
+std::string_view InyoVerdictName(InyoVerdict verdict);
 
 // The verdict of a code in the lists of level 0 (本体) or level 1 (Ａクラス).
 InyoVerdict HontaiInyo(std::int16_t code);

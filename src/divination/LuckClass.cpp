@@ -51,11 +51,12 @@ bool KyoNumber(std::int16_t value) {
     return luck == Luck::Hankyou || luck == Luck::Daikyou;
 }
 
+std::string GridText(std::int16_t value) {
+    return std::to_string(value) + std::string(LuckVerdict(LuckClass(value)));
+}
+
 std::string KakuLabel(std::int16_t value) {
-    std::string label(value < 10 ? 4 : 3, ' ');
-    label += std::to_string(value);
-    label += LuckVerdict(LuckClass(value));
-    return label;
+    return std::string(value < 10 ? 4 : 3, ' ') + GridText(value);
 }
 
 }  // namespace kirobu

@@ -17,7 +17,10 @@ std::string_view LuckVerdict(Luck luck);
 // An unlucky number: one whose class is 半凶 or 大凶.
 bool KyoNumber(std::int16_t value);
 
-// One cell of the grid table: ASCII spaces (four below 10, else three), the digits, the verdict.
+// A grid's number and verdict as the report names it: "13(中吉)", "0" for a value with none.
+std::string GridText(std::int16_t value);
+
+// One cell of the grid table: ASCII spaces (four below 10, else three), then GridText.
 std::string KakuLabel(std::int16_t value);
 
 }  // namespace kirobu

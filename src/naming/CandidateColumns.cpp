@@ -57,23 +57,8 @@ std::string_view ColumnTitle(CandidateColumn column) {
     return kTitles[static_cast<std::size_t>(column)];
 }
 
-std::string GridText(std::int16_t value) {
-    const std::string label = KakuLabel(value);
-    return label.substr(label.find_first_not_of(' '));
-}
-
 std::string_view InyoName(InyoVerdict verdict) {
-    switch (verdict) {
-        case InyoVerdict::Kichi:
-            return "吉配列";
-        case InyoVerdict::HankyouHankichi:
-            return "半凶半吉配列";
-        case InyoVerdict::Kyou:
-            return "凶配列";
-        case InyoVerdict::None:
-            break;
-    }
-    return "－";
+    return verdict == InyoVerdict::None ? "－" : InyoVerdictName(verdict);
 }
 
 std::string StrokesText(const std::array<std::int16_t, 3>& strokes, bool withZeros) {

@@ -28,9 +28,6 @@ inline constexpr int kCandidateColumnCount = 9;
 // The header text of a column: 点数, 名, 読み, 画数, 人格, 地格, 外格, 総格, 陰陽.
 std::string_view ColumnTitle(CandidateColumn column);
 
-// A grid's cell as the report's grid table shows it, without the leading spaces: "13(中吉)".
-std::string GridText(std::int16_t value);
-
 // The level-0 yin-yang verdict's name: 吉配列, 半凶半吉配列, 凶配列, or － for none.
 std::string_view InyoName(InyoVerdict verdict);
 

@@ -1,9 +1,6 @@
 #include "report/Naiyou.h"
 
 #include <array>
-#include <cstdlib>
-
-#include "divination/Inyo.h"
 
 namespace kirobu {
 namespace {
@@ -19,9 +16,6 @@ constexpr std::array<std::string_view, 6> kHeadlines = {
 
 constexpr std::array<std::string_view, kNaiyouTopicCount> kHeadings = {"□　性格　□", "□　仕事　□",
                                                                        "□　家庭　□", "□　健康　□"};
-
-// The type selected by each code Inyo(d1) + 3 x Inyo(d2).
-constexpr std::array<int, 9> kTypeOfCode = {1, 2, 2, 3, 4, 5, 3, 5, 6};
 
 using Readings = std::array<std::string_view, kNaiyouTopicCount>;
 
@@ -121,15 +115,6 @@ std::size_t Index(int oneBased) {
 }
 
 }  // namespace
-
-int NaiyouType(const KakuLevel& hontai) {
-    const int seiDigit = hontai.S3 % 10;
-    const int frontDigit = (hontai.S1 + hontai.S2) % 10;
-    const int meiDigit = hontai.M1 % 10;
-    const auto d1 = static_cast<std::int16_t>(std::abs(seiDigit - meiDigit));
-    const auto d2 = static_cast<std::int16_t>(std::abs(frontDigit - meiDigit));
-    return kTypeOfCode[static_cast<std::size_t>(Inyo(d1) + 3 * Inyo(d2))];
-}
 
 std::string_view NaiyouHeadline(int type) {
     return kHeadlines[Index(type)];

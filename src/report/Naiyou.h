@@ -3,13 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "divination/KakuLevel.h"
-
 namespace kirobu {
 
-// The character type 1..6 of a level-0 table row, from the parities of the units-digit
-// differences where the family name meets the given name.
-int NaiyouType(const KakuLevel& hontai);
+// The texts of the character types 1..6 that NaiyouType (divination/NaiyouType.h) selects.
 
 // The type's headline, "　☆　あなたは、… 型　です　☆".
 std::string_view NaiyouHeadline(int type);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
+#include "divination/CalcKaku.h"
 #include "divination/LuckClass.h"
 #include "person/StrokeSlots.h"
 #include "platform/Utf8.h"
@@ -12,39 +14,32 @@ namespace {
 
 using SlotRows = std::array<std::optional<std::size_t>, kSlotCount>;
 
-// Adds one name part's rows. A one-character part keeps its character in the third slot and the
-// added value in the first, drawn only when it is not 0 (a minor's part adds nothing).
+void AddRow(DiagramRow row, Slot slot, NameDiagram& diagram, SlotRows& slotRows) {
+    slotRows[slot] = diagram.rows.size();
+    diagram.rows.push_back(std::move(row));
+}
+
+// Adds one name part's rows, top to bottom in slot order: the added value of a one-character
+// part first, drawn only when it is not 0 (a minor's part adds nothing), then the characters.
 void AddPart(std::string_view name, int count, Slot first, const StrokeCounts& at,
              NameDiagram& diagram, SlotRows& slotRows) {
+    if (count == 1 && at[first] != 0) AddRow({{}, at[first], true}, first, diagram, slotRows);
     const std::vector<std::string_view> characters = SplitCharacters(name);
-    const std::array<Slot, 3> slots{first, static_cast<Slot>(first + 1),
-                                    static_cast<Slot>(first + 2)};
-    std::size_t next = 0;
-    for (const Slot slot : slots) {
-        const bool added = count == 1 && slot == first;
-        if ((count < 3 && slot == slots[1]) || (added && at[slot] == 0)) continue;
-        DiagramRow row;
-        row.strokes = at[slot];
-        row.added = added;
-        if (!added && next < characters.size()) row.character = characters[next];
-        if (!added) ++next;
-        slotRows[slot] = diagram.rows.size();
-        diagram.rows.push_back(std::move(row));
+    const std::span<const std::size_t> offsets = CharacterOffsets(count);
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const auto slot = static_cast<Slot>(first + offsets[i]);
+        const std::string character(i < characters.size() ? characters[i] : std::string_view{});
+        AddRow({character, at[slot], false}, slot, diagram, slotRows);
     }
 }
 
-std::string TrimmedCell(std::int16_t value) {
-    const std::string cell = KakuLabel(value);
-    return cell.substr(cell.find_first_not_of(' '));
+DiagramGrid MakeGrid(const char* name, std::int16_t value, std::vector<std::size_t> rows) {
+    return {name, value, GridText(value), KyoNumber(value), std::move(rows)};
 }
 
-DiagramGrid Grid(const char* name, std::int16_t value, std::vector<std::size_t> rows) {
-    return {name, value, TrimmedCell(value), KyoNumber(value), std::move(rows)};
-}
-
-std::vector<std::size_t> RowsOf(const SlotRows& slotRows, std::initializer_list<Slot> slots) {
+std::vector<std::size_t> RowsOf(const SlotRows& slotRows, Grid grid) {
     std::vector<std::size_t> rows;
-    for (const Slot slot : slots) {
+    for (const Slot slot : GridSlots(grid)) {
         if (slotRows[slot]) rows.push_back(*slotRows[slot]);
     }
     return rows;
@@ -71,11 +66,11 @@ NameDiagram MakeNameDiagram(const InputValues& values, const KakuTable& table) {
 
     // Each bracket joins the positions its grid is the sum of; 総格 joins the characters, since
     // the stored total leaves the added 1s out.
-    diagram.tenkaku = Grid("天格", level.Tenkaku, RowsOf(slotRows, {kS1, kS2, kS3}));
-    diagram.jinkaku = Grid("人格", level.Jinkaku, RowsOf(slotRows, {kS3, kM1}));
-    diagram.chikaku = Grid("地格", level.Chikaku, RowsOf(slotRows, {kM1, kM2, kM3}));
-    diagram.gaikaku = Grid("外格", level.Gaikaku, RowsOf(slotRows, {kS1, kS2, kM2, kM3}));
-    diagram.soukaku = Grid("総格", level.Soukaku, CharacterRows(diagram));
+    diagram.tenkaku = MakeGrid("天格", level.Tenkaku, RowsOf(slotRows, Grid::Tenkaku));
+    diagram.jinkaku = MakeGrid("人格", level.Jinkaku, RowsOf(slotRows, Grid::Jinkaku));
+    diagram.chikaku = MakeGrid("地格", level.Chikaku, RowsOf(slotRows, Grid::Chikaku));
+    diagram.gaikaku = MakeGrid("外格", level.Gaikaku, RowsOf(slotRows, Grid::Gaikaku));
+    diagram.soukaku = MakeGrid("総格", level.Soukaku, CharacterRows(diagram));
     return diagram;
 }
 

@@ -9,37 +9,30 @@
 namespace kirobu {
 namespace {
 
-std::string_view HontaiLine(InyoVerdict verdict) {
+// The mark in front of a verdict's line: ○ good, △ mixed, ▲ bad.
+std::string_view Mark(InyoVerdict verdict) {
     switch (verdict) {
         case InyoVerdict::Kichi:
-            return "○　本体の陰陽の配列は吉配列です。";
+            return "○";
         case InyoVerdict::HankyouHankichi:
-            return "△　本体の陰陽の配列は半凶半吉配列です。";
+            return "△";
         case InyoVerdict::Kyou:
-            return "▲　本体の陰陽の配列は凶配列です。";
+            return "▲";
         case InyoVerdict::None:
             break;
     }
     return {};
 }
 
-std::string_view AClassLine(InyoVerdict verdict) {
-    switch (verdict) {
-        case InyoVerdict::Kichi:
-            return "○　Ａクラスの陰陽の配列は吉配列です。";
-        case InyoVerdict::HankyouHankichi:
-            return "△　Ａクラスの陰陽の配列は半凶半吉配列です。";
-        case InyoVerdict::Kyou:
-            return "▲　Ａクラスの陰陽の配列は凶配列です。";
-        case InyoVerdict::None:
-            break;
-    }
-    return {};
-}
-
-void AppendLine(std::string& text, std::string_view line) {
-    if (line.empty()) return;
-    text += line;
+// "○　本体の陰陽の配列は吉配列です。"; no line for a level without a verdict.
+void AppendLine(std::string& text, std::string_view level, InyoVerdict verdict) {
+    if (verdict == InyoVerdict::None) return;
+    text += Mark(verdict);
+    text += "　";
+    text += level;
+    text += "の陰陽の配列は";
+    text += InyoVerdictName(verdict);
+    text += "です。";
     text += CrLf;
 }
 
@@ -47,8 +40,8 @@ void AppendLine(std::string& text, std::string_view line) {
 
 void WriteInyo(const KakuTable& table, std::string& reportText) {
     std::string sectionText;
-    AppendLine(sectionText, HontaiLine(HontaiInyo(InyoCode(table[0]))));
-    AppendLine(sectionText, AClassLine(AClassInyo(InyoCode(table[1]))));
+    AppendLine(sectionText, "本体", HontaiInyo(InyoCode(table[0])));
+    AppendLine(sectionText, "Ａクラス", AClassInyo(InyoCode(table[1])));
     AppendSection(reportText, "　《　陰陽の判定　》", sectionText);
 }
 

@@ -1,5 +1,6 @@
 #include "report/WriteNaiyou.h"
 
+#include "divination/NaiyouType.h"
 #include "platform/CrLf.h"
 #include "report/Naiyou.h"
 #include "report/ReportSection.h"

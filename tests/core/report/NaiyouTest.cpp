@@ -3,6 +3,7 @@
 #include "ReportLines.h"
 #include "core/divination/TypedValues.h"
 #include "divination/CalcKaku.h"
+#include "divination/NaiyouType.h"
 #include "platform/Utf8.h"
 #include "report/Naiyou.h"
 #include "report/WriteNaiyou.h"
