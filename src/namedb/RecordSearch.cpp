@@ -53,12 +53,60 @@ std::u16string ToUtf16(std::string_view utf8) {
     return out;
 }
 
-}  // namespace
+// Characters that NFKC leaves as they are whatever stands beside them: ASCII, hiragana and
+// katakana without the compatibility marks, the common CJK punctuation and brackets, the
+// ideographs and the ideographic space. Text of these alone needs no normalization, and names
+// and memos are nearly always such text.
+bool IsNfkcStable(char32_t c) {
+    return c < 0x80 || c == 0x3000 || (c >= 0x3001 && c <= 0x3011) || c == 0x301C ||
+           (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FE) ||
+           (c >= 0x4E00 && c <= 0x9FFF);
+}
 
-std::string FoldForSearch(std::string_view utf8) {
+void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else {  // every stable character beyond ASCII takes three bytes
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void AppendFoldedCodePoint(char32_t c, std::string& out) {
+    if (!IsDropped(c)) AppendUtf8(FoldCodePoint(c), out);
+}
+
+// Appends the folded text when it is well-formed UTF-8 of stable characters alone; otherwise
+// gives false and leaves out as it was.
+bool AppendFoldedDirectly(std::string_view utf8, std::string& out) {
+    const std::size_t before = out.size();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        if (lead >= 0x80) {
+            const bool threeBytes = (lead & 0xF0) == 0xE0 && i + 2 < utf8.size() &&
+                                    (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80 &&
+                                    (static_cast<unsigned char>(utf8[i + 2]) & 0xC0) == 0x80;
+            c = threeBytes ? ((lead & 0x0Fu) << 12) |
+                                 ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
+                                 (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu)
+                           : 0;
+            if (!threeBytes || !IsNfkcStable(c)) {
+                out.resize(before);
+                return false;
+            }
+            i += 3;
+        } else {
+            ++i;
+        }
+        AppendFoldedCodePoint(c, out);
+    }
+    return true;
+}
+
+void AppendFoldedThroughNfkc(std::string_view utf8, std::string& out) {
     const std::u16string normalized = NormalizeCompatibility(ToUtf16(utf8));
-    std::string out;
-    out.reserve(utf8.size());
     for (std::size_t i = 0; i < normalized.size(); ++i) {
         char32_t c = normalized[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < normalized.size()) {
@@ -66,11 +114,32 @@ std::string FoldForSearch(std::string_view utf8) {
         }
         if (!IsDropped(c)) out += EncodeCodePoint(FoldCodePoint(c));
     }
+}
+
+void AppendFolded(std::string_view utf8, std::string& out) {
+    if (!AppendFoldedDirectly(utf8, out)) AppendFoldedThroughNfkc(utf8, out);
+}
+
+}  // namespace
+
+std::string FoldForSearch(std::string_view utf8) {
+    std::string out;
+    AppendFolded(utf8, out);
     return out;
 }
 
 std::string RecordSearchKey(const NameRecord& record) {
-    return FoldForSearch(record.姓 + record.名) + kPartSeparator + FoldForSearch(record.備考);
+    std::string key;
+    key.reserve(record.姓.size() + record.名.size() + record.備考.size() + 1);
+    // The name is folded as one text, so that NFKC may join the end of 姓 to the start of 名; when
+    // both parts fold directly nothing can join.
+    if (!AppendFoldedDirectly(record.姓, key) || !AppendFoldedDirectly(record.名, key)) {
+        key.clear();
+        AppendFoldedThroughNfkc(record.姓 + record.名, key);
+    }
+    key += kPartSeparator;
+    AppendFolded(record.備考, key);
+    return key;
 }
 
 RecordSearchIndex::RecordSearchIndex(const std::vector<NameRecord>& records) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "namedb/RecordSearch.h"
+#include "platform/Utf8.h"
 
 namespace kirobu {
 namespace {
@@ -18,10 +19,23 @@ TEST(RecordSearchTest, FoldsWidthKanaCaseAndBlanks) {
         {"佐々木　一", "佐々木一"},            // ideographic space
         {"一行目\r\n二行目", "一行目二行目"},  // memo line breaks
         {"髙橋", "髙橋"},                      // no compatibility form: unchanged
+        {"か\u3099", "が"},                    // a combining mark joins the character before it
+        {"ヿ①㈱", "こと1(株)"},                // compatibility forms beside kana and kanji
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FoldForSearch(c.text), c.folded);
+    }
+}
+
+// Most text is folded without ICU; any character must fold as it does through NFKC, which a
+// following ① (NFKC: "1") forces on the whole text.
+TEST(RecordSearchTest, EveryCharacterFoldsAsThroughNfkc) {
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const std::string character = EncodeCodePoint(c);
+        ASSERT_EQ(FoldForSearch(character) + "1", FoldForSearch(character + "①"))
+            << "U+" << std::hex << static_cast<std::uint32_t>(c);
     }
 }
 
