@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -44,7 +48,7 @@ FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
     resize(860, 560);
 
     txtSearch_->setObjectName("txtSearch");
-    txtSearch_->setPlaceholderText(QStringLiteral("姓・名・備考の一部を入力"));
+    txtSearch_->setPlaceholderText(QStringLiteral("姓・名・備考で検索"));
     txtSearch_->setClearButtonEnabled(true);
     lblCount_->setObjectName("lblCount");
 
@@ -72,10 +76,31 @@ FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
     // An Alt letter with no target neither types into the search nor jumps to a row.
     AltKeyGuard::Install(this, {txtSearch_, grdList_});
 
+    auto* searchLabel = new QLabel(QStringLiteral("検索(&S):"), this);
+    searchLabel->setObjectName("lblSearch");
+    searchLabel->setBuddy(txtSearch_);
+    auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    close->setObjectName("cmdClose");
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Esc and Ctrl+W close the window wherever the focus is in it.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(searchLabel);
+    search->addWidget(txtSearch_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblCount_, 1);
+    bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(txtSearch_);
-    layout->addWidget(lblCount_);
+    layout->addLayout(search);
     layout->addWidget(grdList_);
+    layout->addLayout(bottom);
 
     connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& text) {
         model_->SetFilter(text);

@@ -22,39 +22,60 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The value a column sorts by: numbers as numbers, texts by their UTF-8 bytes (code point order).
-struct SortKey {
-    int number = 0;
-    std::string_view text;
-    auto operator<=>(const SortKey&) const = default;
-};
+bool IsTextColumn(int column) {
+    return column == RecordListModel::kSei || column == RecordListModel::kMei ||
+           column == RecordListModel::kMemo;
+}
 
-SortKey KeyOf(const NameRecord& record, std::size_t recordIndex, int column) {
+std::size_t TextColumnSlot(int column) {
+    return column == RecordListModel::kSei ? 0 : column == RecordListModel::kMei ? 1 : 2;
+}
+
+std::string_view ColumnText(const NameRecord& record, int column) {
+    switch (column) {
+        case RecordListModel::kSei:
+            return TrimTrailingSpaces(record.姓);
+        case RecordListModel::kMei:
+            return TrimTrailingSpaces(record.名);
+        default:
+            return FirstLine(record.備考);
+    }
+}
+
+// The value a number column sorts by.
+int NumberOf(const NameRecord& record, std::size_t recordIndex, int column) {
     using C = RecordListModel::Column;
     switch (column) {
         case C::kNumber:
-            return {static_cast<int>(recordIndex), {}};
-        case C::kSei:
-            return {0, TrimTrailingSpaces(record.姓)};
-        case C::kMei:
-            return {0, TrimTrailingSpaces(record.名)};
+            return static_cast<int>(recordIndex);
         case C::kSex:
-            return {record.性別, {}};
+            return record.性別;
         case C::kAge:
-            return {record.年齢, {}};
-        case C::kMemo:
-            return {0, FirstLine(record.備考)};
+            return record.年齢;
         default:
-            return {Stroke(record, column - C::kStroke1), {}};
+            return Stroke(record, column - C::kStroke1);
     }
 }
 
 }  // namespace
 
-RecordListModel::RecordListModel(QObject* parent) : QAbstractTableModel(parent) {}
+RecordListModel::RecordListModel(QObject* parent)
+    : QAbstractTableModel(parent), collator_(QLocale(QLocale::Japanese, QLocale::Japan)) {}
+
+const std::vector<QCollatorSortKey>& RecordListModel::CollationKeys(int column) {
+    std::vector<QCollatorSortKey>& keys = collationKeys_[TextColumnSlot(column)];
+    if (keys.empty()) {
+        keys.reserve(records_.size());
+        for (const NameRecord& record : records_) {
+            keys.push_back(collator_.sortKey(FromUtf8(ColumnText(record, column))));
+        }
+    }
+    return keys;
+}
 
 void RecordListModel::SetRecords(std::vector<NameRecord> records) {
     beginResetModel();
+    for (auto& keys : collationKeys_) keys.clear();
     records_ = std::move(records);
     index_ = RecordSearchIndex(records_);
     ApplyFilterAndSort();
@@ -68,12 +89,24 @@ void RecordListModel::SetFilter(const QString& text) {
     endResetModel();
 }
 
+// The current and selected rows stay on their records.
 void RecordListModel::sort(int column, Qt::SortOrder order) {
-    emit layoutAboutToBeChanged();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::size_t> records;
+    for (const QModelIndex& index : before)
+        records.push_back(rows_[static_cast<std::size_t>(index.row())]);
     sortColumn_ = column;
     sortOrder_ = order;
     ApplyFilterAndSort();
-    emit layoutChanged();
+    std::vector<int> rowOf(records_.size(), -1);
+    for (std::size_t row = 0; row < rows_.size(); ++row) rowOf[rows_[row]] = static_cast<int>(row);
+    QModelIndexList after;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        after.append(index(rowOf[records[static_cast<std::size_t>(i)]], before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void RecordListModel::ApplyFilterAndSort() {
@@ -81,10 +114,19 @@ void RecordListModel::ApplyFilterAndSort() {
     if (sortColumn_ == kNumber && sortOrder_ == Qt::AscendingOrder) return;  // already in order
     const int column = sortColumn_;
     const bool descending = sortOrder_ == Qt::DescendingOrder;
+    const auto less = [descending](const auto& a, const auto& b) {
+        return descending ? b < a : a < b;
+    };
+    if (IsTextColumn(column)) {
+        const std::vector<QCollatorSortKey>& keys = CollationKeys(column);
+        std::stable_sort(rows_.begin(), rows_.end(), [&](std::size_t a, std::size_t b) {
+            const int order = keys[a].compare(keys[b]);
+            return descending ? order > 0 : order < 0;
+        });
+        return;
+    }
     std::stable_sort(rows_.begin(), rows_.end(), [&](std::size_t a, std::size_t b) {
-        const SortKey ka = KeyOf(records_[a], a, column);
-        const SortKey kb = KeyOf(records_[b], b, column);
-        return descending ? kb < ka : ka < kb;
+        return less(NumberOf(records_[a], a, column), NumberOf(records_[b], b, column));
     });
 }
 
@@ -111,8 +153,11 @@ QVariant RecordListModel::DisplayText(const NameRecord& record, std::size_t reco
             return FromUtf8(ItemOfCode(kAgeItems, record.年齢));
         case kMemo:
             return FromUtf8(FirstLine(record.備考));
-        default:
-            return static_cast<int>(Stroke(record, column - kStroke1));
+        default: {
+            // An absent character (count 0) shows empty, as in the main window.
+            const std::int16_t strokes = Stroke(record, column - kStroke1);
+            return strokes == 0 ? QVariant(QString()) : QVariant(static_cast<int>(strokes));
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -10,8 +13,9 @@
 namespace kirobu {
 
 // All records of Name.txt as a table (番号, 姓, 名, the six counts, 性別, 年齢, the memo's
-// first line), narrowed by a search text and sorted by any column. The records and their search
-// keys are made once per load; a keystroke only filters and sorts indices.
+// first line), narrowed by a search text and sorted by any column: numbers numerically, texts in
+// the Japanese collation. The records and their search keys are made once per load, a text
+// column's collation keys at its first sort; a keystroke only filters and sorts indices.
 class RecordListModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -37,11 +41,15 @@ public:
 private:
     void ApplyFilterAndSort();
     QVariant DisplayText(const NameRecord& record, std::size_t recordIndex, int column) const;
+    // The collation keys of a text column (姓, 名, 備考), one per record.
+    const std::vector<QCollatorSortKey>& CollationKeys(int column);
 
     std::vector<NameRecord> records_;
     RecordSearchIndex index_;
     std::string filter_;
     std::vector<std::size_t> rows_;  // indices into records_, in display order
+    QCollator collator_;
+    std::array<std::vector<QCollatorSortKey>, 3> collationKeys_;  // 姓, 名, 備考; empty: not yet
     int sortColumn_ = kNumber;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

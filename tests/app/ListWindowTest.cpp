@@ -74,8 +74,8 @@ private slots:
         const RecordListModel* model = list.Model();
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(CountText(list), QStringLiteral("3 件中 3 件"));
-        const QStringList first{"1", "山田", "太郎", "3",  "5",    "0",
-                                "4", "9",    "0",    "男", "成人", "ﾃﾆｽ部"};
+        const QStringList first{"1", "山田", "太郎", "3",  "5",    "",
+                                "4", "9",    "",     "男", "成人", "ﾃﾆｽ部"};
         for (int c = 0; c < model->columnCount(); ++c) {
             QCOMPARE(model->index(0, c).data().toString(), first[c]);
         }
@@ -116,7 +116,7 @@ private slots:
         table->selectRow(0);
         for (QWidget* widget : std::initializer_list<QWidget*>{search, table}) {
             widget->setFocus();
-            for (const char letter : {'b', 'q', 's', 'y'}) {
+            for (const char letter : {'b', 'q', 'y', 'z'}) {
                 QTest::keyClick(widget, letter, Qt::AltModifier);
             }
         }
@@ -125,14 +125,59 @@ private slots:
         QCOMPARE(table->currentIndex().row(), 0);
     }
 
-    void SortsByAnyColumn() {
+    // Numbers sort numerically, names in the Japanese collation (kana of both scripts together,
+    // kanji in the dictionary's order, not by code point); the current row stays on its person.
+    void SortsByAnyColumnAndKeepsTheCurrentRow() {
+        WriteDatabase(*dir_, {{"井上", "一", 13, 0, 0, 1, 0, 0, 1, 1, ""},
+                              {"伊藤", "二", 4, 0, 0, 1, 0, 0, 1, 1, ""},
+                              {"いとう", "三", 24, 0, 0, 1, 0, 0, 1, 1, ""},
+                              {"アベ", "四", 2, 0, 0, 1, 0, 0, 1, 1, ""}});
         FrmList& list = LoadedList();
+        list.show();
         RecordListModel* model = list.Model();
-        model->sort(RecordListModel::kStroke1 + 3, Qt::DescendingOrder);  // 画数4
-        QCOMPARE(model->RecordNumber(0), 2);
-        QCOMPARE(model->RecordNumber(2), 3);
-        model->sort(RecordListModel::kNumber, Qt::DescendingOrder);
-        QCOMPARE(model->RecordNumber(0), 3);
+        auto* table = list.findChild<QTableView*>("grdList");
+        const auto order = [model] {
+            QList<int> numbers;
+            for (int row = 0; row < model->rowCount(); ++row)
+                numbers.append(model->RecordNumber(row));
+            return numbers;
+        };
+        table->selectRow(1);  // 伊藤
+        table->sortByColumn(RecordListModel::kStroke1, Qt::AscendingOrder);
+        QCOMPARE(order(), (QList<int>{4, 2, 1, 3}));
+        QCOMPARE(model->RecordNumber(table->currentIndex().row()), 2);
+        table->sortByColumn(RecordListModel::kSei, Qt::AscendingOrder);
+        QCOMPARE(order(), (QList<int>{4, 3, 2, 1}));
+        QCOMPARE(model->RecordNumber(table->currentIndex().row()), 2);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QTest::keyClick(table, Qt::Key_Return);
+        table->sortByColumn(RecordListModel::kNumber, Qt::DescendingOrder);
+        QCOMPARE(order(), (QList<int>{4, 3, 2, 1}));
+    }
+
+    // 閉じる, Esc and Ctrl+W each close the window, wherever the focus is in it.
+    void ClosesByButtonEscapeAndCtrlW_data() {
+        QTest::addColumn<int>("way");  // 0 the button, 1 Esc in the search, 2 Ctrl+W in the table
+        QTest::newRow("閉じる") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("Ctrl+W") << 2;
+    }
+
+    void ClosesByButtonEscapeAndCtrlW() {
+        QFETCH(int, way);
+        FrmList& list = LoadedList();
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        if (way == 0) {
+            QTest::keyClick(test::Find<QLineEdit>(&list, "txtSearch"), Qt::Key_C, Qt::AltModifier);
+        } else if (way == 1) {
+            QTest::keyClick(test::Find<QLineEdit>(&list, "txtSearch"), Qt::Key_Escape);
+        } else {
+            QTest::keyClick(test::Find<QTableView>(&list, "grdList"), Qt::Key_W,
+                            Qt::ControlModifier);
+        }
+        // A button's access key clicks it after a short press animation.
+        QTRY_VERIFY(!list.isVisible());
     }
 
     void FollowsChangesMadeByAnotherProgram() {
