@@ -1,7 +1,8 @@
 // kirobu-stroke-coverage ENAMDICT DATA_DIR [MIN_PERCENT]: how many of ENAMDICT's surnames and
 // given names of one to three characters the stroke auto-fill counts completely (no box left
-// 0), from the table alone and with the layers beyond it. With MIN_PERCENT, exits 1 when the
-// layered figure of either list falls below it.
+// 0), from the table alone and with the layers beyond it, and how many the 旧字体 school counts
+// completely from its own data (no character left at its modern count). With MIN_PERCENT, exits
+// 1 when the layered figure of either list falls below it.
 
 #include <charconv>
 #include <iomanip>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "EnamdictInputs.h"
+#include "namedb/DbMessage.h"
 #include "naming/Enamdict.h"
+#include "platform/AppPath.h"
 #include "platform/Utf8.h"
 #include "strokes/StrokeLookup.h"
 
@@ -39,9 +42,10 @@ NameLists ReadNames(const std::string& text) {
     return lists;
 }
 
-bool FillsCompletely(const std::string& name, const KanjiDictionary* beyondTable) {
-    for (const kirobu::StrokeCount& count : kirobu::LookupStrokes(name, beyondTable)) {
-        if (count.strokes == 0) return false;
+bool FillsCompletely(const std::string& name, const KanjiDictionary* beyondTable,
+                     kirobu::CountingSchool school) {
+    for (const kirobu::StrokeCount& count : kirobu::LookupStrokes(name, beyondTable, school)) {
+        if (count.strokes == 0 || count.source == kirobu::StrokeSource::KyuUndecided) return false;
     }
     return true;
 }
@@ -54,11 +58,12 @@ struct Coverage {
     }
 };
 
-Coverage CoverageOf(const std::set<std::string>& names, const KanjiDictionary* beyondTable) {
+Coverage CoverageOf(const std::set<std::string>& names, const KanjiDictionary* beyondTable,
+                    kirobu::CountingSchool school = kirobu::CountingSchool::Shin) {
     Coverage coverage;
     coverage.all = names.size();
     for (const std::string& name : names) {
-        if (FillsCompletely(name, beyondTable)) ++coverage.filled;
+        if (FillsCompletely(name, beyondTable, school)) ++coverage.filled;
     }
     return coverage;
 }
@@ -70,10 +75,12 @@ std::ostream& operator<<(std::ostream& out, const Coverage& coverage) {
 
 // Prints one list's figures; returns the layered percentage.
 double Report(const char* what, const std::set<std::string>& names,
-              const KanjiDictionary& dictionary) {
+              const KanjiDictionary& dictionary, const KanjiDictionary& kyu) {
     const Coverage layered = CoverageOf(names, &dictionary);
     std::cout << what << ": " << names.size() << ", filled completely from the table alone "
-              << CoverageOf(names, nullptr) << ", with the layers beyond it " << layered << '\n';
+              << CoverageOf(names, nullptr) << ", with the layers beyond it " << layered
+              << ", by the 旧字体 data " << CoverageOf(names, &kyu, kirobu::CountingSchool::Kyu)
+              << '\n';
     return layered.Percent();
 }
 
@@ -95,8 +102,18 @@ int main(int argc, char** argv) {
     }
     const auto inputs = kirobu::ReadEnamdictInputs(argv[1], argv[2]);
     if (!inputs) return 1;
+    const std::string dataDir = kirobu::WithTrailingSlash(argv[2]);
+    const kirobu::KanjiDictionaryLoad kyu =
+        kirobu::LoadKanjiDictionary(dataDir, kirobu::CountingSchool::Kyu);
+    if (kyu.error != kirobu::DictionaryError::None) {
+        std::cerr << kirobu::KanjiDictionaryFailure(kyu, dataDir,
+                                                    kirobu::ReasonText(kyu.errnoValue))
+                  << '\n';
+        return 1;
+    }
     const NameLists lists = ReadNames(inputs->enamdict);
-    const double surnames = Report("surnames", lists.surnames, inputs->kanji);
-    const double givenNames = Report("given names", lists.givenNames, inputs->kanji);
+    const double surnames = Report("surnames", lists.surnames, inputs->kanji, kyu.dictionary);
+    const double givenNames =
+        Report("given names", lists.givenNames, inputs->kanji, kyu.dictionary);
     return surnames >= minimum && givenNames >= minimum ? 0 : 1;
 }
