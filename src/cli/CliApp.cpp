@@ -22,11 +22,6 @@ bool PrepareNameDir(const DataPaths& paths, CliContext& context) {
     return false;
 }
 
-void AddTableOnlyFlag(CLI::App& command, bool& tableOnly) {
-    command.add_flag("--table-only", tableOnly,
-                     "画数を表だけから求める（表にない文字は 0、補わない）");
-}
-
 std::vector<std::string> SplitAtCommas(const std::string& text) {
     std::vector<std::string> parts(1);
     for (char c : text) {

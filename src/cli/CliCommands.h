@@ -28,9 +28,6 @@ DataPaths CommandPaths(const CliContext& context, const std::string* dataDir);
 // reason, sets exit code 1 and returns false.
 bool PrepareNameDir(const DataPaths& paths, CliContext& context);
 
-// --table-only: stroke counts from the program's table alone, as before the layers beyond it.
-void AddTableOnlyFlag(CLI::App& command, bool& tableOnly);
-
 // "a,b,,c" -> {"a", "b", "", "c"}; an empty text is one empty part.
 std::vector<std::string> SplitAtCommas(const std::string& text);
 

@@ -20,7 +20,7 @@ struct AddOptions {
     CLI::Option* dataDirOption = nullptr;
     std::string memo;
     std::string dataDir;
-    bool tableOnly = false;
+    StrokeCountingOptions counting;
 };
 
 struct DeleteOptions {
@@ -44,11 +44,10 @@ int RunAdd(const AddOptions& options, CliContext& context) {
         throw UsageError("追加する人の姓と名を --sei と --mei で指定してください");
     }
     const DataPaths paths = CommandPaths(context, GivenDir(options.dataDirOption, options.dataDir));
-    const bool filled = options.person.strokesOption->count() == 0;
-    const StrokeLayers layers = LoadStrokeLayers(
-        options.tableOnly || !filled, {options.person.sei, options.person.mei}, paths, context);
+    const StrokeLayers layers =
+        LoadStrokeLayers(options.counting, options.person.TextsToFill(), paths, context);
     if (!layers.ok) return 1;
-    const InputFields fields = options.person.Fields(layers.BeyondTable());
+    const InputFields fields = options.person.Fields(layers.BeyondTable(), layers.school);
     const CheckResult checked = CheckInput(fields);
     if (checked.error != InputError::None) {
         return Fail(context, std::string(InputErrorMessage(checked.error)));
@@ -92,7 +91,7 @@ void AddAddCommand(CLI::App& app, CliContext& context) {
     options->person.AddTo(*command);
     options->memoOption = command->add_option("--memo", options->memo, "備考");
     options->dataDirOption = AddDataDirOption(*command, options->dataDir);
-    AddTableOnlyFlag(*command, options->tableOnly);
+    AddStrokeCountingOptions(*command, options->counting);
     command->callback([&context, options] { context.exitCode = RunAdd(*options, context); });
 }
 

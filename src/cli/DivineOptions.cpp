@@ -17,7 +17,7 @@ void AddDivineOptions(CLI::App& command, DivineOptions& options) {
                            "判定文ファイルと Name.txt のあるディレクトリ（既定: "
                            "インストール先とユーザーのデータディレクトリ、"
                            "またはプログラムのディレクトリ）");
-    AddTableOnlyFlag(command, options.tableOnly);
+    AddStrokeCountingOptions(command, options.counting);
 }
 
 std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContext& context) {
@@ -45,14 +45,12 @@ std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContex
         }
         fields = FieldsFromRecord(read.record);
     } else {
-        // Typed counts need no lookup, so the kanji data is read only for a fill.
-        const bool filled = options.person.strokesOption->count() == 0;
-        const StrokeLayers layers = LoadStrokeLayers(
-            options.tableOnly || !filled, {options.person.sei, options.person.mei}, paths, context);
+        const StrokeLayers layers =
+            LoadStrokeLayers(options.counting, options.person.TextsToFill(), paths, context);
         if (!layers.ok) return std::nullopt;
-        fields = options.person.Fields(layers.BeyondTable());
+        fields = options.person.Fields(layers.BeyondTable(), layers.school);
     }
-    ReportResult report = BuildReport(fields, paths.readOnlyDir);
+    ReportResult report = BuildReport(fields, paths.readOnlyDir, options.counting.school);
     if (report.error != InputError::None) {
         context.err << InputErrorMessage(report.error) << '\n';
         context.exitCode = 1;

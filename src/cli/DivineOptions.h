@@ -6,19 +6,20 @@
 
 #include "cli/CliCommands.h"
 #include "cli/PersonOptions.h"
+#include "cli/StrokeLayers.h"
 #include "report/BuildReport.h"
 
 namespace kirobu {
 
 // The options of the commands that divine: the person, or --record for a stored one; --data-dir
-// and --table-only.
+// and the stroke counting (--table-only, --school).
 struct DivineOptions {
     PersonOptions person;
     CLI::Option* recordOption = nullptr;
     CLI::Option* dataDirOption = nullptr;
     std::string record;
     std::string dataDir;
-    bool tableOnly = false;
+    StrokeCountingOptions counting;
 };
 
 void AddDivineOptions(CLI::App& command, DivineOptions& options);

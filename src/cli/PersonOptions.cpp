@@ -64,7 +64,12 @@ bool PersonOptions::AnyGiven() const {
                        [](const CLI::Option* option) { return option->count() > 0; });
 }
 
-InputFields PersonOptions::Fields(const KanjiDictionary* beyondTable) const {
+std::vector<std::string_view> PersonOptions::TextsToFill() const {
+    if (strokesOption->count() > 0) return {};
+    return {sei, mei};
+}
+
+InputFields PersonOptions::Fields(const KanjiDictionary* beyondTable, CountingSchool school) const {
     InputFields fields;
     fields.sei = sei;
     fields.mei = mei;
@@ -72,8 +77,8 @@ InputFields PersonOptions::Fields(const KanjiDictionary* beyondTable) const {
         const std::vector<std::string> texts = SplitAtCommas(strokes);
         std::copy(texts.begin(), texts.end(), fields.strokes.begin());
     } else {
-        const StrokeBoxTexts seiBoxes = FillStrokes(fields.sei, {"", "", ""}, beyondTable);
-        const StrokeBoxTexts meiBoxes = FillStrokes(fields.mei, {"", "", ""}, beyondTable);
+        const StrokeBoxTexts seiBoxes = FillStrokes(fields.sei, {"", "", ""}, beyondTable, school);
+        const StrokeBoxTexts meiBoxes = FillStrokes(fields.mei, {"", "", ""}, beyondTable, school);
         std::copy(seiBoxes.begin(), seiBoxes.end(), fields.strokes.begin());
         std::copy(meiBoxes.begin(), meiBoxes.end(), fields.strokes.begin() + 3);
     }

@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "divination/CheckInput.h"
 #include "person/ListItems.h"
+#include "strokes/CountingSchool.h"
 #include "strokes/KanjiDictionary.h"
 
 namespace kirobu {
@@ -26,10 +28,12 @@ struct PersonOptions {
 
     void AddTo(CLI::App& command);
     bool AnyGiven() const;
+    // The names whose strokes Fields looks up: none when --strokes gives the counts.
+    std::vector<std::string_view> TextsToFill() const;
     // The window's fields as the options describe them. Without --strokes the stroke boxes hold
     // what the new-entry auto-fill writes when the names are typed into empty boxes, looking
-    // beyond the table in beyondTable (null: the table alone).
-    InputFields Fields(const KanjiDictionary* beyondTable) const;
+    // beyond the table in beyondTable (null: the table alone) under the school.
+    InputFields Fields(const KanjiDictionary* beyondTable, CountingSchool school) const;
 };
 
 // An option whose value must be one of the texts.

@@ -9,25 +9,29 @@ namespace kirobu {
 namespace {
 
 struct StrokesOptions {
-    std::string text;
+    std::vector<std::string> texts;
     bool source = false;
-    bool tableOnly = false;
+    StrokeCountingOptions counting;
     std::string dataDir;
     CLI::Option* dataDirOption = nullptr;
 };
 
 // One line a character: the character and its count, with --source also where it came from.
+// Each text is looked up on its own, as one name part.
 void RunStrokes(const StrokesOptions& options, CliContext& context) {
     const DataPaths paths =
         CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
-    const StrokeLayers layers = LoadStrokeLayers(options.tableOnly, {options.text}, paths, context);
+    const StrokeLayers layers = LoadStrokeLayers(
+        options.counting, {options.texts.begin(), options.texts.end()}, paths, context);
     if (!layers.ok) return;
-    const auto characters = SplitCharacters(options.text);
-    const auto counts = LookupStrokes(options.text, layers.BeyondTable());
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        context.out << characters[i] << '\t' << counts[i].strokes;
-        if (options.source) context.out << '\t' << StrokeSourceName(counts[i].source);
-        context.out << '\n';
+    for (const std::string& text : options.texts) {
+        const auto characters = SplitCharacters(text);
+        const auto counts = LookupStrokes(text, layers.BeyondTable(), layers.school);
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            context.out << characters[i] << '\t' << counts[i].strokes;
+            if (options.source) context.out << '\t' << StrokeSourceName(counts[i].source);
+            context.out << '\n';
+        }
     }
     context.exitCode = 0;
 }
@@ -37,10 +41,13 @@ void RunStrokes(const StrokesOptions& options, CliContext& context) {
 void AddStrokesCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("strokes", "各文字の画数を辞書から表示する");
     auto options = std::make_shared<StrokesOptions>();
-    command->add_option("文字列", options->text, "調べる文字列")->required()->type_name("");
+    command->add_option("文字列", options->texts, "調べる文字列（いくつでも）")
+        ->required()
+        ->type_name("");
     command->add_flag("--source", options->source,
-                      "画数の出どころ（表、漢字辞書、かな、繰り返し、なし）も表示する");
-    AddTableOnlyFlag(*command, options->tableOnly);
+                      "画数の出どころ（表、漢字辞書、かな、繰り返し、なし、旧字体では"
+                      "旧字体・康熙字典、新字体（旧字体は未決））も表示する");
+    AddStrokeCountingOptions(*command, options->counting);
     options->dataDirOption =
         command->add_option("--data-dir", options->dataDir, "漢字の画数ファイルのあるディレクトリ");
     command->callback([&context, options] { RunStrokes(*options, context); });

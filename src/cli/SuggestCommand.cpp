@@ -41,7 +41,7 @@ bool FamilyFromOptions(const SuggestOptions& options, const DataPaths& paths, Fa
         std::copy(texts.begin(), texts.end(), family.strokes.begin());
         return true;
     }
-    const StrokeLayers layers = LoadStrokeLayers(false, {options.sei}, paths, context);
+    const StrokeLayers layers = LoadStrokeLayers({}, {options.sei}, paths, context);
     if (!layers.ok) return false;
     family.strokes = FillStrokes(options.sei, {"", "", ""}, layers.BeyondTable());
     return true;

@@ -7,7 +7,8 @@
 
 namespace kirobu {
 
-ReportResult BuildReport(const InputFields& fields, const std::string& dataDir) {
+ReportResult BuildReport(const InputFields& fields, const std::string& dataDir,
+                         CountingSchool school) {
     CheckResult check = CheckInput(fields);
     ReportResult result{check.error, std::move(check.values), {}, {}};
     if (result.error != InputError::None) return result;
@@ -15,7 +16,9 @@ ReportResult BuildReport(const InputFields& fields, const std::string& dataDir) 
     std::string& reportText = result.text;
     reportText.append(CrLf).append("　　").append(result.values.Sei).append("　");
     reportText.append(result.values.Mei).append("　さん").append(CrLf);
-    reportText.append("　━━━━━━━━━━").append(CrLf2);
+    reportText.append("　━━━━━━━━━━").append(CrLf);
+    if (school == CountingSchool::Kyu) reportText.append(kKyuCountingNote).append(CrLf);
+    reportText.append(CrLf);
 
     result.table = CalcKaku(result.values);
     const KakuTable& table = result.table;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "divination/CheckInput.h"
 #include "divination/KakuLevel.h"
+#include "strokes/CountingSchool.h"
 
 namespace kirobu {
 
@@ -14,9 +16,14 @@ struct ReportResult {
     KakuTable table{};   // the grid table the report was written from
 };
 
+// The line after the name header of a report whose counts follow the 旧字体 school.
+inline constexpr std::string_view kKyuCountingNote = "（画数は旧字体・康熙字典の数え方によります）";
+
 // The whole report for the window's fields, with the readings taken from the nine reading files
-// in dataDir (a directory path ending in "/"), read afresh on every call.
-ReportResult BuildReport(const InputFields& fields, const std::string& dataDir);
+// in dataDir (a directory path ending in "/"), read afresh on every call. Under the Kyu school
+// the name header is followed by kKyuCountingNote; under Shin the report is as it always was.
+ReportResult BuildReport(const InputFields& fields, const std::string& dataDir,
+                         CountingSchool school = CountingSchool::Shin);
 
 // The title of a report's window and printed pages: 「山田　太郎　さん － 占いの結果」.
 std::string ReportTitle(const InputValues& values);

@@ -54,6 +54,21 @@ TEST(DatabaseCommandTest, AddAndDeleteWorkLikeTheWindow) {
     EXPECT_EQ(RunIn({"list"}, dir).out, "1\t佐々木\t一\t7,3,4,1,0,0\t女\t未成年\t\n");
 }
 
+TEST(DatabaseCommandTest, AddFillsTheCountsOfTheSchoolItIsGiven) {
+    const test::TempDir dir("kirobu-cli-db");
+    for (const char* name : {"KanjiStrokes.txt", "KanjiStrokesKyu.txt"}) {
+        std::filesystem::copy_file(std::filesystem::path(KIROBU_SOURCE_DIR "/data") / name,
+                                   dir.File(name));
+    }
+    const std::vector<std::string> sato = {"add",   "--sei", "佐藤",  "--mei", "陽菜",
+                                           "--sex", "女",    "--age", "成人"};
+    EXPECT_EQ(RunIn(With(sato, {"--school", "kyu"}), dir).out, "1\n");
+    EXPECT_EQ(RunIn(sato, dir).out, "2\n");
+    EXPECT_EQ(RunIn({"list"}, dir).out,
+              "1\t佐藤\t陽菜\t7,21,0,17,14,0\t女\t成人\t\n"
+              "2\t佐藤\t陽菜\t7,18,0,12,11,0\t女\t成人\t\n");
+}
+
 TEST(DatabaseCommandTest, RefusalsExit1AndWriteNothing) {
     const test::TempDir dir("kirobu-cli-db");
     const std::string before = Encoded({"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, ""});

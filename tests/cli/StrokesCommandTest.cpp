@@ -36,12 +36,59 @@ TEST(StrokesCommand, PrintsCountsAndOnRequestTheirSource) {
     }
 }
 
+TEST(StrokesCommand, TheKyuSchoolCountsOldFormsAndNamesItsSources) {
+    const auto run = [](std::vector<std::string> args) {
+        args.insert(args.end(), {"--data-dir", kDataDir});
+        return test::RunKirobuCli(args);
+    };
+    const CliRun kyu = run({"strokes", "--school", "kyu", "佐藤", "渡辺", "陽菜"});
+    EXPECT_EQ(kyu.exitCode, 0) << kyu.err;
+    EXPECT_EQ(kyu.out, "佐\t7\n藤\t21\n渡\t13\n辺\t22\n陽\t17\n菜\t14\n");
+    EXPECT_EQ(run({"strokes", "--school", "kyu", "--source", "沢々", "浜が"}).out,
+              "沢\t17\t旧字体・康熙字典\n々\t17\t繰り返し\n浜\t10\t新字体（旧字体は未決）\n"
+              "が\t5\tかな\n");
+    EXPECT_EQ(run({"strokes", "--school", "shin", "佐藤", "渡辺"}).out,
+              run({"strokes", "佐藤", "渡辺"}).out);
+    EXPECT_EQ(run({"strokes", "佐藤", "渡辺"}).out, "佐\t7\n藤\t18\n渡\t12\n辺\t5\n");
+}
+
+TEST(StrokesCommand, RefusesAnUnknownSchoolAndKyuWithTheTableAlone) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"strokes", "--school", "old", "山"},
+         "オプション --school の値が正しくありません: 「old」は指定できません（「shin」、「kyu」の"
+         "どれかを指定してください）"},
+        {{"strokes", "--school", "kyu", "--table-only", "山"},
+         "--table-only と --school kyu は同時に指定できません"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = test::RunKirobuCli(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(StrokesCommand, UnderKyuAMissingOldFormFileIsNamed) {
+    const test::TempDir dir("kirobu-no-kyu");
+    std::filesystem::copy_file(std::filesystem::path(kDataDir) / "KanjiStrokes.txt",
+                               dir.File("KanjiStrokes.txt"));
+    const CliRun run =
+        test::RunKirobuCli({"strokes", "--school", "kyu", "山", "--data-dir", dir.path()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(dir.File("KanjiStrokesKyu.txt")), std::string::npos) << run.err;
+}
+
 // The text to look up is named in Japanese in the usage line and in the error without it.
 TEST(StrokesCommand, WithoutTextSaysWhatIsMissingInJapanese) {
     const CliRun run = test::RunKirobuCli({"strokes"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "文字列 を指定してください");
-    EXPECT_NE(run.err.find("\n使い方: kirobu-cli strokes [オプション] 文字列\n"), std::string::npos)
+    EXPECT_NE(run.err.find("\n使い方: kirobu-cli strokes [オプション] 文字列...\n"),
+              std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("TEXT"), std::string::npos) << run.err;
 }
@@ -90,6 +137,35 @@ TEST(ReportCommandStrokes, FillsBeyondTheTableUnlessTableOnly) {
     typed.insert(typed.end(), {"--strokes", "16,5,,4,9,"});
     EXPECT_EQ(filled.out, test::RunKirobuCli(typed).out);
     EXPECT_NE(filled.out.find("16"), std::string::npos);
+}
+
+// Under --school kyu the boxes are filled with the old-form counts (typed counts still win) and
+// the report says so in one line after the name header; nothing else changes.
+TEST(ReportCommandStrokes, TheKyuSchoolFillsOldFormCountsAndSaysSo) {
+    const test::TempDir dir("kirobu-kyu-report");
+    for (const char* name : {"総格.txt", "外格.txt", "地格.txt", "人格.txt", "天格.txt",
+                             "家庭運.txt", "交際運.txt", "内運Ｂ.txt", "内運Ａ.txt"}) {
+        std::filesystem::copy_file(std::filesystem::path(kFixtureDir) / name, dir.File(name));
+    }
+    for (const char* name : {"KanjiStrokes.txt", "KanjiStrokesKyu.txt"}) {
+        std::filesystem::copy_file(std::filesystem::path(kDataDir) / name, dir.File(name));
+    }
+    const auto report = [&dir](std::vector<std::string> more) {
+        std::vector<std::string> args = {"report", "--sei",      "藤田",    "--mei",
+                                         "一",     "--sex",      "男",      "--age",
+                                         "成人",   "--data-dir", dir.path()};
+        args.insert(args.end(), more.begin(), more.end());
+        return test::RunKirobuCli(args);
+    };
+    const CliRun kyu = report({"--school", "kyu"});
+    ASSERT_EQ(kyu.exitCode, 0) << kyu.err;
+    std::string expected = report({"--strokes", "21,5,,1,,"}).out;
+    const std::string header = "　━━━━━━━━━━\r\n";
+    const std::size_t afterHeader = expected.find(header) + header.size();
+    expected.insert(afterHeader, "（画数は旧字体・康熙字典の数え方によります）\r\n");
+    EXPECT_EQ(kyu.out, expected);
+    EXPECT_EQ(report({"--school", "kyu", "--strokes", "21,5,,1,,"}).out, expected);
+    EXPECT_EQ(report({"--school", "shin"}).out, report({"--strokes", "18,5,,1,,"}).out);
 }
 
 }  // namespace
