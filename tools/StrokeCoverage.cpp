@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "EnamdictInputs.h"
-#include "namedb/DbMessage.h"
 #include "naming/Enamdict.h"
 #include "platform/AppPath.h"
 #include "platform/Utf8.h"
@@ -103,17 +102,14 @@ int main(int argc, char** argv) {
     const auto inputs = kirobu::ReadEnamdictInputs(argv[1], argv[2]);
     if (!inputs) return 1;
     const std::string dataDir = kirobu::WithTrailingSlash(argv[2]);
-    const kirobu::KanjiDictionaryLoad kyu =
+    const kirobu::Expected<KanjiDictionary> kyu =
         kirobu::LoadKanjiDictionary(dataDir, kirobu::CountingSchool::Kyu);
-    if (kyu.error != kirobu::DictionaryError::None) {
-        std::cerr << kirobu::KanjiDictionaryFailure(kyu, dataDir,
-                                                    kirobu::ReasonText(kyu.errnoValue))
-                  << '\n';
+    if (!kyu.ok() || !kyu.message().empty()) {
+        std::cerr << kyu.message() << '\n';
         return 1;
     }
     const NameLists lists = ReadNames(inputs->enamdict);
-    const double surnames = Report("surnames", lists.surnames, inputs->kanji, kyu.dictionary);
-    const double givenNames =
-        Report("given names", lists.givenNames, inputs->kanji, kyu.dictionary);
+    const double surnames = Report("surnames", lists.surnames, inputs->kanji, *kyu);
+    const double givenNames = Report("given names", lists.givenNames, inputs->kanji, *kyu);
     return surnames >= minimum && givenNames >= minimum ? 0 : 1;
 }
