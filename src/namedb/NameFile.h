@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "namedb/NameRecord.h"
+#include "platform/DataPaths.h"
 #include "platform/FileOps.h"
 
 namespace kirobu {
@@ -24,7 +25,7 @@ struct CountResult {
     std::int16_t count = 0;  // RecordCount
 };
 
-inline constexpr std::string_view kNameFileName = "Name.txt";
+inline constexpr std::string_view kNameFileName = kUserDatabaseFile;
 inline constexpr std::string_view kTempFileName = "Eman.txt";
 // The largest database is kMaxRecordCount records (person/PersonLimits.h).
 

@@ -52,6 +52,14 @@ int MakeOneDirectory(const std::string& dir) {
     return error;
 }
 
+// The user's data directory kept apart from the read-only one it would otherwise be.
+std::string ApartFromInstalledFiles(const std::string& userDir, const std::string& readOnlyDir,
+                                    const LayoutProbe& probe) {
+    if (userDir.empty() || !probe.isSameDir(userDir, readOnlyDir)) return userDir;
+    if (probe.isFile(userDir + kUserDatabaseFile)) return userDir;
+    return userDir + kSeparateUserSubdir;
+}
+
 }  // namespace
 
 DataPaths InOneDirectory(const std::string& dir) {
@@ -80,7 +88,9 @@ DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment&
         paths.readOnlyDir = Below(paths.programDir, kInstalledDataFromBin);
         paths.helperDir = Below(paths.programDir, kInstalledHelperFromBin);
     }
-    paths.userDir = paths.portable ? paths.programDir : UserDataDir(env);
+    paths.userDir = paths.portable
+                        ? paths.programDir
+                        : ApartFromInstalledFiles(UserDataDir(env), paths.readOnlyDir, probe);
     return paths;
 }
 
@@ -100,6 +110,15 @@ LayoutProbe SystemLayoutProbe() {
             struct stat status {};
             return stat(dir.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
                    access(dir.c_str(), W_OK | X_OK) == 0;
+        },
+        [](const std::string& a, const std::string& b) {
+            struct stat statusA {};
+            struct stat statusB {};
+            if (stat(a.c_str(), &statusA) == 0 && stat(b.c_str(), &statusB) == 0) {
+                return statusA.st_dev == statusB.st_dev && statusA.st_ino == statusB.st_ino;
+            }
+            return std::filesystem::path(WithTrailingSlash(a)).lexically_normal() ==
+                   std::filesystem::path(WithTrailingSlash(b)).lexically_normal();
         },
     };
 }

@@ -12,7 +12,9 @@ namespace kirobu {
 // there, and so is Name.txt when the directory is writable. Otherwise the program is installed
 // under a prefix: bin/ for the programs, share/kirobu/ for the read-only files,
 // libexec/kirobu/ for the help viewer, all found relative to the program so that a moved prefix
-// still works, and Name.txt in the user's data directory.
+// still works, and Name.txt in the user's data directory. When an installation's share/kirobu/
+// is that directory (PREFIX=~/.local), Name.txt goes to a folder of its own below it that no
+// installation writes, unless an older version's Name.txt is already there: that one stays in use.
 struct DataPaths {
     std::string programDir;   // the executable's directory
     std::string readOnlyDir;  // the reading files, Kirobu.hlp, the dictionaries
@@ -30,10 +32,14 @@ struct DataEnvironment {
 struct LayoutProbe {
     std::function<bool(const std::string& path)> isFile;
     std::function<bool(const std::string& dir)> isWritableDir;
+    std::function<bool(const std::string& a, const std::string& b)> isSameDir;
 };
 
 // The file whose presence beside the program marks the self-contained layout.
 inline constexpr const char* kLayoutMarkerFile = "総格.txt";
+// The user's database, and the folder that keeps it apart from installed files sharing its place.
+inline constexpr const char* kUserDatabaseFile = "Name.txt";
+inline constexpr const char* kSeparateUserSubdir = "userdata/";
 
 // The directories for a program in programDir (ending in "/").
 DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment& env,
@@ -50,7 +56,8 @@ DataPaths InOneDirectory(const std::string& dir);
 // else $HOME/.local/share/kirobu/; empty when neither is known.
 std::string UserDataDir(const DataEnvironment& env);
 
-// The real file system: a regular file, and a directory this process may write into.
+// The real file system: a regular file, a directory this process may write into, and two paths
+// naming one directory (the same inode, else the same path).
 LayoutProbe SystemLayoutProbe();
 
 // The environment of this process, for main() only.

@@ -99,6 +99,27 @@ as_new_user QT_QPA_PLATFORM=offscreen timeout 3 "$usr/libexec/kirobu/kirobu-help
     "$usr/share/kirobu/Kirobu.hlp" 2>"$out/kirobu-help.log" || status=$?
 [ "$status" = 124 ] || fail "kirobu-help ended with $status: $(cat "$out/kirobu-help.log")"
 
+# A home installation (PREFIX=~/.local) puts the read-only files into ~/.local/share/kirobu, the
+# user's data directory: Name.txt then goes to a private folder of its own there, and the
+# installed folder gets nothing new. An older version's Name.txt in that folder stays in use.
+home=$(mktemp -d "$out/home.XXXXXX")
+installed=$home/.local/share/kirobu
+cmake --install "$build" --prefix "$home/.local" >/dev/null || fail "cmake --install to ~/.local"
+(cd "$installed" && find . | LC_ALL=C sort) >"$out/home-installed.list"
+# shellcheck disable=SC2086
+as_new_user "$home/.local/bin/kirobu-cli" add $person >/dev/null || fail "kirobu-cli add in ~/.local"
+[ "$(stat -c %s "$installed/userdata/Name.txt" 2>&1)" = 80 ] ||
+    fail "a home installation's add did not write $installed/userdata/Name.txt"
+[ "$(stat -c %a "$installed/userdata")" = 700 ] || fail "$installed/userdata is not private"
+(cd "$installed" && find . -path ./userdata -prune -o -print | LC_ALL=C sort) >"$out/home-after.list"
+diff -u "$out/home-installed.list" "$out/home-after.list" ||
+    fail "kirobu-cli add wrote into the installed files' folder"
+mv "$installed/userdata/Name.txt" "$installed/Name.txt"
+rmdir "$installed/userdata"
+as_new_user "$home/.local/bin/kirobu-cli" list | grep -q "^1	山田	太郎	" ||
+    fail "an older Name.txt in $installed is not found"
+[ ! -e "$installed/userdata" ] || fail "an older Name.txt in $installed was passed over"
+
 # `cmake --install` gives the same tree: the same paths, kinds and modes, the same bytes but for
 # the programs, which the package strips.
 prefix=$out/prefix

@@ -12,10 +12,11 @@
 namespace kirobu {
 namespace {
 
-// A file system described by its files and its writable directories.
+// A file system described by its files and its writable directories, without links.
 LayoutProbe FakeProbe(std::set<std::string> files, std::set<std::string> writableDirs) {
     return {[files](const std::string& path) { return files.count(path) > 0; },
-            [writableDirs](const std::string& dir) { return writableDirs.count(dir) > 0; }};
+            [writableDirs](const std::string& dir) { return writableDirs.count(dir) > 0; },
+            [](const std::string& a, const std::string& b) { return a == b; }};
 }
 
 struct LayoutCase {
@@ -58,6 +59,20 @@ TEST(DataPaths, ResolvesBothLayouts) {
          home,
          {"/home/hana/opt/bin/", "/home/hana/opt/share/kirobu/", "/home/hana/opt/libexec/kirobu/",
           "/home/hana/.local/share/kirobu/", false}},
+        {"installed into the user's ~/.local: Name.txt in a folder no installation writes",
+         "/home/hana/.local/bin/",
+         {"/home/hana/.local/share/kirobu/総格.txt"},
+         {"/home/hana/.local/bin/"},
+         home,
+         {"/home/hana/.local/bin/", "/home/hana/.local/share/kirobu/",
+          "/home/hana/.local/libexec/kirobu/", "/home/hana/.local/share/kirobu/userdata/", false}},
+        {"installed into ~/.local over an older version's Name.txt: that one stays in use",
+         "/home/hana/.local/bin/",
+         {"/home/hana/.local/share/kirobu/総格.txt", "/home/hana/.local/share/kirobu/Name.txt"},
+         {"/home/hana/.local/bin/"},
+         home,
+         {"/home/hana/.local/bin/", "/home/hana/.local/share/kirobu/",
+          "/home/hana/.local/libexec/kirobu/", "/home/hana/.local/share/kirobu/", false}},
         {"directory given without its slash",
          "/usr/local/bin",
          {},
@@ -146,6 +161,19 @@ TEST_F(PrivateDirectories, AnUnwritableParentIsReported) {
     std::filesystem::permissions(root_, std::filesystem::perms(0500));
     EXPECT_EQ(CreatePrivateDirectories((root_ / "kirobu").string()), EACCES);
     std::filesystem::permissions(root_, std::filesystem::perms(0700));
+}
+
+TEST_F(PrivateDirectories, OneDirectoryIsRecognisedThroughALink) {
+    std::filesystem::create_directories(root_ / "home" / "share" / "kirobu");
+    std::filesystem::create_directories(root_ / "other");
+    std::filesystem::create_directory_symlink(root_ / "home", root_ / "linked-home");
+    const LayoutProbe probe = SystemLayoutProbe();
+    const std::string installed = (root_ / "home" / "share" / "kirobu").string() + "/";
+    EXPECT_TRUE(probe.isSameDir((root_ / "linked-home/share/kirobu").string(), installed));
+    EXPECT_TRUE(probe.isSameDir(installed + "../kirobu", installed));
+    EXPECT_FALSE(probe.isSameDir((root_ / "other").string(), installed));
+    EXPECT_TRUE(probe.isSameDir((root_ / "absent").string(), (root_ / "absent/").string()));
+    EXPECT_FALSE(probe.isSameDir((root_ / "absent").string(), installed));
 }
 
 TEST(DataPaths, TheBuildTreeIsSelfContained) {
