@@ -123,13 +123,35 @@ bool FrmList::Reload() {
     }
     model_->SetRecords(std::move(read.records));
     loadedStamp_ = stamp;
+    loadedEnd_ = std::move(read.end);
     UpdateCount();
     SelectRecord(chosen > 0 ? chosen : 1);
     return true;
 }
 
 void FrmList::RefreshIfChanged() {
-    if (FileStamp() != loadedStamp_) Reload();
+    const QString stamp = FileStamp();
+    if (stamp == loadedStamp_) return;
+    if (TakeAppendedRecords()) {
+        loadedStamp_ = stamp;
+        UpdateCount();
+    } else {
+        Reload();
+    }
+}
+
+// An add, by this program or another, only appends: reading and indexing the new records alone
+// keeps the update as quick as the add, whatever the size of the database.
+bool FrmList::TakeAppendedRecords() {
+    AppendedRecordsResult read = ReadAppendedRecords(dataDir_, loadedEnd_);
+    if (!read.status.ok || !read.appended) return false;
+    const int chosen = model_->RecordNumber(grdList_->currentIndex().row());
+    model_->AppendRecords(std::move(read.records));
+    loadedEnd_ = std::move(read.end);
+    if (chosen > 0 && model_->RecordNumber(grdList_->currentIndex().row()) != chosen) {
+        SelectRecord(chosen);
+    }
+    return true;
 }
 
 void FrmList::SelectRecord(int number) {

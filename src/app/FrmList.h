@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <string>
 
+#include "namedb/NameFile.h"
+
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -21,7 +23,8 @@ public:
     FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner);
 
     // Reads Name.txt again when it changed since the last load (another program may have
-    // written it), else keeps the table, its selection and its scroll position.
+    // written it), else keeps the table, its selection and its scroll position. A file that only
+    // grew by whole records gives just the new records, the rest stays as it is.
     void RefreshIfChanged();
     // Reads Name.txt again unconditionally. Returns false after showing a failure.
     bool Reload();
@@ -41,6 +44,7 @@ private:
     void ChooseCurrent();
     void UpdateCount();
     QString FileStamp() const;
+    bool TakeAppendedRecords();
 
     std::string dataDir_;
     MessageBoxes& messages_;
@@ -49,6 +53,7 @@ private:
     QLabel* lblCount_;
     QTableView* grdList_;
     QString loadedStamp_;
+    RecordFileEnd loadedEnd_;
 };
 
 }  // namespace kirobu

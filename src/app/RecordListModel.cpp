@@ -82,6 +82,26 @@ void RecordListModel::SetRecords(std::vector<NameRecord> records) {
     endResetModel();
 }
 
+void RecordListModel::AppendRecords(std::vector<NameRecord> records) {
+    const std::size_t first = records_.size();
+    index_.Append(records);
+    records_.insert(records_.end(), std::make_move_iterator(records.begin()),
+                    std::make_move_iterator(records.end()));
+    if (sortColumn_ != kNumber || sortOrder_ != Qt::AscendingOrder) {
+        beginResetModel();
+        ApplyFilterAndSort();
+        endResetModel();
+        return;
+    }
+    // In number order the new rows that match the search come last.
+    const std::vector<std::size_t> matches = index_.Filter(filter_, first);
+    if (matches.empty()) return;
+    const int firstRow = rowCount();
+    beginInsertRows({}, firstRow, firstRow + static_cast<int>(matches.size()) - 1);
+    rows_.insert(rows_.end(), matches.begin(), matches.end());
+    endInsertRows();
+}
+
 void RecordListModel::SetFilter(const QString& text) {
     beginResetModel();
     filter_ = text.toStdString();

@@ -24,6 +24,8 @@ public:
     explicit RecordListModel(QObject* parent = nullptr);
 
     void SetRecords(std::vector<NameRecord> records);
+    // Adds records that follow the ones shown, as a file that grew gives them.
+    void AppendRecords(std::vector<NameRecord> records);
     void SetFilter(const QString& text);
 
     int rowCount(const QModelIndex& parent = {}) const override;

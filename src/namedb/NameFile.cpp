@@ -388,7 +388,7 @@ AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
     if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || !fd.IsOpen()) {
-        return {std::move(opened), {}};
+        return {std::move(opened), {}, {}};
     }
     const Measured m = Measure(ops, fd.get(), path);
     std::string bytes;
@@ -397,15 +397,60 @@ AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops) {
         error =
             ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m.count) * kNameRecordSize, bytes);
     }
-    if (!m.status.ok) return {m.status, {}};
+    if (!m.status.ok) return {m.status, {}, {}};
     if (error != 0) {
-        return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}};
+        return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}, {}};
     }
     AllRecordsResult result;
     result.records.reserve(static_cast<std::size_t>(m.count));
     for (std::int64_t n = 1; n <= m.count; ++n) {
         result.records.push_back(DecodeNameRecord(RecordAt(bytes, n)));
     }
+    result.end = {m.length, m.count > 0 ? std::string(RecordAt(bytes, m.count)) : std::string()};
+    return result;
+}
+
+namespace {
+
+AppendedRecordsResult NotAppended(DbStatus status = {}) {
+    return {std::move(status), false, {}, {}};
+}
+
+}  // namespace
+
+AppendedRecordsResult ReadAppendedRecords(const std::string& dir, const RecordFileEnd& since,
+                                          FileOps& ops) {
+    const auto kept = static_cast<std::int64_t>(since.lastRecord.size());
+    if (since.length % kRecordSize != 0 || kept != (since.length > 0 ? kRecordSize : 0))
+        return NotAppended();
+    const std::string path = NamePath(dir);
+    ScopedFd fd(ops);
+    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || !fd.IsOpen()) {
+        return NotAppended(std::move(opened));
+    }
+    const Measured m = Measure(ops, fd.get(), path);
+    if (!m.status.ok) return NotAppended(m.status);
+    if (m.length <= since.length || (m.length - since.length) % kRecordSize != 0)
+        return NotAppended();
+    // One read from the last record already shown to the end: the check and the new records.
+    std::string bytes;
+    const std::int64_t from = since.length - kept;
+    if (const int error =
+            ReadAt(ops, fd.get(), from, static_cast<std::size_t>(m.length - from), bytes)) {
+        return NotAppended(Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)));
+    }
+    const std::string_view read = bytes;
+    if (static_cast<std::int64_t>(read.size()) != m.length - from ||
+        read.substr(0, since.lastRecord.size()) != since.lastRecord) {
+        return NotAppended();
+    }
+    AppendedRecordsResult result;
+    result.appended = true;
+    for (std::size_t offset = since.lastRecord.size(); offset < read.size();
+         offset += kNameRecordSize) {
+        result.records.push_back(DecodeNameRecord(read.substr(offset, kNameRecordSize)));
+    }
+    result.end = {m.length, std::string(read.substr(read.size() - kNameRecordSize))};
     return result;
 }
 

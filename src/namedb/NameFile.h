@@ -62,13 +62,34 @@ ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops = Def
 ReadResult ReadStoredRecord(const std::string& dir, std::int16_t n,
                             FileOps& ops = DefaultFileOps());
 
+// Where a read of Name.txt ended: what ReadAppendedRecords checks the file against later.
+struct RecordFileEnd {
+    std::int64_t length = 0;  // the file's length
+    std::string lastRecord;   // the last record's bytes as stored; empty for an empty file
+};
+
 struct AllRecordsResult {
     DbStatus status;
     std::vector<NameRecord> records;  // every record, a partial last one completed with blanks
+    RecordFileEnd end;
 };
 
 // Reads the whole database with one open and one read: the list window and the export.
 AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops = DefaultFileOps());
+
+struct AppendedRecordsResult {
+    DbStatus status;
+    bool appended = false;            // the file only grew by whole records since the read
+    std::vector<NameRecord> records;  // when appended: the records after the ones read
+    RecordFileEnd end;                // when appended: where this read ended
+};
+
+// The records added since a read that ended at `since`, read alone: when Name.txt is now longer
+// by whole records and still holds since.lastRecord just before them. Anything else (a deletion,
+// a partial record, a shorter or replaced file) gives appended false: only a whole read then
+// shows the file as it is.
+AppendedRecordsResult ReadAppendedRecords(const std::string& dir, const RecordFileEnd& since,
+                                          FileOps& ops = DefaultFileOps());
 
 struct AddResult {
     DbStatus status;

@@ -3,6 +3,8 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
+
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -143,15 +145,20 @@ std::string RecordSearchKey(const NameRecord& record) {
 }
 
 RecordSearchIndex::RecordSearchIndex(const std::vector<NameRecord>& records) {
-    keys_.reserve(records.size());
+    Append(records);
+}
+
+void RecordSearchIndex::Append(const std::vector<NameRecord>& records) {
+    keys_.reserve(keys_.size() + records.size());
     for (const NameRecord& record : records) keys_.push_back(RecordSearchKey(record));
 }
 
-std::vector<std::size_t> RecordSearchIndex::Filter(std::string_view query) const {
+std::vector<std::size_t> RecordSearchIndex::Filter(std::string_view query,
+                                                   std::size_t first) const {
     const std::string folded = FoldForSearch(query);
     std::vector<std::size_t> matches;
-    matches.reserve(keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
+    matches.reserve(keys_.size() - std::min(first, keys_.size()));
+    for (std::size_t i = first; i < keys_.size(); ++i) {
         if (folded.empty() || keys_[i].find(folded) != std::string::npos) matches.push_back(i);
     }
     return matches;

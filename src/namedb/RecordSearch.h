@@ -25,9 +25,12 @@ public:
     RecordSearchIndex() = default;
     explicit RecordSearchIndex(const std::vector<NameRecord>& records);
 
-    // The 0-based indices of the records whose key holds the folded query, in order. An empty
-    // (or all-blank) query matches every record.
-    std::vector<std::size_t> Filter(std::string_view query) const;
+    // Adds the keys of records that follow the indexed ones.
+    void Append(const std::vector<NameRecord>& records);
+
+    // The 0-based indices, from first on, of the records whose key holds the folded query, in
+    // order. An empty (or all-blank) query matches every record.
+    std::vector<std::size_t> Filter(std::string_view query, std::size_t first = 0) const;
     std::size_t size() const { return keys_.size(); }
 
 private:

@@ -189,6 +189,37 @@ private slots:
         QVERIFY(messages_.shown.isEmpty());
     }
 
+    // A file that only grew by whole records gives its new records alone: record 2, rewritten in
+    // place meanwhile (which no program of ours does), keeps what was read of it.
+    void AnAddElsewhereReadsOnlyTheNewRecords() {
+        FrmList& list = LoadedList();
+        auto* search = list.findChild<QLineEdit*>("txtSearch");
+        search->setText(QStringLiteral("山田"));
+        QCOMPARE(CountText(list), QStringLiteral("3 件中 1 件"));
+        auto* table = list.findChild<QTableView*>("grdList");
+        table->selectRow(0);
+
+        QList<NameRecord> people = kPeople;
+        people[1].姓 = "山田";
+        people.append({"山田", "花子", 3, 5, 0, 7, 3, 0, 2, 2, ""});
+        WriteDatabase(*dir_, people);
+        list.RefreshIfChanged();
+        QCOMPARE(CountText(list), QStringLiteral("4 件中 2 件"));
+        QCOMPARE(list.Model()->RecordNumber(1), 4);
+        QCOMPARE(list.Model()->RecordNumber(table->currentIndex().row()), 1);
+
+        // In another order the new record takes its place in it.
+        table->sortByColumn(RecordListModel::kNumber, Qt::DescendingOrder);
+        list.SelectRecord(1);
+        people.append({"山田", "一", 3, 5, 0, 1, 0, 0, 1, 1, ""});
+        WriteDatabase(*dir_, people);
+        list.RefreshIfChanged();
+        QCOMPARE(CountText(list), QStringLiteral("5 件中 3 件"));
+        QCOMPARE(list.Model()->RecordNumber(0), 5);
+        QCOMPARE(list.Model()->RecordNumber(table->currentIndex().row()), 1);
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
     void ChoosingARowShowsThatPersonInTheMainWindow() {
         FrmInput* window = Start();
         QVERIFY(window);

@@ -112,6 +112,51 @@ TEST(NameFileTest, AddAppendsOneWholeRecordAtTheRealEnd) {
 
 // A partial last record is completed first: with spaces where its texts are cut short, with 0
 // where its numbers are, so it reads as before and nothing but the new record follows it.
+// After a read, a file that only grew by whole records gives the new records alone, and where
+// that read ended is where a whole read would; any other change asks for a whole read.
+TEST(NameFileTest, ReadsOnlyTheRecordsAppendedSinceARead) {
+    const std::string five = test::SampleDatabase(5);
+    const std::string three = five.substr(0, 3 * kNameRecordSize);
+    const auto records = [&five](std::initializer_list<int> numbers) {
+        std::string bytes;
+        for (const int n : numbers) bytes += Record(five, n);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string before;
+        std::string after;
+        int firstNew;  // 0: not appended
+    } cases[] = {
+        {"two records added", three, five, 4},
+        {"added to an empty database", "", three, 1},
+        {"unchanged", three, three, 0},
+        {"one deleted, two added", three, records({1, 2, 4, 5}), 0},
+        {"the last one replaced, one added", three, records({1, 2, 5, 4}), 0},
+        {"half a record added", three, three + Record(five, 4).substr(0, 40), 0},
+        {"added after a partial record", three + "abc", three + "abc" + Record(five, 4), 0},
+        {"two deleted", five, three, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        test::WriteFile(dir.File("Name.txt"), c.before);
+        const AllRecordsResult before = ReadAllRecords(dir.path());
+        ASSERT_TRUE(before.status.ok);
+        test::WriteFile(dir.File("Name.txt"), c.after);
+        const AppendedRecordsResult appended = ReadAppendedRecords(dir.path(), before.end);
+        ASSERT_TRUE(appended.status.ok) << appended.status.message;
+        EXPECT_EQ(appended.appended, c.firstNew > 0);
+        if (!appended.appended) continue;
+        const AllRecordsResult after = ReadAllRecords(dir.path());
+        const std::vector<NameRecord> added(after.records.begin() + (c.firstNew - 1),
+                                            after.records.end());
+        EXPECT_EQ(appended.records, added);
+        EXPECT_EQ(appended.end.length, after.end.length);
+        EXPECT_EQ(appended.end.lastRecord, after.end.lastRecord);
+    }
+}
+
 TEST(NameFileTest, AddCompletesAPartialLastRecordFirst) {
     const std::string fixture = test::FixtureBytes();
     const NameRecord person = test::SampleRecord(5);
