@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Cp932Table.inc"
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -76,26 +77,15 @@ std::string EncodeCharacter(std::string_view character) {
     return out;
 }
 
-// The code point of every valid one- and two-byte CP932 code, asked of iconv once, so that
-// decoding a whole database costs a table lookup per character instead of an iconv call per
-// field. Every CP932 character lies in the Basic Multilingual Plane, so 16 bits hold it, and the
-// pairs are indexed densely by lead and trail byte: the table stays small enough for the cache.
+// The code point of every valid one- and two-byte CP932 code, generated at build time from
+// iconv, so that decoding costs a table lookup per character and no iconv at all. Every CP932
+// character lies in the Basic Multilingual Plane, so 16 bits hold it, and the pairs are indexed
+// densely by lead and trail byte: the table stays small enough for the cache.
 class DecodeTable {
 public:
-    DecodeTable() {
-        single_.fill(kUnknown);
-        pairs_.fill(kUnknown);
-        for (unsigned code = 0; code < 0x100; ++code) {
-            if (!IsLeadByte(static_cast<unsigned char>(code))) LearnSingle(code);
-        }
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (IsLeadByte(static_cast<unsigned char>(lead))) LearnRow(lead);
-        }
-    }
-
     // Writes the UTF-8 of bytes to out, which has room for 3 bytes per input byte; gives the
     // bytes written, or nullopt at the first byte sequence the table does not know.
-    std::optional<std::size_t> Decode(std::string_view bytes, char* out) const {
+    static std::optional<std::size_t> Decode(std::string_view bytes, char* out) {
         char* const start = out;
         for (std::size_t i = 0; i < bytes.size();) {
             const auto first = static_cast<unsigned char>(bytes[i]);
@@ -108,7 +98,7 @@ public:
                 i = end;
                 continue;
             }
-            char16_t codePoint = single_[first];
+            char16_t codePoint = kCp932Single[first];
             if (IsLeadByte(first)) {
                 if (i + 1 >= bytes.size()) return std::nullopt;
                 codePoint = Pair(first, static_cast<unsigned char>(bytes[i + 1]));
@@ -138,14 +128,13 @@ private:
     static constexpr unsigned kFirstTrail = 0x40;
     static constexpr unsigned kLastTrail = 0xFC;
     static constexpr unsigned kTrails = kLastTrail - kFirstTrail + 1;
-    static constexpr unsigned kLeads = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
 
     // The lead bytes 0x81..0x9F and 0xE0..0xFC, numbered from 0 without the gap between them.
     static unsigned LeadIndex(unsigned lead) { return lead <= 0x9F ? lead - 0x81 : lead - 0xC1; }
 
-    char16_t Pair(unsigned lead, unsigned trail) const {
+    static char16_t Pair(unsigned lead, unsigned trail) {
         if (trail < kFirstTrail || trail > kLastTrail) return kUnknown;
-        return pairs_[LeadIndex(lead) * kTrails + (trail - kFirstTrail)];
+        return kCp932Pairs[LeadIndex(lead) * kTrails + (trail - kFirstTrail)];
     }
 
     static char* AppendUtf8(char16_t codePoint, char* out) {
@@ -161,52 +150,7 @@ private:
         }
         return out;
     }
-
-    // The code point of one converted character, or kUnknown beyond the 16-bit plane.
-    static char16_t CodePoint(std::string_view utf8) {
-        const char32_t codePoint = DecodeCodePoint(utf8);
-        return codePoint < kUnknown ? static_cast<char16_t>(codePoint) : kUnknown;
-    }
-
-    void LearnSingle(unsigned code) {
-        const char byte = static_cast<char>(code);
-        std::string_view input(&byte, 1);
-        std::string utf8;
-        if (Decoder().Convert(input, utf8) != 0 || !input.empty() || utf8.empty()) return;
-        const std::vector<std::string_view> characters = SplitCharacters(utf8);
-        if (characters.size() == 1) single_[code] = CodePoint(characters[0]);
-    }
-
-    // Every pair of one lead byte, asked of iconv in one call: the valid codes convert in a
-    // run, each to one character, and a code iconv refuses is skipped and stays unknown.
-    void LearnRow(unsigned lead) {
-        std::string row;
-        for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
-            row += static_cast<char>(lead);
-            row += static_cast<char>(trail);
-        }
-        std::string_view input = row;
-        while (!input.empty()) {
-            const auto done = static_cast<unsigned>(row.size() - input.size());
-            std::string utf8;
-            const int error = Decoder().Convert(input, utf8);
-            unsigned index = LeadIndex(lead) * kTrails + done / 2;
-            for (std::string_view character : SplitCharacters(utf8)) {
-                pairs_[index++] = CodePoint(character);
-            }
-            if (error == 0) break;
-            input.remove_prefix(std::min<std::size_t>(2, input.size()));  // the refused code
-        }
-    }
-
-    std::array<char16_t, 0x100> single_{};
-    std::array<char16_t, kLeads * kTrails> pairs_{};
 };
-
-const DecodeTable& Table() {
-    static const DecodeTable table;
-    return table;
-}
 
 }  // namespace
 
@@ -220,7 +164,7 @@ std::string DecodeCp932(std::string_view bytes) {
         heap.resize(bytes.size() * 3 + 4);
         buffer = heap.data();
     }
-    if (const std::optional<std::size_t> size = Table().Decode(bytes, buffer)) {
+    if (const std::optional<std::size_t> size = DecodeTable::Decode(bytes, buffer)) {
         return std::string(buffer, *size);
     }
     // Something that is not CP932: iconv decides, byte by byte, as below.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
@@ -31,6 +32,32 @@ TEST(Cp932, RoundTripsCharactersThatShiftJisVariantsDisagreeOn) {
         EXPECT_EQ(encoded.bytes, c.bytes);
         EXPECT_EQ(DecodeCp932(c.bytes), c.text);
     }
+}
+
+// The decoding table is generated at build time; every code decodes as iconv decodes it on this
+// machine, alone and between ASCII bytes.
+TEST(Cp932, EveryCodeDecodesAsIconvDoes) {
+    const iconv_t cd = iconv_open("UTF-8", "CP932");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    int valid = 0;
+    for (unsigned code = 0; code <= 0xFFFF; ++code) {
+        std::string bytes;
+        if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+        bytes += static_cast<char>(code & 0xFF);
+        char out[16];
+        char* in = bytes.data();
+        char* outPointer = out;
+        std::size_t inLeft = bytes.size();
+        std::size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &in, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1))
+            continue;
+        const std::string expected(out, static_cast<std::size_t>(outPointer - out));
+        ++valid;
+        ASSERT_EQ(DecodeCp932("a" + bytes + "b"), "a" + expected + "b") << std::hex << code;
+    }
+    iconv_close(cd);
+    EXPECT_GT(valid, 7000);
 }
 
 TEST(Cp932, DecodingReplacesInvalidBytesAndGoesOn) {
