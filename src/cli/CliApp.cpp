@@ -10,8 +10,46 @@
 
 namespace kirobu {
 
-DataPaths CommandPaths(const CliContext& context, const std::string* dataDir) {
-    return dataDir != nullptr ? InOneDirectory(*dataDir) : context.paths;
+namespace {
+
+std::string DefaultDirs(DataFiles which) {
+    switch (which) {
+        case DataFiles::Records:
+            return "ユーザーのデータディレクトリ、またはプログラムのディレクトリ";
+        case DataFiles::ReadOnly:
+            return "インストール先、またはプログラムのディレクトリ";
+        case DataFiles::Both:
+            break;
+    }
+    return "インストール先とユーザーのデータディレクトリ、またはプログラムのディレクトリ";
+}
+
+}  // namespace
+
+void DataDirOption::AddTo(CLI::App& command, const std::string& files, DataFiles which) {
+    // A Latin file name keeps a space before the Japanese that follows it.
+    const bool latinEnd = !files.empty() && static_cast<unsigned char>(files.back()) < 0x80;
+    option = command.add_option(
+        "--data-dir", dir,
+        files + (latinEnd ? " " : "") + "のあるディレクトリ（既定: " + DefaultDirs(which) + "）");
+    CheckValue(option, [](const std::string& value) {
+        return value.empty() ? std::string("ディレクトリの名前が空です") : std::string();
+    });
+}
+
+DataPaths DataDirOption::Paths(const CliContext& context) const {
+    return option->count() > 0 ? InOneDirectory(dir) : context.paths;
+}
+
+CLI::Option* CheckValue(CLI::Option* option, ValueCheck check) {
+    const std::string name = option->get_name();
+    return option->check(CLI::Validator(
+        [name, check](const std::string& value) {
+            const std::string reason = check(value);
+            if (!reason.empty()) throw OptionValueError(name, reason);
+            return std::string();
+        },
+        ""));
 }
 
 bool PrepareNameDir(const DataPaths& paths, CliContext& context) {
@@ -92,40 +130,74 @@ void UseJapaneseHelp(CLI::App& app) {
 }
 
 // The text before the first ": " of a CLI11 message: the option it is about.
-std::string Subject(const std::string& message) {
-    const std::size_t colon = message.find(": ");
-    return colon == std::string::npos ? std::string() : message.substr(0, colon);
+// The commands the parse reached: the program itself, then the subcommand named.
+std::vector<const CLI::App*> ParsedCommands(const CLI::App& app) {
+    std::vector<const CLI::App*> commands{&app};
+    for (const CLI::App* command : app.get_subcommands()) commands.push_back(command);
+    return commands;
 }
 
-std::string AfterSubject(const std::string& message) {
-    const std::size_t colon = message.find(": ");
-    return colon == std::string::npos ? message : message.substr(colon + 2);
-}
-
-// CLI11's English messages, in Japanese. The validators of this program already give Japanese
-// reasons, which keep the option's name in front.
-std::string JapaneseMessage(const CLI::ParseError& error) {
-    const std::string message = error.what();
-    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
-        return "オプション " + Subject(message) +
-               " の値が正しくありません: " + AfterSubject(message);
+// The option a named argument stands for in the parsed commands, or null.
+const CLI::Option* OptionNamed(const CLI::App& app, const std::string& argument) {
+    const std::string name = argument.substr(0, argument.find('='));
+    for (const CLI::App* command : ParsedCommands(app)) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (!option->get_positional() && option->check_name(name)) return option;
+        }
     }
+    return nullptr;
+}
+
+// CLI11 leaves an option without its value only at the end of the line ("--mei", "--mei=");
+// it refuses one given twice when it counts the values.
+std::string MismatchMessage(const CLI::App& app, const std::vector<std::string>& arguments) {
+    if (!arguments.empty()) {
+        const CLI::Option* last = OptionNamed(app, arguments.back());
+        const std::string& argument = arguments.back();
+        const std::size_t equals = argument.find('=');
+        const bool joinedValue = equals != std::string::npos && equals + 1 < argument.size();
+        if (last != nullptr && !joinedValue && last->get_items_expected_min() > 0) {
+            return "オプション " + last->get_name() + " に値を指定してください";
+        }
+    }
+    for (const CLI::App* command : ParsedCommands(app)) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (option->get_items_expected_max() == 1 && option->count() > 1) {
+                return "オプション " + option->get_name() + " は一度だけ指定できます";
+            }
+        }
+    }
+    return "引数の数が正しくありません";
+}
+
+std::string MissingMessage(const CLI::App& app) {
+    for (const CLI::App* command : ParsedCommands(app)) {
+        for (const CLI::Option* option : command->get_options()) {
+            if (option->get_required() && option->count() == 0) {
+                return option->get_name() + " を指定してください";
+            }
+        }
+    }
+    return "コマンドラインの指定が正しくありません";
+}
+
+// The arguments no command took, in the order given.
+std::string ExtraArguments(const CLI::App& app) {
+    std::string text;
+    for (const std::string& extra : app.remaining(true)) text += (text.empty() ? "" : " ") + extra;
+    return text;
+}
+
+// CLI11's errors in Japanese, told apart by their type and by the state of the parse.
+std::string JapaneseMessage(const CLI::ParseError& error, const CLI::App& app,
+                            const std::vector<std::string>& arguments) {
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        return "解釈できない引数があります: " + AfterSubject(message);
+        return "解釈できない引数があります: " + ExtraArguments(app);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-        if (message.find("missing") != std::string::npos) {
-            return "オプション " + Subject(message) + " に値を指定してください";
-        }
-        if (message.find("At Most") != std::string::npos) {
-            return "オプション " + Subject(message) + " は一度だけ指定できます";
-        }
-        return "引数の数が正しくありません";
+        return MismatchMessage(app, arguments);
     }
-    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
-        const std::size_t is = message.find(" is required");
-        if (is != std::string::npos) return message.substr(0, is) + " を指定してください";
-    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) return MissingMessage(app);
     if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
         return "オプションの値を解釈できません";
     }
@@ -156,7 +228,10 @@ int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostre
         out << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        return UsageFailure(app, JapaneseMessage(e), err);
+        return UsageFailure(app, JapaneseMessage(e, app, context.arguments), err);
+    } catch (const OptionValueError& e) {
+        return UsageFailure(
+            app, "オプション " + e.option() + " の値が正しくありません: " + e.what(), err);
     } catch (const UsageError& e) {
         return UsageFailure(app, e.what(), err);
     }

@@ -20,9 +20,20 @@ struct CliContext {
     int exitCode = 0;
 };
 
-// The files a command works on: every one in dataDir when the option was given, else the
-// program's own layout.
-DataPaths CommandPaths(const CliContext& context, const std::string* dataDir);
+// Which of the program's files a command reads or writes, for the default --data-dir names.
+enum class DataFiles { Records, ReadOnly, Both };
+
+// --data-dir: every file the command works on in that one directory; without the option, the
+// program's own layout. An empty value is refused, so an unset variable in a script reaches
+// neither the current directory nor the user's real database.
+struct DataDirOption {
+    CLI::Option* option = nullptr;
+    std::string dir;
+
+    // files names what the directory holds for this command: 「Name.txt」, 「漢字の画数ファイル」.
+    void AddTo(CLI::App& command, const std::string& files, DataFiles which);
+    DataPaths Paths(const CliContext& context) const;
+};
 
 // Creates the user's data directory before Name.txt is opened in it; on failure prints the
 // reason, sets exit code 1 and returns false.
@@ -36,6 +47,25 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A value one of this program's checks refused: exit code 2, with the option's name and the
+// check's Japanese reason.
+class OptionValueError : public std::runtime_error {
+public:
+    OptionValueError(std::string option, const std::string& reason)
+        : std::runtime_error(reason), option_(std::move(option)) {}
+    const std::string& option() const { return option_; }
+
+private:
+    std::string option_;
+};
+
+// A check of an option's text: the Japanese reason it is refused, or empty when it is fine.
+using ValueCheck = std::function<std::string(const std::string& value)>;
+
+// Runs check on each value of the option while the command line is parsed; a refusal ends the
+// parse with an OptionValueError naming the option.
+CLI::Option* CheckValue(CLI::Option* option, ValueCheck check);
 
 // Each subcommand registers itself on the app; its callback sets context.exitCode.
 void AddStrokesCommand(CLI::App& app, CliContext& context);

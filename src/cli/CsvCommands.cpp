@@ -7,10 +7,6 @@
 namespace kirobu {
 namespace {
 
-constexpr const char* kDataDirHelp =
-    "Name.txt のあるディレクトリ（既定: ユーザーのデータディレクトリ、またはプログラムの"
-    "ディレクトリ）";
-
 int Export(const std::string& dir, const std::string& output, CliContext& context) {
     const CsvFileResult result = output.empty() ? ExportCsvText(dir) : ExportCsvFile(dir, output);
     if (!result.status.ok) {
@@ -37,12 +33,12 @@ int Import(const std::string& dir, const std::string& input, CliContext& context
 void AddExportCommand(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("export", "姓名データベースを CSV（UTF-8、見出し付き、CRLF）で書き出す");
-    auto dir = std::make_shared<std::string>();
+    auto dir = std::make_shared<DataDirOption>();
     auto output = std::make_shared<std::string>();
     command->add_option("--output,-o", *output, "書き出す CSV ファイル（既定: 標準出力）");
-    command->add_option("--data-dir", *dir, kDataDirHelp);
+    dir->AddTo(*command, "Name.txt", DataFiles::Records);
     command->callback([&context, dir, output] {
-        const DataPaths paths = CommandPaths(context, dir->empty() ? nullptr : dir.get());
+        const DataPaths paths = dir->Paths(context);
         // As list does: a new user's data directory is made, so an empty database exports.
         if (!PrepareNameDir(paths, context)) return;
         context.exitCode = Export(paths.userDir, *output, context);
@@ -54,12 +50,12 @@ void AddImportCommand(CLI::App& app, CliContext& context) {
         "import",
         "CSV "
         "ファイルのすべての行を姓名データベースに追加する（一行でも誤りがあれば何も追加しない）");
-    auto dir = std::make_shared<std::string>();
+    auto dir = std::make_shared<DataDirOption>();
     auto input = std::make_shared<std::string>();
     command->add_option("file", *input, "読み込む CSV ファイル")->required();
-    command->add_option("--data-dir", *dir, kDataDirHelp);
+    dir->AddTo(*command, "Name.txt", DataFiles::Records);
     command->callback([&context, dir, input] {
-        const DataPaths paths = CommandPaths(context, dir->empty() ? nullptr : dir.get());
+        const DataPaths paths = dir->Paths(context);
         if (!PrepareNameDir(paths, context)) return;
         context.exitCode = Import(paths.userDir, *input, context);
     });

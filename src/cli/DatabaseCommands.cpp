@@ -17,22 +17,16 @@ namespace {
 struct AddOptions {
     PersonOptions person;
     CLI::Option* memoOption = nullptr;
-    CLI::Option* dataDirOption = nullptr;
     std::string memo;
-    std::string dataDir;
+    DataDirOption dataDir;
     StrokeCountingOptions counting;
 };
 
 struct DeleteOptions {
     CLI::Option* recordOption = nullptr;
-    CLI::Option* dataDirOption = nullptr;
     std::string record;
-    std::string dataDir;
+    DataDirOption dataDir;
 };
-
-const std::string* GivenDir(const CLI::Option* option, const std::string& dir) {
-    return option->count() > 0 ? &dir : nullptr;
-}
 
 int Fail(CliContext& context, const std::string& message) {
     context.err << message << '\n';
@@ -43,7 +37,7 @@ int RunAdd(const AddOptions& options, CliContext& context) {
     if (options.person.seiOption->count() == 0 || options.person.meiOption->count() == 0) {
         throw UsageError("追加する人の姓と名を --sei と --mei で指定してください");
     }
-    const DataPaths paths = CommandPaths(context, GivenDir(options.dataDirOption, options.dataDir));
+    const DataPaths paths = options.dataDir.Paths(context);
     const StrokeLayers layers =
         LoadStrokeLayers(options.counting, options.person.TextsToFill(), paths, context);
     if (!layers.ok) return 1;
@@ -63,7 +57,7 @@ int RunDelete(const DeleteOptions& options, CliContext& context) {
     if (options.recordOption->count() == 0) {
         throw UsageError("削除するデータの番号を --record で指定してください");
     }
-    const DataPaths paths = CommandPaths(context, GivenDir(options.dataDirOption, options.dataDir));
+    const DataPaths paths = options.dataDir.Paths(context);
     if (!PrepareNameDir(paths, context)) return 1;
     const auto number = static_cast<std::int16_t>(std::stoi(options.record));
     const DeleteResult deleted = DeleteRecord(paths.userDir, number);
@@ -76,12 +70,6 @@ int RunDelete(const DeleteOptions& options, CliContext& context) {
     return 0;
 }
 
-CLI::Option* AddDataDirOption(CLI::App& command, std::string& dir) {
-    return command.add_option("--data-dir", dir,
-                              "Name.txt のあるディレクトリ（既定: ユーザーのデータディレクトリ、"
-                              "またはプログラムのディレクトリ）");
-}
-
 }  // namespace
 
 void AddAddCommand(CLI::App& app, CliContext& context) {
@@ -90,7 +78,7 @@ void AddAddCommand(CLI::App& app, CliContext& context) {
     auto options = std::make_shared<AddOptions>();
     options->person.AddTo(*command);
     options->memoOption = command->add_option("--memo", options->memo, "備考");
-    options->dataDirOption = AddDataDirOption(*command, options->dataDir);
+    options->dataDir.AddTo(*command, "Name.txt", DataFiles::Records);
     AddStrokeCountingOptions(*command, options->counting);
     command->callback([&context, options] { context.exitCode = RunAdd(*options, context); });
 }
@@ -102,10 +90,10 @@ void AddDeleteCommand(CLI::App& app, CliContext& context) {
         "（ウィンドウの「削除」と同じ）");
     auto options = std::make_shared<DeleteOptions>();
     options->recordOption =
-        command->add_option("--record", options->record, "削除するデータの番号 N")
-            ->check(RecordNumber())
+        CheckValue(command->add_option("--record", options->record, "削除するデータの番号 N"),
+                   RecordNumber())
             ->type_name("N");
-    options->dataDirOption = AddDataDirOption(*command, options->dataDir);
+    options->dataDir.AddTo(*command, "Name.txt", DataFiles::Records);
     command->callback([&context, options] { context.exitCode = RunDelete(*options, context); });
 }
 

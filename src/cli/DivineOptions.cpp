@@ -7,16 +7,12 @@
 namespace kirobu {
 
 void AddDivineOptions(CLI::App& command, DivineOptions& options) {
-    options.recordOption =
-        command.add_option("--record", options.record, "Name.txt のデータ番号 N の人を占う")
-            ->check(RecordNumber())
-            ->type_name("N");
+    options.recordOption = CheckValue(command.add_option("--record", options.record,
+                                                         "Name.txt のデータ番号 N の人を占う"),
+                                      RecordNumber())
+                               ->type_name("N");
     options.person.AddTo(command);
-    options.dataDirOption =
-        command.add_option("--data-dir", options.dataDir,
-                           "判定文ファイルと Name.txt のあるディレクトリ（既定: "
-                           "インストール先とユーザーのデータディレクトリ、"
-                           "またはプログラムのディレクトリ）");
+    options.dataDir.AddTo(command, "判定文ファイルと Name.txt", DataFiles::Both);
     AddStrokeCountingOptions(command, options.counting);
 }
 
@@ -31,8 +27,7 @@ std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContex
         throw UsageError(
             "姓と名を --sei と --mei で、またはデータ番号を --record で指定してください");
     }
-    const DataPaths paths =
-        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
+    const DataPaths paths = options.dataDir.Paths(context);
     InputFields fields;
     if (byRecord) {
         if (!PrepareNameDir(paths, context)) return std::nullopt;

@@ -16,9 +16,8 @@ namespace kirobu {
 struct DivineOptions {
     PersonOptions person;
     CLI::Option* recordOption = nullptr;
-    CLI::Option* dataDirOption = nullptr;
     std::string record;
-    std::string dataDir;
+    DataDirOption dataDir;
     StrokeCountingOptions counting;
 };
 

@@ -30,13 +30,10 @@ int ListRecords(const std::string& dir, CliContext& context) {
 
 void AddListCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("list", "姓名データベースのデータを一覧表示する");
-    auto dir = std::make_shared<std::string>();
-    command->add_option(
-        "--data-dir", *dir,
-        "Name.txt のあるディレクトリ（既定: ユーザーのデータディレクトリ、またはプログラムの"
-        "ディレクトリ）");
+    auto dir = std::make_shared<DataDirOption>();
+    dir->AddTo(*command, "Name.txt", DataFiles::Records);
     command->callback([&context, dir] {
-        const DataPaths paths = CommandPaths(context, dir->empty() ? nullptr : dir.get());
+        const DataPaths paths = dir->Paths(context);
         if (!PrepareNameDir(paths, context)) return;
         context.exitCode = ListRecords(paths.userDir, context);
     });

@@ -10,13 +10,9 @@
 namespace kirobu {
 namespace {
 
-CLI::Validator SixStrokeTexts() {
-    return CLI::Validator(
-        [](const std::string& text) {
-            if (SplitAtCommas(text).size() == 6) return std::string();
-            return std::string("画数欄6つの内容をコンマで区切って指定してください");
-        },
-        "");
+std::string SixStrokeTexts(const std::string& text) {
+    if (SplitAtCommas(text).size() == kSlotCount) return {};
+    return "画数欄6つの内容をコンマで区切って指定してください";
 }
 
 bool IsDigit(char c) {
@@ -25,34 +21,31 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-CLI::Validator OneOfTexts(std::vector<std::string> texts) {
+ValueCheck OneOfTexts(std::vector<std::string> texts) {
     std::string names;
     for (const std::string& text : texts) {
         names += (names.empty() ? "「" : "、「") + text + "」";
     }
-    return CLI::Validator(
-        [texts, names](const std::string& text) {
-            if (std::find(texts.begin(), texts.end(), text) != texts.end()) return std::string();
-            return "「" + text + "」は指定できません（" + names + "のどれかを指定してください）";
-        },
-        "");
+    return [texts, names](const std::string& text) {
+        if (std::find(texts.begin(), texts.end(), text) != texts.end()) return std::string();
+        return "「" + text + "」は指定できません（" + names + "のどれかを指定してください）";
+    };
 }
 
 CLI::Option* AddItemOption(CLI::App& command, const std::string& name, std::string& value,
                            const ListItems& items, const std::string& description) {
     const std::string first(items[0]), second(items[1]);
-    return command.add_option(name, value, description)
-        ->check(OneOfTexts({first, second}))
+    return CheckValue(command.add_option(name, value, description), OneOfTexts({first, second}))
         ->type_name(first + "|" + second);
 }
 
 void PersonOptions::AddTo(CLI::App& command) {
     seiOption = command.add_option("--sei", sei, "姓");
     meiOption = command.add_option("--mei", mei, "名");
-    strokesOption =
-        command.add_option("--strokes", strokes, "画数欄6つの内容（姓1,姓2,姓3,名1,名2,名3）")
-            ->check(SixStrokeTexts())
-            ->type_name("T1,T2,T3,T4,T5,T6");
+    strokesOption = CheckValue(command.add_option("--strokes", strokes,
+                                                  "画数欄6つの内容（姓1,姓2,姓3,名1,名2,名3）"),
+                               SixStrokeTexts)
+                        ->type_name("T1,T2,T3,T4,T5,T6");
     sexOption = AddItemOption(command, "--sex", sex, kSexItems, "性別（男、女）");
     ageOption = AddItemOption(command, "--age", age, kAgeItems, "年齢（成人、未成年）");
 }
@@ -87,27 +80,24 @@ InputFields PersonOptions::Fields(const KanjiDictionary* beyondTable, CountingSc
     return fields;
 }
 
-CLI::Validator WholeNumber(long long minimum, long long maximum, std::string what) {
-    return CLI::Validator(
-        [minimum, maximum, what](const std::string& text) {
-            const bool negative = text.size() > 1 && text[0] == '-';
-            const std::string digits = negative ? text.substr(1) : text;
-            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
-                return "「" + text + "」は数ではありません";
-            }
-            // A long run of digits is out of range without being converted.
-            const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-            const long long value = digits.size() - first <= 12
-                                        ? std::stoll(digits) * (negative ? -1 : 1)
-                                        : maximum + 1;
-            if (value >= minimum && value <= maximum) return std::string();
-            return what + " " + text + " は範囲外です（" + std::to_string(minimum) + " から " +
-                   std::to_string(maximum) + " まで）";
-        },
-        "");
+ValueCheck WholeNumber(long long minimum, long long maximum, std::string what) {
+    return [minimum, maximum, what](const std::string& text) {
+        const bool negative = text.size() > 1 && text[0] == '-';
+        const std::string digits = negative ? text.substr(1) : text;
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+            return "「" + text + "」は数ではありません";
+        }
+        // A long run of digits is out of range without being converted.
+        const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+        const long long value =
+            digits.size() - first <= 12 ? std::stoll(digits) * (negative ? -1 : 1) : maximum + 1;
+        if (value >= minimum && value <= maximum) return std::string();
+        return what + " " + text + " は範囲外です（" + std::to_string(minimum) + " から " +
+               std::to_string(maximum) + " まで）";
+    };
 }
 
-CLI::Validator RecordNumber() {
+ValueCheck RecordNumber() {
     return WholeNumber(1, kMaxRecordCount, "データ番号");
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CliCommands.h"
 #include "divination/CheckInput.h"
 #include "person/ListItems.h"
 #include "strokes/CountingSchool.h"
@@ -37,7 +38,7 @@ struct PersonOptions {
 };
 
 // An option whose value must be one of the texts.
-CLI::Validator OneOfTexts(std::vector<std::string> texts);
+ValueCheck OneOfTexts(std::vector<std::string> texts);
 
 // An option whose value is one of a list's items (--sex 男|女, --age 成人|未成年).
 CLI::Option* AddItemOption(CLI::App& command, const std::string& name, std::string& value,
@@ -45,9 +46,9 @@ CLI::Option* AddItemOption(CLI::App& command, const std::string& name, std::stri
 
 // A whole number option: decimal digits (a "-" in front at most) within minimum..maximum; the
 // message calls the number what.
-CLI::Validator WholeNumber(long long minimum, long long maximum, std::string what);
+ValueCheck WholeNumber(long long minimum, long long maximum, std::string what);
 
 // A record number option: decimal digits only, 1..kMaxRecordCount.
-CLI::Validator RecordNumber();
+ValueCheck RecordNumber();
 
 }  // namespace kirobu

@@ -43,8 +43,8 @@ void AddReportCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("report", "姓名判断のレポートを標準出力に書く");
     auto options = std::make_shared<ReportOptions>();
     AddDivineOptions(*command, options->divine);
-    command->add_option("--encoding", options->encoding, "出力の文字コード")
-        ->check(OneOfTexts({"utf-8", "cp932"}))
+    CheckValue(command->add_option("--encoding", options->encoding, "出力の文字コード"),
+               OneOfTexts({"utf-8", "cp932"}))
         ->type_name("utf-8|cp932");
     command->callback([&context, options] { RunReport(*options, context); });
 }

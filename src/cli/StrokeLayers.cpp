@@ -15,15 +15,14 @@ void AddStrokeCountingOptions(CLI::App& command, StrokeCountingOptions& options)
     for (CountingSchool school : {CountingSchool::Shin, CountingSchool::Kyu}) {
         tokens.emplace_back(CountingSchoolToken(school));
     }
-    command
-        .add_option_function<std::string>(
-            "--school",
-            [&options](const std::string& token) {
-                options.school = ParseCountingSchool(token).value_or(kDefaultCountingSchool);
-            },
-            "画数の数え方: shin は新字体（表のとおり、既定）、kyu は旧字体"
-            "（康熙字典・部首は元の字）")
-        ->check(OneOfTexts(tokens))
+    CheckValue(command.add_option_function<std::string>(
+                   "--school",
+                   [&options](const std::string& token) {
+                       options.school = ParseCountingSchool(token).value_or(kDefaultCountingSchool);
+                   },
+                   "画数の数え方: shin は新字体（表のとおり、既定）、kyu は旧字体"
+                   "（康熙字典・部首は元の字）"),
+               OneOfTexts(tokens))
         ->type_name("shin|kyu");
 }
 

@@ -12,15 +12,13 @@ struct StrokesOptions {
     std::vector<std::string> texts;
     bool source = false;
     StrokeCountingOptions counting;
-    std::string dataDir;
-    CLI::Option* dataDirOption = nullptr;
+    DataDirOption dataDir;
 };
 
 // One line a character: the character and its count, with --source also where it came from.
 // Each text is looked up on its own, as one name part.
 void RunStrokes(const StrokesOptions& options, CliContext& context) {
-    const DataPaths paths =
-        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
+    const DataPaths paths = options.dataDir.Paths(context);
     const StrokeLayers layers = LoadStrokeLayers(
         options.counting, {options.texts.begin(), options.texts.end()}, paths, context);
     if (!layers.ok) return;
@@ -48,8 +46,7 @@ void AddStrokesCommand(CLI::App& app, CliContext& context) {
                       "画数の出どころ（表、漢字辞書、かな、繰り返し、なし、旧字体では"
                       "旧字体・康熙字典、新字体（旧字体は未決））も表示する");
     AddStrokeCountingOptions(*command, options->counting);
-    options->dataDirOption =
-        command->add_option("--data-dir", options->dataDir, "漢字の画数ファイルのあるディレクトリ");
+    options->dataDir.AddTo(*command, "漢字の画数ファイル", DataFiles::ReadOnly);
     command->callback([&context, options] { RunStrokes(*options, context); });
 }
 

@@ -9,6 +9,7 @@
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
 #include "person/ListItems.h"
+#include "person/PersonLimits.h"
 #include "strokes/FillStrokes.h"
 
 namespace kirobu {
@@ -16,7 +17,6 @@ namespace {
 
 struct SuggestOptions {
     CLI::Option* strokesOption = nullptr;
-    CLI::Option* dataDirOption = nullptr;
     std::string sei;
     std::string sex;
     std::string age{kAgeItems[0]};
@@ -26,7 +26,7 @@ struct SuggestOptions {
     int length = 0;
     bool noKyo = false;
     std::size_t top = 0;  // 0: every match
-    std::string dataDir;
+    DataDirOption dataDir;
 };
 
 // The family name as the main window would hold it: the typed strokes, or without --strokes
@@ -47,13 +47,9 @@ bool FamilyFromOptions(const SuggestOptions& options, const DataPaths& paths, Fa
     return true;
 }
 
-CLI::Validator UpToThreeStrokeTexts() {
-    return CLI::Validator(
-        [](const std::string& text) {
-            if (SplitAtCommas(text).size() <= 3) return std::string();
-            return std::string("姓の画数を3つまでコンマで区切って指定してください");
-        },
-        "");
+std::string UpToThreeStrokeTexts(const std::string& text) {
+    if (SplitAtCommas(text).size() <= kMaxPartCharacters) return {};
+    return "姓の画数を3つまでコンマで区切って指定してください";
 }
 
 // 点数, 名, 読み, the three counts, 人格, 地格, 外格, 総格 and 陰陽, separated by tabs.
@@ -76,8 +72,7 @@ std::string SuggestLine(const Ranking& ranking, const std::vector<Candidate>& ca
 }
 
 int RunSuggest(const SuggestOptions& options, CliContext& context) {
-    const DataPaths paths =
-        CommandPaths(context, options.dataDirOption->count() > 0 ? &options.dataDir : nullptr);
+    const DataPaths paths = options.dataDir.Paths(context);
     FamilyFields fields;
     if (!FamilyFromOptions(options, paths, fields, context)) return 1;
     const CheckResult family = CheckFamilyName(fields);
@@ -124,20 +119,18 @@ void AddSuggestCommand(CLI::App& app, CliContext& context) {
     AddItemOption(*command, "--age", options->age, kAgeItems,
                   "年齢（既定は" + std::string(kAgeItems[0]) + "）");
     options->strokesOption =
-        command->add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）")
-            ->check(UpToThreeStrokeTexts())
+        CheckValue(command->add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）"),
+                   UpToThreeStrokeTexts)
             ->type_name("S1,S2,S3");
     command->add_option("--reading", options->reading,
                         "読み（ひらがなかカタカナ。末尾が＊か*なら前方一致）");
     command->add_option("--contains", options->contains, "名に含む文字（すべて）");
-    command->add_option("--length", options->length, "名の文字数")
-        ->check(WholeNumber(1, 3, "名の文字数"));
+    CheckValue(command->add_option("--length", options->length, "名の文字数"),
+               WholeNumber(1, static_cast<long long>(kMaxPartCharacters), "名の文字数"));
     command->add_flag("--no-kyo", options->noKyo, "人格・地格・外格・総格に凶数のある名を除く");
-    command->add_option("--top", options->top, "上位 N 件だけ書く")
-        ->check(WholeNumber(1, 2147483647, "件数"));
-    options->dataDirOption = command->add_option(
-        "--data-dir", options->dataDir,
-        "名前の候補と漢字辞書のファイルのあるディレクトリ（既定はプログラムのデータ）");
+    CheckValue(command->add_option("--top", options->top, "上位 N 件だけ書く"),
+               WholeNumber(1, 2147483647, "件数"));
+    options->dataDir.AddTo(*command, "名前の候補と漢字辞書のファイル", DataFiles::ReadOnly);
     command->callback([&context, options] { context.exitCode = RunSuggest(*options, context); });
 }
 

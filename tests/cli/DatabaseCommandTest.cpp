@@ -170,5 +170,32 @@ TEST(DatabaseCommandTest, SpecialFilesAreRefusedWithoutHanging) {
     EXPECT_FALSE(test::Exists(linked.File("nowhere/Name.txt")));
 }
 
+// An empty --data-dir (an unset variable in a script) is refused by every command before any
+// file is touched: it neither writes ./Name.txt nor falls back to the user's database.
+TEST(DataDirOption, AnEmptyDirectoryIsRefusedEverywhere) {
+    const test::TempDir cwd("kirobu-cli-cwd");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path());
+    const std::vector<std::vector<std::string>> commands = {
+        kYamada,
+        {"delete", "--record", "1"},
+        {"list"},
+        {"export"},
+        {"import", "rows.csv"},
+        {"report", "--sei", "山田", "--mei", "太郎", "--sex", "男", "--age", "成人"},
+        {"strokes", "山田"},
+        {"suggest", "--sei", "山田", "--sex", "男"},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0]);
+        const CliRun run = test::RunKirobuCli(With(command, {"--data-dir", ""}));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                  "オプション --data-dir の値が正しくありません: ディレクトリの名前が空です");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+    std::filesystem::current_path(before);
+}
+
 }  // namespace
 }  // namespace kirobu
