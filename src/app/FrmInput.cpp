@@ -119,7 +119,7 @@ FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& me
       messages_(messages),
       files_(files),
       browser_(paths.userDir),
-      autoFill_(paths.readOnlyDir, LoadFillBeyondTable()) {
+      autoFill_(paths.readOnlyDir, LoadFillBeyondTable(), LoadCountingSchool()) {
     setObjectName("frmInput");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -157,6 +157,7 @@ void FrmInput::BuildControls(QWidget* client) {
     cboSex = Make<QComboBox>(client, "cboSex", {960, 1320, 1095, 300});
     cboAge = Make<QComboBox>(client, "cboAge", {960, 1800, 1095, 300});
     lblPosition = Make<QLabel>(client, "lblPosition", {2640, 1920, 735, 255});
+    lblSchool = Make<QLabel>(client, "lblSchool", {2160, 1560, 1215, 255});
     txtMemo = Make<QPlainTextEdit>(client, "txtMemo", {960, 2280, 2295, 1095});
     txtMemo->setTabChangesFocus(true);
     new Cp932MemoLimit(txtMemo, kMemoBytes, TooLongText("備考", kMemoBytes));
@@ -376,7 +377,7 @@ void FrmInput::RunDivination() {
 }
 
 void FrmInput::DivineFields(const InputFields& fields) {
-    const ReportResult report = BuildReport(fields, readOnlyDir_);
+    const ReportResult report = BuildReport(fields, readOnlyDir_, autoFill_.School());
     if (report.error != InputError::None) {
         ShowInputError(report.error);
         return;

@@ -33,6 +33,7 @@ class FrmList;
 class FrmVer;
 class MessageBoxes;
 struct ReportResult;
+struct SettingsWrite;
 
 // The main window: one person's fields, the nine command buttons, the menus and the two modes.
 // Browse mode shows the stored person at the current position; new-entry mode offers only the
@@ -108,6 +109,7 @@ private:
     QComboBox* cboAge;
     QPlainTextEdit* txtMemo;
     QLabel* lblPosition;
+    QLabel* lblSchool;  // names the counting school while it is not the default
     std::array<QPushButton*, 9> cmdInput;
 
     // The name database's commands, passed on to the browser (FrmInputDatabase.cpp).
@@ -139,6 +141,11 @@ private:
     void MarkStrokeBox(QLineEdit* box, const std::string& note);
     void ClearStrokeMark(QLineEdit* box);
     void ClearStrokeMarks();
+    void BuildSchoolMenu(QMenu* settings);
+    void SetSchool(CountingSchool school);
+    // The school label and the unmarked stroke boxes' tooltip name a school other than Shin.
+    void ShowSchool();
+    void ShowSettingsWrite(const SettingsWrite& saved);
 
     void RunDivination();
     void DeliverReport(const ReportResult& report);
@@ -169,6 +176,9 @@ private:
     QAction* mnuVer;
     QAction* mnuSettei;
     QAction* mnuOginau;
+    QAction* mnuKazoekata;
+    QAction* mnuShinjitai;
+    QAction* mnuKyujitai;
     QShortcut* cancelNewEntry_;
     QAction* mnuList;
     QAction* mnuGoTo;

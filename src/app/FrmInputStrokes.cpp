@@ -1,7 +1,10 @@
 // The main window's stroke auto-fill: the counts written into the stroke boxes, the mark on a
-// box filled from beyond the table, and the setting that turns the layers beyond the table off.
+// box filled from beyond the table, the setting that turns the layers beyond the table off and
+// the counting school.
 
 #include <QAction>
+#include <QActionGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +20,11 @@ namespace {
 const QColor kFilledBeyondTableBase(255, 247, 204);  // pale yellow
 const QString kStrokesCaption = QStringLiteral("画数");
 
+QString SchoolText(CountingSchool school) {
+    return QString::fromUtf8(CountingSchoolName(school).data(),
+                             static_cast<qsizetype>(CountingSchoolName(school).size()));
+}
+
 }  // namespace
 
 void FrmInput::BuildStrokeMenu() {
@@ -30,15 +38,65 @@ void FrmInput::BuildStrokeMenu() {
     mnuOginau->setChecked(autoFill_.BeyondTable());
     connect(mnuOginau, &QAction::toggled, this, [this](bool on) {
         autoFill_.SetBeyondTable(on);
-        const SettingsWrite saved = SaveFillBeyondTable(on);
-        if (!saved.ok) {
-            messages_.Show(this,
-                           QStringLiteral("設定を保存できませんでした。次に起動したときは前の設定に"
-                                          "戻ります。\nファイル: %1")
-                               .arg(saved.path),
-                           MsgStyle::Exclamation, kStrokesCaption);
-        }
+        ShowSettingsWrite(SaveFillBeyondTable(on));
     });
+    BuildSchoolMenu(settings);
+    ShowSchool();
+}
+
+// 設定 → 画数の数え方: the two schools as one exclusive choice.
+void FrmInput::BuildSchoolMenu(QMenu* settings) {
+    QMenu* schools = settings->addMenu(QStringLiteral("画数の数え方(&K)"));
+    schools->setObjectName("mnuKazoekataMenu");
+    mnuKazoekata = schools->menuAction();
+    mnuKazoekata->setObjectName("mnuKazoekata");
+    auto* group = new QActionGroup(schools);
+    const struct {
+        CountingSchool school;
+        const char* accessKey;
+        QAction** action;
+        const char* objectName;
+    } entries[] = {{CountingSchool::Shin, "(&S)", &mnuShinjitai, "mnuShinjitai"},
+                   {CountingSchool::Kyu, "(&Q)", &mnuKyujitai, "mnuKyujitai"}};
+    for (const auto& entry : entries) {
+        QAction* action = schools->addAction(SchoolText(entry.school) + entry.accessKey);
+        action->setObjectName(entry.objectName);
+        action->setCheckable(true);
+        action->setChecked(autoFill_.School() == entry.school);
+        group->addAction(action);
+        const CountingSchool school = entry.school;
+        connect(action, &QAction::triggered, this, [this, school] { SetSchool(school); });
+        *entry.action = action;
+    }
+}
+
+void FrmInput::SetSchool(CountingSchool school) {
+    if (school == autoFill_.School()) return;
+    autoFill_.SetSchool(school);
+    ShowSchool();
+    ShowSettingsWrite(SaveCountingSchool(school));
+}
+
+void FrmInput::ShowSchool() {
+    const bool kyu = autoFill_.School() == CountingSchool::Kyu;
+    lblSchool->setText(kyu ? QStringLiteral("画数: 旧字体") : QString());
+    lblSchool->setToolTip(kyu ? QStringLiteral("画数の数え方: ") + SchoolText(autoFill_.School())
+                              : QString());
+    // 表にない文字も画数を補う is a choice of the 新字体 counting; the 旧字体 one always uses its
+    // data.
+    mnuOginau->setEnabled(!kyu);
+    for (QLineEdit* box : {txtS1, txtS2, txtS3, txtM1, txtM2, txtM3}) {
+        if (box->palette().color(QPalette::Base) != kFilledBeyondTableBase) ClearStrokeMark(box);
+    }
+}
+
+void FrmInput::ShowSettingsWrite(const SettingsWrite& saved) {
+    if (saved.ok) return;
+    messages_.Show(this,
+                   QStringLiteral("設定を保存できませんでした。次に起動したときは前の設定に"
+                                  "戻ります。\nファイル: %1")
+                       .arg(saved.path),
+                   MsgStyle::Exclamation, kStrokesCaption);
 }
 
 const KanjiDictionary* FrmInput::BeyondTableFor(std::string_view name) {
@@ -83,7 +141,7 @@ void FrmInput::MarkStrokeBox(QLineEdit* box, const std::string& note) {
 
 void FrmInput::ClearStrokeMark(QLineEdit* box) {
     box->setPalette(QPalette());
-    box->setToolTip(QString());
+    box->setToolTip(lblSchool->toolTip());
 }
 
 void FrmInput::ClearStrokeMarks() {

@@ -9,15 +9,16 @@ const QString kOrganization = QStringLiteral("kirobu");
 const QString kApplication = QStringLiteral("kirobu");
 const QString kFillBeyondTableKey = QStringLiteral("strokes/fillBeyondTable");
 const QString kShowDiagramKey = QStringLiteral("report/showDiagram");
+const QString kCountingSchoolKey = QStringLiteral("strokes/countingSchool");
 
 bool Load(const QString& key, bool byDefault) {
     const QSettings settings(QSettings::UserScope, kOrganization, kApplication);
     return settings.value(key, byDefault).toBool();
 }
 
-SettingsWrite Save(const QString& key, bool on) {
+SettingsWrite Save(const QString& key, const QVariant& value) {
     QSettings settings(QSettings::UserScope, kOrganization, kApplication);
-    settings.setValue(key, on);
+    settings.setValue(key, value);
     settings.sync();
     return {settings.status() == QSettings::NoError, settings.fileName()};
 }
@@ -30,6 +31,16 @@ bool LoadFillBeyondTable() {
 
 SettingsWrite SaveFillBeyondTable(bool on) {
     return Save(kFillBeyondTableKey, on);
+}
+
+CountingSchool LoadCountingSchool() {
+    const QSettings settings(QSettings::UserScope, kOrganization, kApplication);
+    const std::string token = settings.value(kCountingSchoolKey).toString().toStdString();
+    return ParseCountingSchool(token).value_or(kDefaultCountingSchool);
+}
+
+SettingsWrite SaveCountingSchool(CountingSchool school) {
+    return Save(kCountingSchoolKey, QString::fromUtf8(CountingSchoolToken(school)));
 }
 
 bool LoadShowDiagram() {

@@ -7,15 +7,23 @@
 
 namespace kirobu {
 
-StrokeAutoFill::StrokeAutoFill(std::string dataDir, bool beyondTable)
-    : dataDir_(std::move(dataDir)), beyondTable_(beyondTable) {}
+StrokeAutoFill::StrokeAutoFill(std::string dataDir, bool beyondTable, CountingSchool school)
+    : dataDir_(std::move(dataDir)), beyondTable_(beyondTable), school_(school) {}
+
+void StrokeAutoFill::SetSchool(CountingSchool school) {
+    school_ = school;
+    // Data read for Shin lacks the old-form counts: read it again for Kyu.
+    if (school == CountingSchool::Kyu && !kyuRead_) kanji_.reset();
+}
 
 const KanjiDictionary* StrokeAutoFill::DictionaryFor(std::string_view name, std::string& failure) {
-    if (!beyondTable_) return nullptr;
-    if (!kanji_ && NeedsBeyondTable(name)) {
-        Expected<KanjiDictionary> load = LoadKanjiDictionary(dataDir_);
+    const bool kyu = school_ == CountingSchool::Kyu;
+    if (!beyondTable_ && !kyu) return nullptr;
+    if (!kanji_ && NeedsBeyondTable(name, school_)) {
+        Expected<KanjiDictionary> load = LoadKanjiDictionary(dataDir_, school_);
         failure = load.message();
         kanji_ = load.ok() ? std::move(*load) : KanjiDictionary();
+        kyuRead_ = kyu;
     }
     // Until a name needs more than the table, an empty dictionary stands in for the data.
     static const KanjiDictionary kNotYetNeeded;
@@ -24,7 +32,7 @@ const KanjiDictionary* StrokeAutoFill::DictionaryFor(std::string_view name, std:
 
 NameFill StrokeAutoFill::Fill(std::string_view name) {
     NameFill fill;
-    const auto counts = FillStrokeCounts(name, DictionaryFor(name, fill.failure));
+    const auto counts = FillStrokeCounts(name, DictionaryFor(name, fill.failure), school_);
     for (std::size_t i = 0; i < counts.size(); ++i) {
         if (counts[i]) {
             fill.boxes[i] =
@@ -46,10 +54,12 @@ std::string FilledBeyondTableNote(const StrokeCount& count) {
         case StrokeSource::Repeat:
             where = "前の文字から求めた画数";
             break;
+        case StrokeSource::KyuUndecided:
+            return "旧字体の画数が決まらない文字です。新字体の画数 " +
+                   std::to_string(count.strokes) + " を入れました。必要なら直してください。";
         case StrokeSource::Table:
         case StrokeSource::None:
         case StrokeSource::Kyu:
-        case StrokeSource::KyuUndecided:
             return {};
     }
     return "表にない文字です。" + where + " " + std::to_string(count.strokes) +

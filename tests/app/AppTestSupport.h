@@ -164,8 +164,10 @@ inline std::string DirWithSlash(const QString& path) {
 // installed program has it, unless it holds a file of that name already.
 inline FrmInput* StartProgram(const QTemporaryDir& dir, RecordingMessages& messages,
                               RecordingFileDialogs& files) {
-    QFile::copy(QStringLiteral(KIROBU_SOURCE_DIR "/data/KanjiStrokes.txt"),
-                dir.filePath(QStringLiteral("KanjiStrokes.txt")));
+    for (const QString& name :
+         {QStringLiteral("KanjiStrokes.txt"), QStringLiteral("KanjiStrokesKyu.txt")}) {
+        QFile::copy(QStringLiteral(KIROBU_SOURCE_DIR "/data/") + name, dir.filePath(name));
+    }
     AppContext context;
     context.paths = InOneDirectory(DirWithSlash(dir.path()));
     context.helpProgram = dir.filePath("no-viewer");

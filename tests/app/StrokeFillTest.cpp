@@ -1,7 +1,12 @@
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
+#include <QSet>
 #include <QSettings>
 #include <QShortcut>
 #include <QTest>
@@ -9,6 +14,7 @@
 
 #include "AppTest.h"
 #include "app/FrmInput.h"
+#include "report/BuildReport.h"
 
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
@@ -37,6 +43,15 @@ private:
     }
 
     QAction* Toggle() const { return window_->findChild<QAction*>("mnuOginau"); }
+    QAction* Action(const char* name) const { return window_->findChild<QAction*>(name); }
+    QLineEdit* Box(const char* name) const { return test::Find<QLineEdit>(window_, name); }
+
+    // Types the family name into a new entry and gives the three stroke boxes' texts.
+    QStringList FillSei(const QString& sei) {
+        window_->RunCommand(Command::NewEntry);
+        test::TypeText(Box("txtSei"), sei);
+        return {Box("txtS1")->text(), Box("txtS2")->text(), Box("txtS3")->text()};
+    }
 
     // A marked box's background differs from that of the window it stands in.
     static bool IsMarked(const QLineEdit* box) {
@@ -99,6 +114,95 @@ private slots:
         QVERIFY(StartNewEntry());
         QVERIFY(Toggle()->isChecked());
         QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // 設定 → 画数の数え方: the 旧字体 school fills old-form counts, is named in the window and in
+    // the report, and is kept; the default fills and reports as before.
+    void countingSchoolFillsNamesAndIsKept() {
+        QVERIFY(StartNewEntry());
+        QVERIFY(Action("mnuShinjitai")->isChecked());
+        QVERIFY(!Action("mnuKyujitai")->isChecked());
+        QCOMPARE(FillSei(QStringLiteral("藤")), (QStringList{"18", "", ""}));
+        QCOMPARE(test::Find<QLabel>(window_, "lblSchool")->text(), QString());
+        QCOMPARE(Box("txtS1")->toolTip(), QString());
+
+        Action("mnuKyujitai")->trigger();
+        QVERIFY(Action("mnuKyujitai")->isChecked());
+        QVERIFY(!Action("mnuShinjitai")->isChecked());
+        QVERIFY(!Toggle()->isEnabled());
+        QCOMPARE(test::Find<QLabel>(window_, "lblSchool")->text(), QStringLiteral("画数: 旧字体"));
+        QCOMPARE(FillSei(QStringLiteral("藤沢")), (QStringList{"21", "17", ""}));
+        QCOMPARE(Box("txtS1")->toolTip(),
+                 QStringLiteral("画数の数え方: 旧字体（康熙字典・部首は元の字）"));
+        QVERIFY(!IsMarked(Box("txtS1")));
+        // A character the data leaves undecided keeps its modern count, marked.
+        QCOMPARE(FillSei(QStringLiteral("浜")), (QStringList{"10", "", ""}));
+        QVERIFY(IsMarked(Box("txtS1")));
+        QVERIFY(Box("txtS1")->toolTip().contains(QStringLiteral("新字体の画数 10")));
+        QVERIFY(messages_.shown.isEmpty());
+
+        test::DeleteAllWindows();
+        QVERIFY(StartNewEntry());
+        QVERIFY(Action("mnuKyujitai")->isChecked());
+        QCOMPARE(FillSei(QStringLiteral("藤")), (QStringList{"21", "", ""}));
+        Action("mnuShinjitai")->trigger();
+        QVERIFY(Toggle()->isEnabled());
+        QCOMPARE(FillSei(QStringLiteral("藤")), (QStringList{"18", "", ""}));
+        QCOMPARE(Box("txtS1")->toolTip(), QString());
+        test::DeleteAllWindows();
+        QVERIFY(StartNewEntry());
+        QVERIFY(Action("mnuShinjitai")->isChecked());
+    }
+
+    void reportNamesTheKyuSchoolAfterTheNameHeader() {
+        QVERIFY(Start());
+        InputFields fields;
+        fields.sei = "山田";
+        fields.mei = "一";
+        fields.strokes = {"3", "5", "", "1", "", ""};
+        fields.sexIndex = 0;
+        fields.ageIndex = 0;
+        const std::string header = "　━━━━━━━━━━\r\n";
+        std::string expected = BuildReport(fields, test::DirWithSlash(dir_->path())).text;
+        expected.insert(expected.find(header) + header.size(),
+                        "（画数は旧字体・康熙字典の数え方によります）\r\n");
+        Action("mnuKyujitai")->trigger();
+        window_->DivineFields(fields);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(expected));
+        Action("mnuShinjitai")->trigger();
+        window_->DivineFields(fields);
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(),
+            QString::fromStdString(BuildReport(fields, test::DirWithSlash(dir_->path())).text));
+        test::DeleteAllWindows();
+    }
+
+    // The 設定 menu's entries, and those of its 画数の数え方 submenu, each have their own access
+    // key, and the keys reach the school: Alt+T, K, Q chooses 旧字体.
+    void settingsMenuAccessKeysAreUniqueAndReachTheSchools() {
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        auto* settings = window_->findChild<QMenu*>("mnuSetteiMenu");
+        auto* schools = window_->findChild<QMenu*>("mnuKazoekataMenu");
+        for (QMenu* menu : {settings, schools}) {
+            QSet<QChar> keys;
+            for (QAction* entry : menu->actions()) {
+                const QString text = entry->text();
+                const qsizetype amp = text.indexOf(QLatin1Char('&'));
+                if (amp < 0 || amp + 1 >= text.size()) continue;
+                const QChar key = text.at(amp + 1).toUpper();
+                QVERIFY2(!keys.contains(key), qPrintable(text));
+                keys.insert(key);
+            }
+        }
+        QVERIFY(Action("mnuKazoekata")->text().endsWith(QStringLiteral("(&K)")));
+        QTest::keyClick(Box("txtSei"), 'T', Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(settings));
+        QTest::keyClick(settings, 'K');
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(schools));
+        QTest::keyClick(schools, 'Q');
+        QTRY_VERIFY(Action("mnuKyujitai")->isChecked());
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     // Without the data file the user is told once; kana and repeat marks are still counted.
