@@ -201,28 +201,25 @@ class Sources:
             return None, "only Unihan names {}".format("".join(sorted(unihan)))
         return character, None
 
+    def adobe_reading(self, form):
+        """(radical, its strokes as written, the strokes beyond it) of the form's Japanese glyph:
+        the reading under the radical Unicode files it under, else the first; None without."""
+        fields = self.unihan.get(form, {})
+        readings = [entry.split("+")[2] for entry in fields.get("kRSAdobe_Japan1_6", "").split()
+                    if entry.startswith("C+")]
+        if not readings:
+            return None
+        radical = fields.get("kRSUnicode", "").split(".")[0].rstrip("'")
+        chosen = next((r for r in readings if r.split(".")[0] == radical), readings[0])
+        return tuple(int(part) for part in chosen.split("."))
+
     def adobe_count(self, form):
         """The 旧字体 count of one form from its Japanese glyph, or None without the data."""
-        fields = self.unihan.get(form, {})
-        readings = [entry.split("+")[2] for entry in fields.get("kRSAdobe_Japan1_6", "").split()
-                    if entry.startswith("C+")]
-        if not readings:
+        reading = self.adobe_reading(form)
+        if reading is None:
             return None
-        radical = fields.get("kRSUnicode", "").split(".")[0].rstrip("'")
-        chosen = next((r for r in readings if r.split(".")[0] == radical), readings[0])
-        number, written, rest = (int(part) for part in chosen.split("."))
+        number, written, rest = reading
         return max(written, self.radicals[number]) + rest
-
-    def adobe_written(self, form):
-        fields = self.unihan.get(form, {})
-        readings = [entry.split("+")[2] for entry in fields.get("kRSAdobe_Japan1_6", "").split()
-                    if entry.startswith("C+")]
-        if not readings:
-            return None
-        radical = fields.get("kRSUnicode", "").split(".")[0].rstrip("'")
-        chosen = next((r for r in readings if r.split(".")[0] == radical), readings[0])
-        _, written, rest = (int(part) for part in chosen.split("."))
-        return written + rest
 
     def numeral(self, character):
         value = self.unihan[character].get("kPrimaryNumeric")
@@ -272,10 +269,11 @@ def report_disagreement(character, count, sources):
     if count == "?":
         sys.stderr.write("undecided {}\n".format(character))
         return
-    written = sources.adobe_written(character)
+    reading = sources.adobe_reading(character)
     entry = sources.kanjidic.get(character)
-    if written is not None and entry is not None and entry[1] != written:
-        sys.stderr.write("count {} Unihan {} KANJIDIC2 {}\n".format(character, written, entry[1]))
+    if reading is not None and entry is not None and entry[1] != reading[1] + reading[2]:
+        sys.stderr.write("count {} Unihan {} KANJIDIC2 {}\n".format(
+            character, reading[1] + reading[2], entry[1]))
 
 
 if __name__ == "__main__":
