@@ -53,5 +53,34 @@ TEST(StrokeAutoFillTest, NotesMarkCountsFromBeyondTheTable) {
     EXPECT_EQ(fill.Fill("澤").boxes[0], Box("0"));
 }
 
+// Switching to Kyu after the data was read for Shin reads it again with the old-form counts;
+// under Kyu the data is consulted even with the setting beyond the table off, and a lost
+// old-form file is told once while the modern counts stand.
+TEST(StrokeAutoFillTest, TheKyuSchoolReadsTheOldFormDataWhenChosen) {
+    test::TempDir dir;
+    test::WriteFile(dir.File("KanjiStrokes.txt"), "澤\t16\n");
+    StrokeAutoFill fill(dir.path(), true);
+    EXPECT_EQ(fill.Fill("澤").boxes[0], Box("16", kKanjiNote));
+
+    fill.SetBeyondTable(false);
+    fill.SetSchool(CountingSchool::Kyu);
+    const NameFill lost = fill.Fill("藤");
+    EXPECT_NE(lost.failure.find("KanjiStrokesKyu.txt"), std::string::npos) << lost.failure;
+    EXPECT_EQ(lost.boxes[0], Box("18"));
+    EXPECT_EQ(fill.Fill("澤").boxes[0], Box("16", kKanjiNote));
+
+    test::WriteFile(dir.File("KanjiStrokesKyu.txt"), "藤\t21\n浜\t?\twhy\n");
+    StrokeAutoFill kyu(dir.path(), true);
+    EXPECT_EQ(kyu.Fill("澤").boxes[0], Box("16", kKanjiNote));
+    kyu.SetSchool(CountingSchool::Kyu);
+    const NameFill filled = kyu.Fill("藤浜");
+    EXPECT_EQ(filled.failure, "");
+    EXPECT_EQ(filled.boxes[0], Box("21"));
+    EXPECT_EQ(filled.boxes[1]->text, "10");
+    EXPECT_NE(filled.boxes[1]->note.find("新字体の画数 10"), std::string::npos);
+    kyu.SetSchool(CountingSchool::Shin);
+    EXPECT_EQ(kyu.Fill("藤").boxes[0], Box("18"));
+}
+
 }  // namespace
 }  // namespace kirobu
