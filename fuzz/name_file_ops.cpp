@@ -148,19 +148,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool ok = false;
         if (op == 0) {
             const kirobu::CountResult counted = kirobu::CountRecords(kDir, ops);
-            ok = counted.status.ok;
+            ok = counted.status.ok();
             Check(!ok || (count <= kMaxRecordCount && counted.count == count));
             expected = model;
         } else if (op == 1) {
             const kirobu::ReadResult read = kirobu::ReadRecord(kDir, position, ops);
-            ok = read.status.ok;
+            ok = read.status.ok();
             Check(!ok || read.bytes == RecordAt(model, position));
             expected = model;
         } else if (op == 2) {
             const std::string record = RawRecord(40000U + ++added);
             kirobu::NameRecord person = kirobu::DecodeNameRecord(record);
             const kirobu::AddResult result = kirobu::AddRecord(kDir, person, ops);
-            ok = result.status.ok;
+            ok = result.status.ok();
             expected = Added(model, kirobu::EncodeNameRecord(person).bytes);
             Check(!ok || (expected && result.number == RoundedCount(static_cast<std::int64_t>(
                                                            expected->size()))));
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if ((in.Next() & 1U) != 0 && !seen->empty()) (*seen)[0] = '#';
             }
             const kirobu::DeleteResult result = kirobu::DeleteRecord(kDir, position, seen, ops);
-            ok = result.status.ok;
+            ok = result.status.ok();
             expected = Deleted(model, position, seen);
             Check(!ok || (expected && result.deleted == RecordAt(model, position) &&
                           result.count == WholeCount(static_cast<std::int64_t>(model.size())) - 1));

@@ -121,8 +121,8 @@ bool FrmInput::GoToRecord(int number) {
 
 bool FrmInput::ExportCsvTo(const QString& path) {
     const CsvFileResult result = ExportCsvFile(dataDir_, path.toStdString());
-    if (!result.status.ok) {
-        ShowDatabaseMessage(QString::fromStdString(result.status.message));
+    if (!result.status.ok()) {
+        ShowDatabaseMessage(QString::fromStdString(result.status.message()));
         return false;
     }
     ShowDatabaseMessage(QStringLiteral("%1 件のデータを書き出しました。").arg(result.count));
@@ -131,8 +131,8 @@ bool FrmInput::ExportCsvTo(const QString& path) {
 
 bool FrmInput::ImportCsvFrom(const QString& path) {
     const CsvFileResult result = ImportCsvFile(dataDir_, path.toStdString());
-    if (!result.status.ok) {
-        ShowDatabaseMessage(QString::fromStdString(result.status.message));
+    if (!result.status.ok()) {
+        ShowDatabaseMessage(QString::fromStdString(result.status.message()));
         return false;
     }
     Show(browser_.Refresh());

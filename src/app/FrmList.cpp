@@ -116,8 +116,8 @@ bool FrmList::Reload() {
     const int chosen = model_->RecordNumber(grdList_->currentIndex().row());
     const QString stamp = FileStamp();
     AllRecordsResult read = ReadAllRecords(dataDir_);
-    if (!read.status.ok) {
-        messages_.Show(this, QString::fromStdString(read.status.message), MsgStyle::Exclamation,
+    if (!read.status.ok()) {
+        messages_.Show(this, QString::fromStdString(read.status.message()), MsgStyle::Exclamation,
                        kListCaption);
         return false;
     }
@@ -144,7 +144,7 @@ void FrmList::RefreshIfChanged() {
 // keeps the update as quick as the add, whatever the size of the database.
 bool FrmList::TakeAppendedRecords() {
     AppendedRecordsResult read = ReadAppendedRecords(dataDir_, loadedEnd_);
-    if (!read.status.ok || !read.appended) return false;
+    if (!read.status.ok() || !read.appended) return false;
     const int chosen = model_->RecordNumber(grdList_->currentIndex().row());
     model_->AppendRecords(std::move(read.records));
     loadedEnd_ = std::move(read.end);

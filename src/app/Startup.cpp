@@ -28,14 +28,14 @@ FrmInput* Main(const AppContext& context) {
     CenterForm(*splash);
 
     const std::string& dataDir = context.paths.userDir;
-    const DbStatus prepared = PrepareUserDataDir(context.paths);
+    const Status prepared = PrepareUserDataDir(context.paths);
     // An Eman.txt left by an interrupted deletion is removed before Name.txt is counted.
-    const DbStatus cleanup = prepared.ok ? RemoveLeftoverTemp(dataDir) : DbStatus{};
-    const CountResult counted = prepared.ok ? PrepareDatabase(dataDir) : CountResult{prepared};
-    if (!counted.status.ok) {
+    const Status cleanup = prepared.ok() ? RemoveLeftoverTemp(dataDir) : Status::Ok();
+    const CountResult counted = prepared.ok() ? PrepareDatabase(dataDir) : CountResult{prepared};
+    if (!counted.status.ok()) {
         splash->close();
         QGuiApplication::restoreOverrideCursor();
-        messages.Show(nullptr, QString::fromStdString(counted.status.message),
+        messages.Show(nullptr, QString::fromStdString(counted.status.message()),
                       MsgStyle::Exclamation, kDatabaseCaption);
         return nullptr;
     }
@@ -51,8 +51,8 @@ FrmInput* Main(const AppContext& context) {
 
     splash->close();
     QGuiApplication::restoreOverrideCursor();
-    if (!cleanup.ok) {
-        messages.Show(window, QString::fromStdString(cleanup.message), MsgStyle::Exclamation,
+    if (!cleanup.ok()) {
+        messages.Show(window, QString::fromStdString(cleanup.message()), MsgStyle::Exclamation,
                       kDatabaseCaption);
     }
     return window;

@@ -53,9 +53,9 @@ CLI::Option* CheckValue(CLI::Option* option, ValueCheck check) {
 }
 
 bool PrepareNameDir(const DataPaths& paths, CliContext& context) {
-    const DbStatus prepared = PrepareUserDataDir(paths);
-    if (prepared.ok) return true;
-    context.err << prepared.message << '\n';
+    const Status prepared = PrepareUserDataDir(paths);
+    if (prepared.ok()) return true;
+    context.err << prepared.message() << '\n';
     context.exitCode = 1;
     return false;
 }

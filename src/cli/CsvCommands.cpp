@@ -9,8 +9,8 @@ namespace {
 
 int Export(const std::string& dir, const std::string& output, CliContext& context) {
     const CsvFileResult result = output.empty() ? ExportCsvText(dir) : ExportCsvFile(dir, output);
-    if (!result.status.ok) {
-        context.err << result.status.message << '\n';
+    if (!result.status.ok()) {
+        context.err << result.status.message() << '\n';
         return 1;
     }
     context.out << result.text;
@@ -19,11 +19,11 @@ int Export(const std::string& dir, const std::string& output, CliContext& contex
 
 int Import(const std::string& dir, const std::string& input, CliContext& context) {
     const CsvFileResult result = ImportCsvFile(dir, input);
-    if (!result.status.ok) {
-        context.err << result.status.message << '\n';
+    if (!result.status.ok()) {
+        context.err << result.status.message() << '\n';
         return 1;
     }
-    if (!result.status.message.empty()) context.err << result.status.message << '\n';
+    if (!result.status.message().empty()) context.err << result.status.message() << '\n';
     context.out << result.count << " 件のデータを読み込みました。\n";
     return 0;
 }

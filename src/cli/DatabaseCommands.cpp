@@ -48,7 +48,7 @@ int RunAdd(const AddOptions& options, CliContext& context) {
     }
     if (!PrepareNameDir(paths, context)) return 1;
     const AddResult added = AddRecord(paths.userDir, RecordFromFields(fields, options.memo));
-    if (!added.status.ok) return Fail(context, added.status.message);
+    if (!added.status.ok()) return Fail(context, added.status.message());
     context.out << added.number << '\n';
     return 0;
 }
@@ -62,8 +62,8 @@ int RunDelete(const DeleteOptions& options, CliContext& context) {
     const auto number = static_cast<std::int16_t>(std::stoi(options.record));
     const DeleteResult deleted = DeleteRecord(paths.userDir, number);
     // A success may carry a warning: deleted, but not yet durable.
-    if (!deleted.status.message.empty()) context.err << deleted.status.message << '\n';
-    if (!deleted.status.ok) return 1;
+    if (!deleted.status.message().empty()) context.err << deleted.status.message() << '\n';
+    if (!deleted.status.ok()) return 1;
     std::string line;
     AppendRecordLine(line, number, DecodeNameRecord(deleted.deleted));
     context.out << line;

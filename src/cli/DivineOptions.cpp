@@ -33,8 +33,8 @@ std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContex
         if (!PrepareNameDir(paths, context)) return std::nullopt;
         const ReadResult read =
             ReadStoredRecord(paths.userDir, static_cast<std::int16_t>(std::stoi(options.record)));
-        if (!read.status.ok) {
-            context.err << read.status.message << '\n';
+        if (!read.status.ok()) {
+            context.err << read.status.message() << '\n';
             context.exitCode = 1;
             return std::nullopt;
         }

@@ -13,8 +13,8 @@ namespace {
 // The whole file is read at once, so a full database takes one open and one read.
 int ListRecords(const std::string& dir, CliContext& context) {
     const AllRecordsResult all = ReadAllRecords(dir);
-    if (!all.status.ok) {
-        context.err << all.status.message << '\n';
+    if (!all.status.ok()) {
+        context.err << all.status.message() << '\n';
         return 1;
     }
     std::string lines;

@@ -22,18 +22,18 @@ RecordBrowser::RecordBrowser(std::string dir, FileOps& ops) : dir_(std::move(dir
 
 bool RecordBrowser::RefreshCount(BrowseOutcome& outcome) {
     const CountResult counted = CountRecords(dir_, ops_);
-    AddMessage(outcome, counted.status.message);
-    if (counted.status.ok) {
+    AddMessage(outcome, counted.status.message());
+    if (counted.status.ok()) {
         count_ = counted.count;
     }
-    return counted.status.ok;
+    return counted.status.ok();
 }
 
 // On a failed read the record on screen and the position stay as they were.
 bool RecordBrowser::ShowRecord(std::int16_t number, BrowseOutcome& outcome) {
     ReadResult read = ReadRecord(dir_, number, ops_);
-    AddMessage(outcome, read.status.message);
-    if (!read.status.ok) {
+    AddMessage(outcome, read.status.message());
+    if (!read.status.ok()) {
         return false;
     }
     shown_ = std::move(read.record);
@@ -108,8 +108,8 @@ BrowseOutcome RecordBrowser::Add(const InputFields& fields, std::string_view mem
     }
     NameRecord record = RecordFromFields(fields, memo);
     const AddResult added = AddRecord(dir_, record, ops_);
-    AddMessage(outcome, added.status.message);
-    if (!added.status.ok) {
+    AddMessage(outcome, added.status.message());
+    if (!added.status.ok()) {
         return outcome;
     }
     shownBytes_ = EncodeNameRecord(record).bytes;
@@ -135,8 +135,8 @@ BrowseOutcome RecordBrowser::Delete(const std::function<bool()>& confirm) {
         return outcome;
     }
     const DeleteResult deleted = DeleteRecord(dir_, position_, shownBytes_, ops_);
-    if (!deleted.status.ok) {
-        AddMessage(outcome, deleted.status.message);
+    if (!deleted.status.ok()) {
+        AddMessage(outcome, deleted.status.message());
         if (deleted.changed) {
             count_ = deleted.count;
             ShowRecord(ClampPosition(position_, count_), outcome);
@@ -147,7 +147,7 @@ BrowseOutcome RecordBrowser::Delete(const std::function<bool()>& confirm) {
     position_ = PositionAfterDelete(position_, count_);
     outcome.ok = ShowRecord(position_, outcome);
     // A success with a message: done, but the rename may not be durable yet.
-    AddMessage(outcome, deleted.status.message);
+    AddMessage(outcome, deleted.status.message());
     return outcome;
 }
 

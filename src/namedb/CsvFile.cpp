@@ -20,15 +20,14 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 CsvFileResult ExportCsvText(const std::string& dir, FileOps& ops) {
     AllRecordsResult all = ReadAllRecords(dir, ops);
-    if (!all.status.ok) return {std::move(all.status), 0, {}};
-    return {{}, static_cast<int>(all.records.size()), ExportCsv(all.records)};
+    if (!all.status.ok()) return {std::move(all.status), 0, {}};
+    return {Status::Ok(), static_cast<int>(all.records.size()), ExportCsv(all.records)};
 }
 
 CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path, FileOps& ops) {
     CsvFileResult result = ExportCsvText(dir, ops);
-    if (!result.status.ok) return result;
-    const Status saved = ReplaceWholeFile(path, result.text, kCsvFile, {}, ops);
-    result.status = {saved.ok(), saved.message()};
+    if (!result.status.ok()) return result;
+    result.status = ReplaceWholeFile(path, result.text, kCsvFile, {}, ops);
     result.text.clear();
     return result;
 }
@@ -36,17 +35,17 @@ CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path, Fil
 CsvFileResult ImportCsvFile(const std::string& dir, const std::string& path, FileOps& ops) {
     const std::string refused = "\nCSV ファイルは読み込まれていません。";
     const Expected<std::string> file = ReadWholeFile(path, kCsvFile, kMaxCsvBytes, ops);
-    if (!file.ok()) return {{false, file.message() + refused}, 0, {}};
+    if (!file.ok()) return {Status::Fail(file.message() + refused, file.error()), 0, {}};
     const CsvImport imported = ImportCsv(*file);
     if (!imported.ok) {
-        return {{false, "CSV ファイルに誤りがあります。\nファイル: " + path + "\n" +
-                            JoinLines(imported.errors) + refused},
+        return {Status::Fail("CSV ファイルに誤りがあります。\nファイル: " + path + "\n" +
+                             JoinLines(imported.errors) + refused),
                 0,
                 {}};
     }
-    if (imported.records.empty()) return {};
+    if (imported.records.empty()) return {Status::Ok(), 0, {}};
     const AddResult added = AppendRecords(dir, imported.records, ops);
-    return {added.status, added.status.ok ? static_cast<int>(imported.records.size()) : 0, {}};
+    return {added.status, added.status.ok() ? static_cast<int>(imported.records.size()) : 0, {}};
 }
 
 }  // namespace kirobu

@@ -8,7 +8,7 @@
 namespace kirobu {
 
 struct CsvFileResult {
-    DbStatus status;
+    Status status;
     int count = 0;     // the records written out or read in
     std::string text;  // ExportCsvText: the CSV itself
 };

@@ -20,8 +20,8 @@ std::string NamePath(const std::string& dir) {
     return WithTrailingSlash(dir) + std::string(kNameFileName);
 }
 
-DbStatus Failure(std::string message) {
-    return {false, std::move(message)};
+Status Failure(std::string message) {
+    return Status::Fail(std::move(message));
 }
 
 std::int64_t RecordOffset(std::int64_t n) {
@@ -42,36 +42,36 @@ std::string TooManyRecords(std::int64_t count, const std::string& path) {
 }
 
 // Refuses anything but a regular file, so that a FIFO or a device never blocks a read.
-DbStatus CheckRegular(FileOps& ops, int fd, const std::string& path) {
+Status CheckRegular(FileOps& ops, int fd, const std::string& path) {
     FileType type = FileType::Other;
     if (const int error = ops.Type(fd, type)) {
         return Failure(FileFailure("Name.txt の種類を調べられませんでした。", path, error));
     }
-    if (type == FileType::Regular) return {};
+    if (type == FileType::Regular) return Status::Ok();
     return Failure("Name.txt は通常のファイルではないため使えません（" +
                    std::string(FileTypeName(type)) + "です）。\nファイル: " + path);
 }
 
 // The end of every open of Name.txt: the error, or the file if it is a regular one. fd stays
 // open only then.
-DbStatus Opened(FileOps& ops, const std::string& path, int error, ScopedFd& fd) {
+Status Opened(FileOps& ops, const std::string& path, int error, ScopedFd& fd) {
     if (error != 0) {
         fd.Close();
         return Failure(FileFailure("Name.txt を開けませんでした。", path, error));
     }
-    DbStatus regular = CheckRegular(ops, fd.get(), path);
-    if (!regular.ok) fd.Close();
+    Status regular = CheckRegular(ops, fd.get(), path);
+    if (!regular.ok()) fd.Close();
     return regular;
 }
 
 // Opens Name.txt for reading. An absent file (a dangling link too) leaves fd closed: an empty
 // database. A directory that is not there is an error.
-DbStatus OpenForReading(FileOps& ops, const std::string& path, ScopedFd& fd) {
+Status OpenForReading(FileOps& ops, const std::string& path, ScopedFd& fd) {
     int error = fd.Open(path, OpenMode::Read);
     if (error == ENOENT) {
         bool dirExists = false;
         error = ops.Exists(DirectoryOf(path), dirExists);
-        if (error == 0 && dirExists) return {};
+        if (error == 0 && dirExists) return Status::Ok();
         if (error == 0) error = ENOENT;
     }
     return Opened(ops, path, error, fd);
@@ -79,14 +79,14 @@ DbStatus OpenForReading(FileOps& ops, const std::string& path, ScopedFd& fd) {
 
 // Opens Name.txt for reading and writing; with create, an absent one is created empty and the
 // directory synced. fd stays closed when the file is absent and not created.
-DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
+Status OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
     const std::string path = NamePath(dir);
     int error = fd.Open(path, OpenMode::ReadWrite);
     if (error == ENOENT && !create) {
         // No Name.txt is an empty database; no directory is an error.
         bool dirExists = false;
         error = ops.Exists(WithTrailingSlash(dir), dirExists);
-        if (error == 0 && dirExists) return {};
+        if (error == 0 && dirExists) return Status::Ok();
         if (error == 0) error = ENOENT;
     }
     if (error == ENOENT) {
@@ -113,10 +113,10 @@ DbStatus OpenForWriting(FileOps& ops, const std::string& dir, bool create, Scope
 
 // Opens Name.txt as OpenForWriting does and takes the writers' lock; when another program's
 // deletion has replaced the file meanwhile, the new file is locked instead.
-DbStatus OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
+Status OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
     const std::string path = NamePath(dir);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        if (DbStatus opened = OpenForWriting(ops, dir, create, fd); !opened.ok || !fd.IsOpen()) {
+        if (Status opened = OpenForWriting(ops, dir, create, fd); !opened.ok() || !fd.IsOpen()) {
             return opened;
         }
         const char* what = "Name.txt をロックできませんでした。";
@@ -128,7 +128,7 @@ DbStatus OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd&
             error = ops.IdOf(fd.get(), locked);
         }
         if (error == 0) error = ops.IdOfPath(path, named);
-        if (error == 0 && locked == named) return {};
+        if (error == 0 && locked == named) return Status::Ok();
         fd.Close();
         // Another file under the name, or none (ENOENT): the locked one was replaced; try again.
         if (error != 0 && error != ENOENT) return Failure(FileFailure(what, path, error));
@@ -148,21 +148,20 @@ int ReadAt(FileOps& ops, int fd, std::int64_t offset, std::size_t size, std::str
 }
 
 struct Measured {
-    DbStatus status;
     std::int64_t length = 0;
     std::int64_t count = 0;
 };
 
-// The length of the open Name.txt and its record count; more than kMaxRecordCount is refused.
-Measured Measure(FileOps& ops, int fd, const std::string& path) {
+// The length of the open Name.txt (none when fd is closed) and its record count; more than
+// kMaxRecordCount is refused.
+Expected<Measured> Measure(FileOps& ops, int fd, const std::string& path) {
     Measured m;
     if (fd < 0) return m;
     if (const int error = ops.Length(fd, m.length)) {
-        m.status = Failure(FileFailure("Name.txt の大きさを調べられませんでした。", path, error));
-        return m;
+        return Failure(FileFailure("Name.txt の大きさを調べられませんでした。", path, error));
     }
     m.count = RoundedRecordCount(m.length);
-    if (m.count > kMaxRecordCount) m.status = Failure(TooManyRecords(m.count, path));
+    if (m.count > kMaxRecordCount) return Failure(TooManyRecords(m.count, path));
     return m;
 }
 
@@ -195,18 +194,19 @@ std::string_view RecordAt(std::string_view records, std::int64_t n) {
 // Writes the new records to Eman.txt beside target (an Eman.txt already there is removed
 // first, never written through) and renames it over target. notDone ends every failure; done
 // names what a success did, for the warning when the rename cannot be made durable.
-DbStatus ReplaceFile(FileOps& ops, const std::string& target, std::string_view kept, unsigned mode,
-                     const std::string& notDone, std::string_view done = "削除しました") {
+Status ReplaceFile(FileOps& ops, const std::string& target, std::string_view kept, unsigned mode,
+                   const std::string& notDone, std::string_view done = "削除しました") {
     const ReplaceOptions options{mode, DirectoryOf(target) + std::string(kTempFileName)};
     const Status replaced = ReplaceWholeFile(target, kept, kNameFileName, options, ops);
     if (!replaced.ok()) return Failure(replaced.message() + notDone);
     if (!replaced.message().empty()) {
-        return {true, FileFailure("データは" + std::string(done) +
-                                      "が、Name.txt の置き換えをディスクに確定できませんでした。"
-                                      "停電などがあると前のデータに戻るおそれがあります。",
-                                  DirectoryOf(target), replaced.error())};
+        return Status::Warn(
+            FileFailure("データは" + std::string(done) +
+                            "が、Name.txt の置き換えをディスクに確定できませんでした。"
+                            "停電などがあると前のデータに戻るおそれがあります。",
+                        DirectoryOf(target), replaced.error()));
     }
-    return {};
+    return Status::Ok();
 }
 
 std::string NoSuchRecord(std::int64_t n, std::int64_t count) {
@@ -218,31 +218,31 @@ std::string NoSuchRecord(std::int64_t n, std::int64_t count) {
 CountResult CountRecords(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
-    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok) return {std::move(opened)};
-    const Measured m = Measure(ops, fd.get(), path);
-    if (!m.status.ok) return {m.status};
-    return {{}, static_cast<std::int16_t>(m.count)};
+    if (Status opened = OpenForReading(ops, path, fd); !opened.ok()) return {std::move(opened)};
+    const Expected<Measured> m = Measure(ops, fd.get(), path);
+    if (!m.ok()) return {m.status()};
+    return {Status::Ok(), static_cast<std::int16_t>(m->count)};
 }
 
 CountResult PrepareDatabase(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
-    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok) return {std::move(opened)};
+    if (Status opened = OpenForReading(ops, path, fd); !opened.ok()) return {std::move(opened)};
     if (!fd.IsOpen()) {
-        if (DbStatus created = OpenForWriting(ops, dir, true, fd); !created.ok) {
+        if (Status created = OpenForWriting(ops, dir, true, fd); !created.ok()) {
             return {std::move(created)};
         }
     }
-    const Measured m = Measure(ops, fd.get(), path);
-    if (!m.status.ok) return {m.status};
-    return {{}, static_cast<std::int16_t>(m.count)};
+    const Expected<Measured> m = Measure(ops, fd.get(), path);
+    if (!m.ok()) return {m.status()};
+    return {Status::Ok(), static_cast<std::int16_t>(m->count)};
 }
 
 ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
     if (n < 1) return {Failure("データの番号 " + std::to_string(n) + " は範囲外です。"), {}, {}};
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
-    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || !fd.IsOpen()) {
+    if (Status opened = OpenForReading(ops, path, fd); !opened.ok() || !fd.IsOpen()) {
         return {std::move(opened), {}, {}};
     }
     std::string bytes;
@@ -250,14 +250,14 @@ ReadResult ReadRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
     if (error != 0) {
         return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}, {}};
     }
-    if (bytes.empty()) return {};
+    if (bytes.empty()) return {Status::Ok(), {}, {}};
     NameRecord record = DecodeNameRecord(bytes);
-    return {{}, std::move(record), std::move(bytes)};
+    return {Status::Ok(), std::move(record), std::move(bytes)};
 }
 
 ReadResult ReadStoredRecord(const std::string& dir, std::int16_t n, FileOps& ops) {
     const CountResult counted = CountRecords(dir, ops);
-    if (!counted.status.ok) return {counted.status, {}, {}};
+    if (!counted.status.ok()) return {counted.status, {}, {}};
     if (n < 1 || n > counted.count) {
         return {Failure(NoSuchRecord(n, counted.count)), {}, {}};
     }
@@ -270,23 +270,23 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     if (!encoding.ok) return {Failure(encoding.message + notAdded)};
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
-    if (DbStatus opened = OpenLocked(ops, dir, true, fd); !opened.ok) {
-        return {Failure(opened.message + notAdded)};
+    if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
+        return {Failure(opened.message() + notAdded)};
     }
-    const Measured m = Measure(ops, fd.get(), path);
-    if (!m.status.ok) {
-        return {Failure(m.status.message + notAdded)};
+    const Expected<Measured> m = Measure(ops, fd.get(), path);
+    if (!m.ok()) {
+        return {Failure(m.message() + notAdded)};
     }
     // Records 1..whole, the last one perhaps partial, are there before the new one.
-    const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
+    const std::int64_t whole = (m->length + kRecordSize - 1) / kRecordSize;
     if (whole >= kMaxRecordCount) {
         return {Failure("これ以上データを追加できません。")};
     }
     std::string bytes;
-    const auto partial = static_cast<std::size_t>(m.length % kRecordSize);
+    const auto partial = static_cast<std::size_t>(m->length % kRecordSize);
     if (partial > 0) {
         std::string partialBytes;
-        if (const int error = ReadAt(ops, fd.get(), m.length - static_cast<std::int64_t>(partial),
+        if (const int error = ReadAt(ops, fd.get(), m->length - static_cast<std::int64_t>(partial),
                                      partial, partialBytes)) {
             return {
                 Failure(FileFailure("Name.txt を読み込めませんでした。", path, error) + notAdded)};
@@ -296,25 +296,25 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     bytes += encoding.bytes;
 
     const char* what = "Name.txt に書き込めませんでした。";
-    int error = WriteAll(ops, fd.get(), bytes, m.length);
+    int error = WriteAll(ops, fd.get(), bytes, m->length);
     if (error == 0) {
         what = "Name.txt をディスクに書き出せませんでした。";
         error = ops.Sync(fd.get());
     }
     if (error != 0) {
         std::string message = FileFailure(what, path, error) + notAdded;
-        message += "\n" + RollBack(ops, fd.get(), m.length);
+        message += "\n" + RollBack(ops, fd.get(), m->length);
         return {Failure(message)};
     }
     const auto number = static_cast<std::int16_t>(whole + 1);
-    return {{}, number, number};
+    return {Status::Ok(), number, number};
 }
 
 DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
                           const std::optional<std::string>& seen, FileOps& ops) {
     const std::string notDeleted = "\nデータは削除されていません。";
     const std::string namePath = NamePath(dir);
-    DeleteResult result;
+    DeleteResult result{Status::Ok(), 0, false, {}};
     ScopedFd fd(ops);
     // Everything after the open runs under the lock, which the close of fd releases.
     auto refuse = [&](std::string message, bool changed = false) {
@@ -322,16 +322,16 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
         result.changed = changed;
         return result;
     };
-    if (DbStatus opened = OpenLocked(ops, dir, false, fd); !opened.ok) {
-        return refuse(opened.message);
+    if (Status opened = OpenLocked(ops, dir, false, fd); !opened.ok()) {
+        return refuse(opened.message());
     }
-    const Measured m = Measure(ops, fd.get(), namePath);
-    if (!m.status.ok) return refuse(m.status.message);
-    result.count = static_cast<std::int16_t>(m.count);
-    if (position < 1 || position > m.count) {
+    const Expected<Measured> m = Measure(ops, fd.get(), namePath);
+    if (!m.ok()) return refuse(m.message());
+    result.count = static_cast<std::int16_t>(m->count);
+    if (position < 1 || position > m->count) {
         if (seen)
             return refuse("表示されているデータは、他のプログラムによって削除されています。", true);
-        return refuse(NoSuchRecord(position, m.count));
+        return refuse(NoSuchRecord(position, m->count));
     }
     unsigned mode = 0;
     if (const int error = ops.Mode(fd.get(), mode)) {
@@ -340,9 +340,9 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
     }
     // A partial last record that the count rounds away is kept too, completed: nothing but the
     // deleted record leaves the file.
-    const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
+    const std::int64_t whole = (m->length + kRecordSize - 1) / kRecordSize;
     std::string records;
-    if (const int error = ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m.length), records)) {
+    if (const int error = ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m->length), records)) {
         return refuse(FileFailure("Name.txt を読み込めませんでした。", namePath, error));
     }
     if (seen && RecordAt(records, position) != *seen) {
@@ -354,21 +354,21 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
     }
     result.status =
         ReplaceFile(ops, target, KeptRecords(records, position, whole), mode, notDeleted);
-    if (!result.status.ok) return result;
+    if (!result.status.ok()) return result;
     result.count = static_cast<std::int16_t>(whole - 1);
     result.deleted = std::string(RecordAt(records, position));
     return result;
 }
 
-DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
+Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
     const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
     const std::string namePath = NamePath(dir);
     bool tempExists = false;
     if (const int error = ops.Exists(tempPath, tempExists); error != 0 || !tempExists) {
-        return {};  // nothing to clean up, or nothing that could be looked at
+        return Status::Ok();  // nothing to clean up, or nothing that could be looked at
     }
     ScopedFd fd(ops);
-    if (DbStatus locked = OpenLocked(ops, dir, false, fd); !locked.ok) return locked;
+    if (Status locked = OpenLocked(ops, dir, false, fd); !locked.ok()) return locked;
     if (!fd.IsOpen()) {
         // Only a deletion that removed Name.txt before renaming leaves Eman.txt alone behind;
         // it then holds the whole database, so it takes the name instead of being removed.
@@ -376,10 +376,10 @@ DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
             return Failure(FileFailure("一時ファイル Eman.txt を Name.txt に戻せませんでした。",
                                        tempPath, error));
         }
-        return {};
+        return Status::Ok();
     }
     const int error = ops.Unlink(tempPath);
-    if (error == 0 || error == ENOENT) return {};
+    if (error == 0 || error == ENOENT) return Status::Ok();
     return Failure(FileFailure("前回の削除で残った一時ファイル Eman.txt を削除できませんでした。",
                                tempPath, error));
 }
@@ -387,32 +387,32 @@ DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
 AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
-    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || !fd.IsOpen()) {
+    if (Status opened = OpenForReading(ops, path, fd); !opened.ok() || !fd.IsOpen()) {
         return {std::move(opened), {}, {}};
     }
-    const Measured m = Measure(ops, fd.get(), path);
+    const Expected<Measured> m = Measure(ops, fd.get(), path);
     std::string bytes;
     int error = 0;
-    if (m.status.ok) {
+    if (m.ok()) {
         error =
-            ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m.count) * kNameRecordSize, bytes);
+            ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m->count) * kNameRecordSize, bytes);
     }
-    if (!m.status.ok) return {m.status, {}, {}};
+    if (!m.ok()) return {m.status(), {}, {}};
     if (error != 0) {
         return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}, {}};
     }
-    AllRecordsResult result;
-    result.records.reserve(static_cast<std::size_t>(m.count));
-    for (std::int64_t n = 1; n <= m.count; ++n) {
+    AllRecordsResult result{Status::Ok(), {}, {}};
+    result.records.reserve(static_cast<std::size_t>(m->count));
+    for (std::int64_t n = 1; n <= m->count; ++n) {
         result.records.push_back(DecodeNameRecord(RecordAt(bytes, n)));
     }
-    result.end = {m.length, m.count > 0 ? std::string(RecordAt(bytes, m.count)) : std::string()};
+    result.end = {m->length, m->count > 0 ? std::string(RecordAt(bytes, m->count)) : std::string()};
     return result;
 }
 
 namespace {
 
-AppendedRecordsResult NotAppended(DbStatus status = {}) {
+AppendedRecordsResult NotAppended(Status status = Status::Ok()) {
     return {std::move(status), false, {}, {}};
 }
 
@@ -425,11 +425,12 @@ AppendedRecordsResult ReadAppendedRecords(const std::string& dir, const RecordFi
         return NotAppended();
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
-    if (DbStatus opened = OpenForReading(ops, path, fd); !opened.ok || !fd.IsOpen()) {
+    if (Status opened = OpenForReading(ops, path, fd); !opened.ok() || !fd.IsOpen()) {
         return NotAppended(std::move(opened));
     }
-    const Measured m = Measure(ops, fd.get(), path);
-    if (!m.status.ok) return NotAppended(m.status);
+    const Expected<Measured> measured = Measure(ops, fd.get(), path);
+    if (!measured.ok()) return NotAppended(measured.status());
+    const Measured& m = *measured;
     if (m.length <= since.length || (m.length - since.length) % kRecordSize != 0)
         return NotAppended();
     // One read from the last record already shown to the end: the check and the new records.
@@ -444,8 +445,7 @@ AppendedRecordsResult ReadAppendedRecords(const std::string& dir, const RecordFi
         read.substr(0, since.lastRecord.size()) != since.lastRecord) {
         return NotAppended();
     }
-    AppendedRecordsResult result;
-    result.appended = true;
+    AppendedRecordsResult result{Status::Ok(), true, {}, {}};
     for (std::size_t offset = since.lastRecord.size(); offset < read.size();
          offset += kNameRecordSize) {
         result.records.push_back(DecodeNameRecord(read.substr(offset, kNameRecordSize)));
@@ -465,12 +465,12 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
     }
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
-    if (DbStatus opened = OpenLocked(ops, dir, true, fd); !opened.ok) {
-        return {Failure(opened.message + notAdded)};
+    if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
+        return {Failure(opened.message() + notAdded)};
     }
-    const Measured m = Measure(ops, fd.get(), path);
-    if (!m.status.ok) return {Failure(m.status.message + notAdded)};
-    const std::int64_t whole = (m.length + kRecordSize - 1) / kRecordSize;
+    const Expected<Measured> m = Measure(ops, fd.get(), path);
+    if (!m.ok()) return {Failure(m.message() + notAdded)};
+    const std::int64_t whole = (m->length + kRecordSize - 1) / kRecordSize;
     const auto total = whole + static_cast<std::int64_t>(records.size());
     if (total > kMaxRecordCount) {
         return {Failure("データが多すぎるため追加できません（今 " + std::to_string(whole) +
@@ -484,7 +484,7 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
     int error = ops.Mode(fd.get(), mode);
     if (error == 0) {
         what = "Name.txt を読み込めませんでした。";
-        error = ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m.length), bytes);
+        error = ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m->length), bytes);
     }
     std::string target;
     if (error == 0) {
@@ -498,8 +498,8 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
         bytes += CompleteRecordBytes(std::string_view(bytes).substr(bytes.size() - partial))
                      .substr(partial);
     }
-    DbStatus replaced = ReplaceFile(ops, target, bytes + added, mode, notAdded, "追加しました");
-    if (!replaced.ok) return {std::move(replaced), 0, static_cast<std::int16_t>(whole)};
+    Status replaced = ReplaceFile(ops, target, bytes + added, mode, notAdded, "追加しました");
+    if (!replaced.ok()) return {std::move(replaced), 0, static_cast<std::int16_t>(whole)};
     return {std::move(replaced), static_cast<std::int16_t>(whole + 1),
             static_cast<std::int16_t>(total)};
 }

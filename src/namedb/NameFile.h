@@ -9,19 +9,16 @@
 #include "namedb/NameRecord.h"
 #include "platform/DataPaths.h"
 #include "platform/FileOps.h"
+#include "platform/Status.h"
 
 namespace kirobu {
 
-// The outcome of one operation on the name database's files. On failure, message is a Japanese
+// Every result below carries the Status of its operation. On failure, its message is a Japanese
 // sentence for the user naming the file, its full path and the reason. A success may carry a
-// message too: a warning to show, the operation itself is done (see DeleteRecord).
-struct DbStatus {
-    bool ok = true;
-    std::string message;
-};
+// warning to show; the operation itself is done (see DeleteRecord).
 
 struct CountResult {
-    DbStatus status;
+    Status status;
     std::int16_t count = 0;  // RecordCount
 };
 
@@ -48,7 +45,7 @@ CountResult CountRecords(const std::string& dir, FileOps& ops = DefaultFileOps()
 CountResult PrepareDatabase(const std::string& dir, FileOps& ops = DefaultFileOps());
 
 struct ReadResult {
-    DbStatus status;
+    Status status;
     NameRecord record;  // blank when the read failed
     std::string bytes;  // the record's bytes as stored; empty beyond the end of the file
 };
@@ -69,7 +66,7 @@ struct RecordFileEnd {
 };
 
 struct AllRecordsResult {
-    DbStatus status;
+    Status status;
     std::vector<NameRecord> records;  // every record, a partial last one completed with blanks
     RecordFileEnd end;
 };
@@ -78,7 +75,7 @@ struct AllRecordsResult {
 AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops = DefaultFileOps());
 
 struct AppendedRecordsResult {
-    DbStatus status;
+    Status status;
     bool appended = false;            // the file only grew by whole records since the read
     std::vector<NameRecord> records;  // when appended: the records after the ones read
     RecordFileEnd end;                // when appended: where this read ended
@@ -92,7 +89,7 @@ AppendedRecordsResult ReadAppendedRecords(const std::string& dir, const RecordFi
                                           FileOps& ops = DefaultFileOps());
 
 struct AddResult {
-    DbStatus status;
+    Status status;
     std::int16_t number = 0;  // the new record's number
     std::int16_t count = 0;   // the record count after the add
 };
@@ -113,7 +110,7 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
                         FileOps& ops = DefaultFileOps());
 
 struct DeleteResult {
-    DbStatus status;
+    Status status;
     std::int16_t count = 0;  // the record count after the deletion, or now when refused
     bool changed = false;    // refused: record position is no longer the one seen
     std::string deleted;     // the deleted record's bytes as they were stored
@@ -132,6 +129,6 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
 // Removes an Eman.txt left behind by an interrupted deletion; run at start-up, under the
 // writers' lock so that another program's deletion in progress keeps its file. No file is no
 // error.
-DbStatus RemoveLeftoverTemp(const std::string& dir, FileOps& ops = DefaultFileOps());
+Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops = DefaultFileOps());
 
 }  // namespace kirobu

@@ -6,17 +6,17 @@
 
 namespace kirobu {
 
-DbStatus PrepareUserDataDir(const DataPaths& paths) {
-    if (paths.portable) return {};
+Status PrepareUserDataDir(const DataPaths& paths) {
+    if (paths.portable) return Status::Ok();
     if (paths.userDir.empty()) {
-        return {false,
-                "Name.txt を保存するフォルダーが決められませんでした。\n理由: ホームディレクトリが"
-                "分かりません（環境変数 HOME と XDG_DATA_HOME が設定されていません）"};
+        return Status::Fail(
+            "Name.txt を保存するフォルダーが決められませんでした。\n理由: ホームディレクトリが"
+            "分かりません（環境変数 HOME と XDG_DATA_HOME が設定されていません）");
     }
     const int error = CreatePrivateDirectories(paths.userDir);
-    if (error == 0) return {};
-    return {false, "Name.txt を保存するフォルダーを作成できませんでした。\nフォルダー: " +
-                       paths.userDir + "\n理由: " + ReasonText(error)};
+    if (error == 0) return Status::Ok();
+    return Status::Fail("Name.txt を保存するフォルダーを作成できませんでした。\nフォルダー: " +
+                        paths.userDir + "\n理由: " + ReasonText(error));
 }
 
 }  // namespace kirobu

@@ -9,6 +9,6 @@ namespace kirobu {
 // self-contained program directory is there already; the user's data directory is created on
 // first use, private to the user (mode 0700). On failure the message names the directory and
 // the reason.
-DbStatus PrepareUserDataDir(const DataPaths& paths);
+Status PrepareUserDataDir(const DataPaths& paths);
 
 }  // namespace kirobu

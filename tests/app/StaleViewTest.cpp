@@ -40,13 +40,13 @@ class StaleViewTest : public test::AppTest {
     // Another program adds the people k..
     void OthersAdd(std::initializer_list<int> people) {
         for (int k : people) {
-            QVERIFY(AddRecord(Dir(), Person(k)).status.ok);
+            QVERIFY(AddRecord(Dir(), Person(k)).status.ok());
         }
     }
 
     void StartWith(int count) {
         for (int k = 1; k <= count; ++k) {
-            QVERIFY(AddRecord(Dir(), Person(k)).status.ok);
+            QVERIFY(AddRecord(Dir(), Person(k)).status.ok());
         }
         QVERIFY(Start());
     }
@@ -73,8 +73,8 @@ private slots:
                  QStringLiteral("メモ6"));
 
         // Others deleted records past the one shown: next comes back to the last one there is.
-        QVERIFY(DeleteRecord(Dir(), 7).status.ok);
-        QVERIFY(DeleteRecord(Dir(), 6).status.ok);
+        QVERIFY(DeleteRecord(Dir(), 7).status.ok());
+        QVERIFY(DeleteRecord(Dir(), 6).status.ok());
         window_->RunCommand(Command::Next);
         QVERIFY(messages_.shown.isEmpty());
         QCOMPARE(Label(), QStringLiteral("5/5"));
@@ -87,7 +87,7 @@ private slots:
         StartWith(3);
         window_->RunCommand(Command::Next);
         QCOMPARE(Memo(), QStringLiteral("メモ2"));
-        QVERIFY(DeleteRecord(Dir(), 1).status.ok);
+        QVERIFY(DeleteRecord(Dir(), 1).status.ok());
         QFile file(QString::fromStdString(Dir() + "Name.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();

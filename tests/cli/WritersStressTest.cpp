@@ -80,7 +80,7 @@ TEST(WritersStressTest, ConcurrentAddsAndDeletesLoseDoubleAndInventNothing) {
     std::multiset<std::string> expected;
     for (int i = 1; i <= kInitial; ++i) {
         const std::string memo = "初期" + std::to_string(i);
-        ASSERT_TRUE(AddRecord(dir.path(), Person(memo)).status.ok);
+        ASSERT_TRUE(AddRecord(dir.path(), Person(memo)).status.ok());
         expected.insert(memo);
     }
 
@@ -115,16 +115,16 @@ TEST(WritersStressTest, ConcurrentAddsAndDeletesLoseDoubleAndInventNothing) {
             const ReadResult seen = ReadRecord(dir.path(), position);
             const DeleteResult deleted = DeleteRecord(dir.path(), position, seen.bytes);
             const std::lock_guard<std::mutex> guard(modelLock);
-            if (added.status.ok) {
+            if (added.status.ok()) {
                 ++windowAdds;
                 expected.insert(memo);
             }
-            if (deleted.status.ok) {
+            if (deleted.status.ok()) {
                 EXPECT_EQ(deleted.deleted, seen.bytes);
                 windowDeleted.push_back(
                     std::string(TrimSpaces(DecodeNameRecord(deleted.deleted).備考)));
             } else {
-                EXPECT_TRUE(deleted.changed) << deleted.status.message;
+                EXPECT_TRUE(deleted.changed) << deleted.status.message();
             }
         }
     };

@@ -27,9 +27,11 @@ protected:
         test::WriteFile(dir_.File("Name.txt"), test::SampleDatabase(count));
     }
     // Another program's change: sample record k added at the end.
-    void OthersAdd(int k) { ASSERT_TRUE(AddRecord(dir_.path(), test::SampleRecord(k)).status.ok); }
+    void OthersAdd(int k) {
+        ASSERT_TRUE(AddRecord(dir_.path(), test::SampleRecord(k)).status.ok());
+    }
     void OthersDelete(std::int16_t position) {
-        ASSERT_TRUE(DeleteRecord(dir_.path(), position).status.ok);
+        ASSERT_TRUE(DeleteRecord(dir_.path(), position).status.ok());
     }
 
     RecordBrowser StartedWith(int count) {

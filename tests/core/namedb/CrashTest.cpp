@@ -25,7 +25,7 @@ int RunAndCrash(Change change, int size, const std::string& dir, std::size_t k) 
             if (static_cast<std::size_t>(n) == k) _exit(kCrashed);
             return 0;
         };
-        _exit(test::RunChange(change, size, dir, ops).ok ? 0 : 1);
+        _exit(test::RunChange(change, size, dir, ops).ok() ? 0 : 1);
     }
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
@@ -46,7 +46,7 @@ TEST(CrashTest, NameFileIsTheOldOrTheNewDatabaseWhereverTheProcessDies) {
             test::TempDir dir;
             test::WriteFile(dir.File("Name.txt"), before);
             test::ScriptedFileOps ops;
-            ASSERT_TRUE(test::RunChange(change, size, dir.path(), ops).ok);
+            ASSERT_TRUE(test::RunChange(change, size, dir.path(), ops).ok());
             total = ops.log.size();
         }
         for (std::size_t k = 1; k <= total + 1; ++k) {
@@ -61,7 +61,7 @@ TEST(CrashTest, NameFileIsTheOldOrTheNewDatabaseWhereverTheProcessDies) {
                 EXPECT_EQ(found, after);
             }
 
-            EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok);
+            EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok());
             EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
             EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), found);
         }
@@ -81,7 +81,7 @@ TEST(CrashTest, DeletionRenamesOnlyAWrittenAndSyncedTemporaryFile) {
     const std::string temp = dir.File("Eman.txt");
     test::WriteFile(name, test::SampleDatabase(3));
     test::ScriptedFileOps ops;
-    ASSERT_TRUE(DeleteRecord(dir.path(), 2, std::nullopt, ops).status.ok);
+    ASSERT_TRUE(DeleteRecord(dir.path(), 2, std::nullopt, ops).status.ok());
 
     const std::ptrdiff_t setMode = LastIndex(ops.log, Op::SetMode, temp);
     const std::ptrdiff_t write = LastIndex(ops.log, Op::Write, temp);
@@ -108,7 +108,7 @@ TEST(CrashTest, AddSyncsItsRecordBeforeReportingSuccess) {
     const std::string name = dir.File("Name.txt");
     test::WriteFile(name, test::SampleDatabase(2));
     test::ScriptedFileOps ops;
-    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(3), ops).status.ok);
+    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(3), ops).status.ok());
     const std::ptrdiff_t write = LastIndex(ops.log, Op::Write, name);
     EXPECT_GE(write, 0);
     EXPECT_LT(write, LastIndex(ops.log, Op::Sync, name));
@@ -119,7 +119,7 @@ TEST(CrashTest, AddSyncsItsRecordBeforeReportingSuccess) {
 TEST(CrashTest, TheFirstAddSyncsTheDirectoryAfterCreatingNameTxt) {
     test::TempDir dir;
     test::ScriptedFileOps ops;
-    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(1), ops).status.ok);
+    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(1), ops).status.ok());
     const std::ptrdiff_t syncDir = LastIndex(ops.log, Op::SyncDir, dir.path());
     EXPECT_GE(syncDir, LastIndex(ops.log, Op::Open, dir.File("Name.txt")));
     EXPECT_LT(syncDir, LastIndex(ops.log, Op::Write, dir.File("Name.txt")));

@@ -28,10 +28,10 @@ TEST(CsvFileTest, ExportThenImportGivesTheSameNameTxt) {
         const std::string database = test::SampleDatabase(count);
         test::WriteFile(from.File("Name.txt"), database);
         const CsvFileResult exported = ExportCsvFile(from.path(), from.File("out.csv"));
-        ASSERT_TRUE(exported.status.ok) << exported.status.message;
+        ASSERT_TRUE(exported.status.ok()) << exported.status.message();
         EXPECT_EQ(exported.count, count);
         const CsvFileResult imported = ImportCsvFile(to.path(), from.File("out.csv"));
-        ASSERT_TRUE(imported.status.ok) << imported.status.message;
+        ASSERT_TRUE(imported.status.ok()) << imported.status.message();
         EXPECT_EQ(imported.count, count);
         EXPECT_EQ(test::ReadFile(to.File("Name.txt")).value_or("absent"),
                   count == 0 ? "absent" : database);
@@ -47,7 +47,7 @@ TEST(CsvFileTest, ImportAppendsAfterACompletedPartialRecordAndKeepsTheMode) {
     test::WriteFile(dir.File("in.csv"),
                     std::string(kHeader) + "1,山田,太郎,3,5,0,4,9,0,男,成人,\r\n");
     const CsvFileResult imported = ImportCsvFile(dir.path(), dir.File("in.csv"));
-    ASSERT_TRUE(imported.status.ok) << imported.status.message;
+    ASSERT_TRUE(imported.status.ok()) << imported.status.message();
     const std::string after = test::ReadFile(dir.File("Name.txt")).value();
     ASSERT_EQ(after.size(), 240u);
     EXPECT_EQ(after.substr(0, 120), database.substr(0, 120));
@@ -79,8 +79,9 @@ TEST(CsvFileTest, RefusalsLeaveNameTxtByteIdentical) {
         test::WriteFile(dir.File("Name.txt"), database);
         test::WriteFile(dir.File("in.csv"), c.csv);
         const CsvFileResult imported = ImportCsvFile(dir.path(), dir.File("in.csv"));
-        EXPECT_FALSE(imported.status.ok);
-        EXPECT_TRUE(Contains(imported.status.message, c.messagePart)) << imported.status.message;
+        EXPECT_FALSE(imported.status.ok());
+        EXPECT_TRUE(Contains(imported.status.message(), c.messagePart))
+            << imported.status.message();
         EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), database);
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
     }
@@ -89,19 +90,19 @@ TEST(CsvFileTest, RefusalsLeaveNameTxtByteIdentical) {
 TEST(CsvFileTest, FileErrorsNameTheFileInJapanese) {
     TempDir dir;
     const CsvFileResult missing = ImportCsvFile(dir.path(), dir.File("none.csv"));
-    EXPECT_FALSE(missing.status.ok);
-    EXPECT_TRUE(Contains(missing.status.message, "CSV ファイルを開けませんでした。"));
-    EXPECT_TRUE(Contains(missing.status.message, dir.File("none.csv")));
+    EXPECT_FALSE(missing.status.ok());
+    EXPECT_TRUE(Contains(missing.status.message(), "CSV ファイルを開けませんでした。"));
+    EXPECT_TRUE(Contains(missing.status.message(), dir.File("none.csv")));
 
     ASSERT_EQ(::mkfifo(dir.File("fifo.csv").c_str(), 0600), 0);
     const CsvFileResult fifo = ImportCsvFile(dir.path(), dir.File("fifo.csv"));
-    EXPECT_TRUE(Contains(fifo.status.message, "通常のファイルではない")) << fifo.status.message;
+    EXPECT_TRUE(Contains(fifo.status.message(), "通常のファイルではない")) << fifo.status.message();
 
     const CsvFileResult noDir = ExportCsvFile(dir.path(), dir.File("no/such/dir/out.csv"));
-    EXPECT_FALSE(noDir.status.ok);
+    EXPECT_FALSE(noDir.status.ok());
     EXPECT_TRUE(
-        Contains(noDir.status.message, "CSV ファイルの一時ファイルを作成できませんでした。"))
-        << noDir.status.message;
+        Contains(noDir.status.message(), "CSV ファイルの一時ファイルを作成できませんでした。"))
+        << noDir.status.message();
     EXPECT_FALSE(test::Exists(dir.File("Name.txt")));
 }
 

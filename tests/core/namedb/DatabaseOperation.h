@@ -19,7 +19,7 @@ inline std::int16_t DeletedPosition(int size) {
     return static_cast<std::int16_t>((size + 1) / 2);
 }
 
-inline DbStatus RunChange(Change change, int size, const std::string& dir, FileOps& ops) {
+inline Status RunChange(Change change, int size, const std::string& dir, FileOps& ops) {
     if (change == Change::Add) return AddRecord(dir, SampleRecord(size + 1), ops).status;
     return DeleteRecord(dir, DeletedPosition(size), std::nullopt, ops).status;
 }

@@ -72,8 +72,8 @@ TEST_P(FaultTest, AFailedOperationLeavesTheDatabaseAsItWas) {
         test::TempDir dir;
         test::WriteFile(dir.File("Name.txt"), before);
         test::ScriptedFileOps ops;
-        const DbStatus status = test::RunChange(c.change, c.size, dir.path(), ops);
-        ASSERT_EQ(status.ok, test::ChangeAllowed(c.change, c.size)) << status.message;
+        const Status status = test::RunChange(c.change, c.size, dir.path(), ops);
+        ASSERT_EQ(status.ok(), test::ChangeAllowed(c.change, c.size)) << status.message();
         total = ops.log.size();
     }
 
@@ -87,27 +87,27 @@ TEST_P(FaultTest, AFailedOperationLeavesTheDatabaseAsItWas) {
             const bool fails = static_cast<std::size_t>(n) == k || (c.persistent && failed == op);
             return fails ? c.error : 0;
         };
-        const DbStatus status = test::RunChange(c.change, c.size, dir.path(), ops);
+        const Status status = test::RunChange(c.change, c.size, dir.path(), ops);
         ASSERT_TRUE(failed.has_value());
         SCOPED_TRACE(testing::Message() << "operation " << k << ": " << test::OpName(*failed));
 
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
         if (!test::ChangeAllowed(c.change, c.size)) {
-            EXPECT_FALSE(status.ok);
+            EXPECT_FALSE(status.ok());
             EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
         } else if (*failed == Op::Close || *failed == Op::SyncDir) {
-            EXPECT_TRUE(status.ok) << status.message;
+            EXPECT_TRUE(status.ok()) << status.message();
             EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), after);
-            EXPECT_EQ(status.message.empty(), *failed == Op::Close) << status.message;
+            EXPECT_EQ(status.message().empty(), *failed == Op::Close) << status.message();
         } else {
-            EXPECT_FALSE(status.ok);
+            EXPECT_FALSE(status.ok());
             EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
-            EXPECT_NE(status.message.find(std::string("理由: ") + c.reason), std::string::npos)
-                << status.message;
-            EXPECT_NE(status.message.find(dir.path()), std::string::npos) << status.message;
+            EXPECT_NE(status.message().find(std::string("理由: ") + c.reason), std::string::npos)
+                << status.message();
+            EXPECT_NE(status.message().find(dir.path()), std::string::npos) << status.message();
             if (c.change == Change::Add && (*failed == Op::Write || *failed == Op::Sync)) {
-                EXPECT_NE(status.message.find("Name.txt は書き込み前の状態"), std::string::npos)
-                    << status.message;
+                EXPECT_NE(status.message().find("Name.txt は書き込み前の状態"), std::string::npos)
+                    << status.message();
             }
         }
     }
@@ -126,16 +126,16 @@ TEST(WriteFaultTest, ADiskFullInTheMiddleOfARecordIsUndone) {
         ops.writeLimit = 30;
         int writes = 0;
         ops.before = [&](int, Op op) { return op == Op::Write && ++writes == 3 ? ENOSPC : 0; };
-        const DbStatus status = test::RunChange(change, 2, dir.path(), ops);
+        const Status status = test::RunChange(change, 2, dir.path(), ops);
         EXPECT_EQ(writes, 3);
-        EXPECT_FALSE(status.ok);
+        EXPECT_FALSE(status.ok());
         EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
         if (change == Change::Add) {
             EXPECT_NE(
-                status.message.find("Name.txt は書き込み前の状態（160 バイト）に戻しました。"),
+                status.message().find("Name.txt は書き込み前の状態（160 バイト）に戻しました。"),
                 std::string::npos)
-                << status.message;
+                << status.message();
         }
     }
 }
@@ -147,7 +147,7 @@ TEST(WriteFaultTest, AFailedAddOverAPartialRecordPutsTheLengthBack) {
     test::WriteFile(dir.File("Name.txt"), before);
     test::ScriptedFileOps ops;
     ops.before = [](int, Op op) { return op == Op::Sync ? EIO : 0; };
-    EXPECT_FALSE(AddRecord(dir.path(), test::SampleRecord(9), ops).status.ok);
+    EXPECT_FALSE(AddRecord(dir.path(), test::SampleRecord(9), ops).status.ok());
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
 }
 

@@ -44,10 +44,10 @@ TEST(NameFileTest, CountsRecordsRoundingHalfToEven) {
         test::WriteFile(dir.File("Name.txt"), "");
         std::filesystem::resize_file(dir.File("Name.txt"), static_cast<std::uintmax_t>(c.length));
         const CountResult result = CountRecords(dir.path());
-        EXPECT_EQ(result.status.ok, c.ok) << result.status.message;
+        EXPECT_EQ(result.status.ok(), c.ok) << result.status.message();
         EXPECT_EQ(result.count, c.count);
         if (!c.ok) {
-            EXPECT_TRUE(Contains(result.status.message, dir.File("Name.txt")));
+            EXPECT_TRUE(Contains(result.status.message(), dir.File("Name.txt")));
         }
     }
 }
@@ -57,15 +57,15 @@ TEST(NameFileTest, CountsRecordsRoundingHalfToEven) {
 TEST(NameFileTest, OnlyTheStartUpCreatesAnEmptyDatabase) {
     TempDir dir;
     const CountResult counted = CountRecords(dir.path());
-    EXPECT_TRUE(counted.status.ok);
+    EXPECT_TRUE(counted.status.ok());
     EXPECT_EQ(counted.count, 0);
     const ReadResult first = ReadRecord(dir.path(), 1);
-    EXPECT_TRUE(first.status.ok);
+    EXPECT_TRUE(first.status.ok());
     EXPECT_EQ(first.record, NameRecord{});
     EXPECT_FALSE(test::Exists(dir.File("Name.txt")));
 
     const CountResult prepared = PrepareDatabase(dir.path());
-    EXPECT_TRUE(prepared.status.ok);
+    EXPECT_TRUE(prepared.status.ok());
     EXPECT_EQ(prepared.count, 0);
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), "");
 }
@@ -87,17 +87,17 @@ TEST(NameFileTest, ReadsBeyondTheEndAsBlankAndCompletesAPartialRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         const ReadResult result = ReadRecord(dir.path(), c.n);
-        EXPECT_TRUE(result.status.ok);
+        EXPECT_TRUE(result.status.ok());
         EXPECT_EQ(result.record, c.expected);
     }
-    EXPECT_FALSE(ReadRecord(dir.path(), 0).status.ok);
+    EXPECT_FALSE(ReadRecord(dir.path(), 0).status.ok());
 }
 
 TEST(NameFileTest, AddAppendsOneWholeRecordAtTheRealEnd) {
     TempDir dir;
     const NameRecord person{"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, ""};
     const AddResult first = AddRecord(dir.path(), person);
-    ASSERT_TRUE(first.status.ok) << first.status.message;
+    ASSERT_TRUE(first.status.ok()) << first.status.message();
     EXPECT_EQ(first.number, 1);
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), EncodeNameRecord(person).bytes);
@@ -142,10 +142,10 @@ TEST(NameFileTest, ReadsOnlyTheRecordsAppendedSinceARead) {
         TempDir dir;
         test::WriteFile(dir.File("Name.txt"), c.before);
         const AllRecordsResult before = ReadAllRecords(dir.path());
-        ASSERT_TRUE(before.status.ok);
+        ASSERT_TRUE(before.status.ok());
         test::WriteFile(dir.File("Name.txt"), c.after);
         const AppendedRecordsResult appended = ReadAppendedRecords(dir.path(), before.end);
-        ASSERT_TRUE(appended.status.ok) << appended.status.message;
+        ASSERT_TRUE(appended.status.ok()) << appended.status.message();
         EXPECT_EQ(appended.appended, c.firstNew > 0);
         if (!appended.appended) continue;
         const AllRecordsResult after = ReadAllRecords(dir.path());
@@ -166,7 +166,7 @@ TEST(NameFileTest, AddCompletesAPartialLastRecordFirst) {
         test::WriteFile(dir.File("Name.txt"), fixture.substr(0, length));
         const NameRecord partial = ReadRecord(dir.path(), 2).record;
         const AddResult added = AddRecord(dir.path(), person);
-        ASSERT_TRUE(added.status.ok) << added.status.message;
+        ASSERT_TRUE(added.status.ok()) << added.status.message();
         EXPECT_EQ(added.number, 3);
         EXPECT_EQ(CountRecords(dir.path()).count, 3);
         const std::string after = test::ReadFile(dir.File("Name.txt")).value();
@@ -183,9 +183,9 @@ TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
     const std::string before = test::SampleDatabase(2);
     test::WriteFile(dir.File("Name.txt"), before);
 
-    const DbStatus bad = AddRecord(dir.path(), {"𠮷田", "太郎", 0, 0, 0, 0, 0, 0, 0, 0, ""}).status;
-    EXPECT_FALSE(bad.ok);
-    EXPECT_TRUE(Contains(bad.message, "「𠮷」")) << bad.message;
+    const Status bad = AddRecord(dir.path(), {"𠮷田", "太郎", 0, 0, 0, 0, 0, 0, 0, 0, ""}).status;
+    EXPECT_FALSE(bad.ok());
+    EXPECT_TRUE(Contains(bad.message(), "「𠮷」")) << bad.message();
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
 }
 
@@ -199,21 +199,21 @@ TEST(NameFileTest, AFullDatabaseWorksLikeASmallOne) {
     EXPECT_EQ(CountRecords(dir.path()).count, kMaxRecordCount);
 
     const AddResult full = AddRecord(dir.path(), test::SampleRecord(1));
-    EXPECT_FALSE(full.status.ok);
-    EXPECT_EQ(full.status.message, "これ以上データを追加できません。");
+    EXPECT_FALSE(full.status.ok());
+    EXPECT_EQ(full.status.message(), "これ以上データを追加できません。");
     EXPECT_EQ(std::filesystem::file_size(name), std::uintmax_t{kMaxRecordCount} * kNameRecordSize);
 
     const DeleteResult deleted = DeleteRecord(dir.path(), 1);
-    ASSERT_TRUE(deleted.status.ok) << deleted.status.message;
+    ASSERT_TRUE(deleted.status.ok()) << deleted.status.message();
     EXPECT_EQ(deleted.count, kMaxRecordCount - 1);
     EXPECT_EQ(ReadRecord(dir.path(), 1).bytes, test::SampleDatabase(2).substr(80));
 
     const AddResult last = AddRecord(dir.path(), test::SampleRecord(9));
-    ASSERT_TRUE(last.status.ok) << last.status.message;
+    ASSERT_TRUE(last.status.ok()) << last.status.message();
     EXPECT_EQ(last.number, kMaxRecordCount);
     EXPECT_EQ(ReadStoredRecord(dir.path(), kMaxRecordCount).bytes,
               EncodeNameRecord(test::SampleRecord(9)).bytes);
-    EXPECT_TRUE(DeleteRecord(dir.path(), kMaxRecordCount).status.ok);
+    EXPECT_TRUE(DeleteRecord(dir.path(), kMaxRecordCount).status.ok());
 }
 
 TEST(NameFileTest, DeleteKeepsTheOtherRecordsInOrder) {
@@ -235,9 +235,9 @@ TEST(NameFileTest, DeleteKeepsTheOtherRecordsInOrder) {
         test::WriteFile(dir.File("Name.txt"), before);
         const DeleteResult deleted = DeleteRecord(dir.path(), c.position);
         EXPECT_EQ(deleted.count, c.count - 1);
-        const DbStatus& status = deleted.status;
-        EXPECT_TRUE(status.ok) << status.message;
-        EXPECT_TRUE(status.message.empty());
+        const Status& status = deleted.status;
+        EXPECT_TRUE(status.ok()) << status.message();
+        EXPECT_TRUE(status.message().empty());
         std::string expected;
         for (int n : c.kept) expected += Record(before, n);
         EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), expected);
@@ -251,7 +251,7 @@ TEST(NameFileTest, DeleteCompletesAPartialLastRecord) {
     // 2.5 records count as 2; the half record after them is kept, not lost.
     test::WriteFile(dir.File("Name.txt"), fixture.substr(0, 200));
     const DeleteResult deleted = DeleteRecord(dir.path(), 1);
-    ASSERT_TRUE(deleted.status.ok);
+    ASSERT_TRUE(deleted.status.ok());
     EXPECT_EQ(deleted.count, 2);
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")),
               Record(fixture, 2) + CompleteRecordBytes(fixture.substr(160, 40)));
@@ -264,7 +264,7 @@ TEST(NameFileTest, DeleteKeepsThePermissionsOfNameTxt) {
         TempDir dir;
         test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(3));
         ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), mode), 0);
-        ASSERT_TRUE(DeleteRecord(dir.path(), 2).status.ok);
+        ASSERT_TRUE(DeleteRecord(dir.path(), 2).status.ok());
         struct stat st {};
         ASSERT_EQ(stat(dir.File("Name.txt").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode);
@@ -279,8 +279,8 @@ TEST(NameFileTest, DeleteRefusesAPositionOutsideTheDatabase) {
         const std::string before = test::SampleDatabase(count);
         test::WriteFile(dir.File("Name.txt"), before);
         const DeleteResult refused = DeleteRecord(dir.path(), position);
-        EXPECT_FALSE(refused.status.ok);
-        EXPECT_EQ(refused.status.message,
+        EXPECT_FALSE(refused.status.ok());
+        EXPECT_EQ(refused.status.message(),
                   std::to_string(position) + " 番目のデータはありません（全 " +
                       std::to_string(count) + " 件）。\nデータは削除されていません。");
         EXPECT_EQ(refused.count, count);
@@ -288,12 +288,12 @@ TEST(NameFileTest, DeleteRefusesAPositionOutsideTheDatabase) {
         EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
     }
     TempDir absent;
-    EXPECT_EQ(DeleteRecord(absent.path(), 1).status.message,
+    EXPECT_EQ(DeleteRecord(absent.path(), 1).status.message(),
               "1 番目のデータはありません（全 0 件）。\nデータは削除されていません。");
     EXPECT_FALSE(test::Exists(absent.File("Name.txt")));
-    const DbStatus noDirectory = DeleteRecord(absent.File("missing"), 1).status;
-    EXPECT_TRUE(Contains(noDirectory.message, "理由: ファイルまたはフォルダーが見つかりません"))
-        << noDirectory.message;
+    const Status noDirectory = DeleteRecord(absent.File("missing"), 1).status;
+    EXPECT_TRUE(Contains(noDirectory.message(), "理由: ファイルまたはフォルダーが見つかりません"))
+        << noDirectory.message();
 }
 
 // The window deletes the record it shows only while Name.txt still holds those bytes there.
@@ -315,26 +315,26 @@ TEST(NameFileTest, DeleteRefusesARecordChangedOrGoneSinceItWasSeen) {
         TempDir dir;
         test::WriteFile(dir.File("Name.txt"), c.now);
         const DeleteResult refused = DeleteRecord(dir.path(), 3, seen);
-        EXPECT_FALSE(refused.status.ok);
+        EXPECT_FALSE(refused.status.ok());
         EXPECT_TRUE(refused.changed);
         EXPECT_EQ(refused.count, static_cast<std::int16_t>(c.now.size() / 80));
-        EXPECT_TRUE(Contains(refused.status.message, c.message)) << refused.status.message;
+        EXPECT_TRUE(Contains(refused.status.message(), c.message)) << refused.status.message();
         EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), c.now);
     }
     TempDir dir;
     test::WriteFile(dir.File("Name.txt"), before);
-    EXPECT_TRUE(DeleteRecord(dir.path(), 3, seen).status.ok);
+    EXPECT_TRUE(DeleteRecord(dir.path(), 3, seen).status.ok());
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before.substr(0, 160));
 }
 
 TEST(NameFileTest, StoredRecordNumbersEndWithTheCount) {
     TempDir dir;
     test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(3));
-    EXPECT_TRUE(ReadStoredRecord(dir.path(), 3).status.ok);
-    EXPECT_EQ(ReadStoredRecord(dir.path(), 4).status.message,
+    EXPECT_TRUE(ReadStoredRecord(dir.path(), 3).status.ok());
+    EXPECT_EQ(ReadStoredRecord(dir.path(), 4).status.message(),
               "4 番目のデータはありません（全 3 件）。");
     test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(1).substr(0, 39));
-    EXPECT_EQ(ReadStoredRecord(dir.path(), 1).status.message,
+    EXPECT_EQ(ReadStoredRecord(dir.path(), 1).status.message(),
               "1 番目のデータはありません（全 0 件）。");
 }
 
@@ -360,15 +360,15 @@ TEST(NameFileTest, RefusesAFifoADirectoryAndADeviceByName) {
         const std::string expected = "Name.txt は通常のファイルではないため使えません（" +
                                      std::string(c.type) +
                                      "です）。\nファイル: " + dir.File("Name.txt");
-        for (const DbStatus& refused :
+        for (const Status& refused :
              {CountRecords(dir.path()).status, PrepareDatabase(dir.path()).status,
               ReadRecord(dir.path(), 1).status, ReadStoredRecord(dir.path(), 1).status,
               AddRecord(dir.path(), test::SampleRecord(1)).status,
               DeleteRecord(dir.path(), 1).status}) {
-            EXPECT_FALSE(refused.ok);
-            EXPECT_TRUE(Contains(refused.message, expected) ||
-                        Contains(refused.message, dir.File("Name.txt")))
-                << refused.message;
+            EXPECT_FALSE(refused.ok());
+            EXPECT_TRUE(Contains(refused.message(), expected) ||
+                        Contains(refused.message(), dir.File("Name.txt")))
+                << refused.message();
         }
     }
 }
@@ -383,16 +383,17 @@ TEST(NameFileTest, FollowsASymbolicLinkWithoutReplacingIt) {
     std::filesystem::create_symlink(target, link);
 
     EXPECT_EQ(CountRecords(dir.path()).count, 0);
-    const DbStatus dangling = PrepareDatabase(dir.path()).status;
-    EXPECT_FALSE(dangling.ok);
-    EXPECT_TRUE(Contains(dangling.message, "リンク先のないシンボリックリンク")) << dangling.message;
-    EXPECT_FALSE(AddRecord(dir.path(), test::SampleRecord(1)).status.ok);
+    const Status dangling = PrepareDatabase(dir.path()).status;
+    EXPECT_FALSE(dangling.ok());
+    EXPECT_TRUE(Contains(dangling.message(), "リンク先のないシンボリックリンク"))
+        << dangling.message();
+    EXPECT_FALSE(AddRecord(dir.path(), test::SampleRecord(1)).status.ok());
     EXPECT_FALSE(test::Exists(target));
 
     test::WriteFile(target, test::SampleDatabase(3));
-    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(4)).status.ok);
+    ASSERT_TRUE(AddRecord(dir.path(), test::SampleRecord(4)).status.ok());
     const DeleteResult deleted = DeleteRecord(dir.path(), 2);
-    ASSERT_TRUE(deleted.status.ok) << deleted.status.message;
+    ASSERT_TRUE(deleted.status.ok()) << deleted.status.message();
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     std::string expected = test::SampleDatabase(4);
     expected.erase(80, 80);
@@ -404,17 +405,17 @@ TEST(NameFileTest, FollowsASymbolicLinkWithoutReplacingIt) {
 TEST(NameFileTest, StartUpClearsALeftoverTemporaryFile) {
     TempDir dir;
     const std::string database = test::SampleDatabase(2);
-    EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok);  // nothing to do
+    EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok());  // nothing to do
 
     test::WriteFile(dir.File("Name.txt"), database);
     test::WriteFile(dir.File("Eman.txt"), "half a deletion");
-    EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok);
+    EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok());
     EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), database);
 
     // A deletion that removed Name.txt before renaming left the whole database in Eman.txt.
     std::filesystem::rename(dir.File("Name.txt"), dir.File("Eman.txt"));
-    EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok);
+    EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok());
     EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), database);
 }
@@ -430,23 +431,25 @@ TEST(NameFileTest, ReportsARefusedDirectoryAndChangesNothing) {
     ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), 0444), 0);
     EXPECT_EQ(CountRecords(dir.path()).count, 2);
     EXPECT_EQ(ReadRecord(dir.path(), 2).record, DecodeNameRecord(Record(before, 2)));
-    for (const DbStatus& refused : {AddRecord(dir.path(), test::SampleRecord(3)).status,
-                                    DeleteRecord(dir.path(), 1).status}) {
-        EXPECT_FALSE(refused.ok);
-        EXPECT_TRUE(Contains(refused.message, "Name.txt を開けませんでした。")) << refused.message;
-        EXPECT_TRUE(Contains(refused.message, "理由: アクセスが拒否されました")) << refused.message;
-        EXPECT_TRUE(Contains(refused.message, dir.File("Name.txt")));
+    for (const Status& refused : {AddRecord(dir.path(), test::SampleRecord(3)).status,
+                                  DeleteRecord(dir.path(), 1).status}) {
+        EXPECT_FALSE(refused.ok());
+        EXPECT_TRUE(Contains(refused.message(), "Name.txt を開けませんでした。"))
+            << refused.message();
+        EXPECT_TRUE(Contains(refused.message(), "理由: アクセスが拒否されました"))
+            << refused.message();
+        EXPECT_TRUE(Contains(refused.message(), dir.File("Name.txt")));
     }
 
     // A read-only directory refuses the temporary file.
     ASSERT_EQ(chmod(dir.File("Name.txt").c_str(), 0644), 0);
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    const DbStatus remove = DeleteRecord(dir.path(), 1).status;
-    EXPECT_FALSE(remove.ok);
-    EXPECT_TRUE(Contains(remove.message, "一時ファイル Eman.txt を作成できませんでした。"))
-        << remove.message;
-    EXPECT_TRUE(Contains(remove.message, dir.File("Eman.txt")));
-    EXPECT_TRUE(Contains(remove.message, "データは削除されていません。"));
+    const Status remove = DeleteRecord(dir.path(), 1).status;
+    EXPECT_FALSE(remove.ok());
+    EXPECT_TRUE(Contains(remove.message(), "一時ファイル Eman.txt を作成できませんでした。"))
+        << remove.message();
+    EXPECT_TRUE(Contains(remove.message(), dir.File("Eman.txt")));
+    EXPECT_TRUE(Contains(remove.message(), "データは削除されていません。"));
 
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
     EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));

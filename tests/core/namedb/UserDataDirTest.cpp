@@ -33,30 +33,30 @@ protected:
 
 TEST_F(UserDataDirTest, CreatesTheUserDirectoryPrivateOnFirstUse) {
     const std::filesystem::path userDir = root_ / "share" / "kirobu";
-    ASSERT_TRUE(PrepareUserDataDir(Installed(userDir)).ok);
+    ASSERT_TRUE(PrepareUserDataDir(Installed(userDir)).ok());
     struct stat status {};
     ASSERT_EQ(stat(userDir.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
-    EXPECT_TRUE(PrepareUserDataDir(Installed(userDir)).ok) << "the second start";
+    EXPECT_TRUE(PrepareUserDataDir(Installed(userDir)).ok()) << "the second start";
 }
 
 TEST_F(UserDataDirTest, APortableDirectoryIsUsedAsItIs) {
-    EXPECT_TRUE(PrepareUserDataDir(InOneDirectory((root_ / "absent").string())).ok);
+    EXPECT_TRUE(PrepareUserDataDir(InOneDirectory((root_ / "absent").string())).ok());
     EXPECT_FALSE(std::filesystem::exists(root_ / "absent"));
 }
 
 TEST_F(UserDataDirTest, FailuresNameTheDirectoryAndTheReason) {
     std::ofstream(root_ / "share").put('x');
-    const DbStatus blocked = PrepareUserDataDir(Installed(root_ / "share" / "kirobu"));
-    EXPECT_FALSE(blocked.ok);
-    EXPECT_EQ(blocked.message.rfind("Name.txt を保存するフォルダーを作成できませんでした。\n", 0),
+    const Status blocked = PrepareUserDataDir(Installed(root_ / "share" / "kirobu"));
+    EXPECT_FALSE(blocked.ok());
+    EXPECT_EQ(blocked.message().rfind("Name.txt を保存するフォルダーを作成できませんでした。\n", 0),
               0u)
-        << blocked.message;
-    EXPECT_NE(blocked.message.find((root_ / "share" / "kirobu").string()), std::string::npos);
+        << blocked.message();
+    EXPECT_NE(blocked.message().find((root_ / "share" / "kirobu").string()), std::string::npos);
 
-    const DbStatus homeless = PrepareUserDataDir(Installed({}));
-    EXPECT_FALSE(homeless.ok);
-    EXPECT_NE(homeless.message.find("HOME"), std::string::npos) << homeless.message;
+    const Status homeless = PrepareUserDataDir(Installed({}));
+    EXPECT_FALSE(homeless.ok());
+    EXPECT_NE(homeless.message().find("HOME"), std::string::npos) << homeless.message();
 }
 
 }  // namespace
