@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "Enamdict.h"
 #include "naming/Candidate.h"
-#include "naming/Enamdict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text =
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = rest.find('\n');
         const auto entry = kirobu::ParseEnamdictLine(rest.substr(0, end));
         if (entry && (entry->headword.empty() || entry->reading.empty() ||
-                      (entry->sexes & ~kirobu::BothBits) != 0)) {
+                      (entry->sexes & ~(kirobu::BothBits | kirobu::UnknownSexBit)) != 0)) {
             std::abort();
         }
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "naming/Enamdict.h"
+#include "Enamdict.h"
 #include "platform/AppPath.h"
 
 namespace kirobu {

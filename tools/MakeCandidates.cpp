@@ -1,15 +1,14 @@
-// kirobu-make-candidates ENAMDICT DATA_DIR OUTPUT: writes the program's candidate file from
-// Debian's ENAMDICT (EUC-JP), counting strokes with the program's own layered lookup and the
-// kanji dictionary in DATA_DIR.
+// kirobu-make-candidates ENAMDICT DATA_DIR NAME_KANJI OUTPUT: writes the program's candidate file
+// from Debian's ENAMDICT (EUC-JP) and the kanji for names that tools/make_name_kanji.py lists,
+// counting strokes with the program's own layered lookup and the kanji dictionary in DATA_DIR.
 
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CandidateSelection.h"
 #include "EnamdictInputs.h"
-#include "naming/CandidateList.h"
-#include "naming/Enamdict.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -25,21 +24,39 @@ std::vector<kirobu::EnamdictEntry> ParseEntries(const std::string& text) {
     return entries;
 }
 
+std::optional<std::vector<kirobu::NameKanji>> ReadNameKanji(const char* path) {
+    const kirobu::Expected<std::string> text =
+        kirobu::ReadWholeFile(path, "名前用の漢字のファイル", 16u << 20);
+    if (!text.ok()) {
+        std::cerr << text.message() << '\n';
+        return std::nullopt;
+    }
+    std::size_t badLine = 0;
+    auto kanji = kirobu::ParseNameKanji(*text, badLine);
+    if (!kanji) {
+        std::cerr << "名前用の漢字のファイル「" << path << "」の " << badLine
+                  << " 行目が正しくありません\n";
+    }
+    return kanji;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr
-            << "使い方: kirobu-make-candidates ENAMDICT 漢字辞書のディレクトリ 出力ファイル\n";
+    if (argc != 5) {
+        std::cerr << "使い方: kirobu-make-candidates ENAMDICT 漢字辞書のディレクトリ "
+                     "名前用の漢字のファイル 出力ファイル\n";
         return 2;
     }
     const auto inputs = kirobu::ReadEnamdictInputs(argv[1], argv[2]);
-    if (!inputs) return 1;
-    const auto candidates =
-        kirobu::SelectCandidates(ParseEntries(inputs->enamdict), &inputs->kanji);
+    const auto nameKanji = inputs ? ReadNameKanji(argv[3]) : std::nullopt;
+    if (!inputs || !nameKanji) return 1;
+    const auto candidates = kirobu::SelectCandidates(ParseEntries(inputs->enamdict), &inputs->kanji,
+                                                     kirobu::CodePointsOf(*nameKanji));
+    const auto kanji = kirobu::SelectKanjiReadings(*nameKanji, &inputs->kanji);
     // Installed data that every user reads.
     const kirobu::Status written =
-        kirobu::ReplaceWholeFile(argv[3], kirobu::FormatCandidateFile(candidates),
+        kirobu::ReplaceWholeFile(argv[4], kirobu::FormatCandidateFile(candidates, kanji),
                                  "名前の候補のファイル", {.newMode = 0644, .fixedTemp = {}});
     if (!written.message().empty()) std::cerr << written.message() << '\n';
     return written.ok() ? 0 : 1;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Enamdict.h"
 #include "EnamdictInputs.h"
-#include "naming/Enamdict.h"
 #include "platform/AppPath.h"
 #include "platform/Utf8.h"
 #include "strokes/StrokeLookup.h"

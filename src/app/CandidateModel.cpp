@@ -5,9 +5,7 @@
 
 namespace kirobu {
 
-CandidateModel::CandidateModel(std::shared_ptr<const std::vector<Candidate>> candidates,
-                               QObject* parent)
-    : QAbstractTableModel(parent), candidates_(std::move(candidates)) {}
+CandidateModel::CandidateModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void CandidateModel::SetRanking(Ranking ranking, std::vector<std::uint32_t> rows) {
     beginResetModel();
@@ -29,7 +27,11 @@ void CandidateModel::Clear() {
 }
 
 const Candidate& CandidateModel::CandidateAt(int row) const {
-    return (*candidates_)[ranking_.rows[rows_[static_cast<std::size_t>(row)]].candidate];
+    return ranking_.CandidateOf(ranking_.rows[rows_[static_cast<std::size_t>(row)]]);
+}
+
+const NameJudgement& CandidateModel::JudgementAt(int row) const {
+    return ranking_.JudgementOf(ranking_.rows[rows_[static_cast<std::size_t>(row)]]);
 }
 
 int CandidateModel::rowCount(const QModelIndex& parent) const {
@@ -45,7 +47,7 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<CandidateColumn>(index.column());
     if (role == Qt::DisplayRole) {
         return QString::fromStdString(
-            CellText(ranking_, *candidates_, rows_[static_cast<std::size_t>(index.row())], column));
+            CellText(ranking_, rows_[static_cast<std::size_t>(index.row())], column));
     }
     if (role == Qt::TextAlignmentRole) {
         const bool number = column == CandidateColumn::Score || column == CandidateColumn::Strokes;
@@ -76,7 +78,7 @@ void CandidateModel::SortShownRows() {
         std::sort(rows_.begin(), rows_.end());
         return;
     }
-    SortRows(rows_, ranking_, *candidates_, sortColumn_, descending_);
+    SortRows(rows_, ranking_, sortColumn_, descending_);
 }
 
 }  // namespace kirobu

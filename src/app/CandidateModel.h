@@ -16,8 +16,7 @@ namespace kirobu {
 class CandidateModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit CandidateModel(std::shared_ptr<const std::vector<Candidate>> candidates,
-                            QObject* parent = nullptr);
+    explicit CandidateModel(QObject* parent = nullptr);
 
     // A new ranking (another family name or age class) and the rows of it to show.
     void SetRanking(Ranking ranking, std::vector<std::uint32_t> rows);
@@ -26,8 +25,8 @@ public:
     void Clear();
 
     const Candidate& CandidateAt(int row) const;
+    const NameJudgement& JudgementAt(int row) const;
     const Ranking& CurrentRanking() const { return ranking_; }
-    const std::vector<Candidate>& Candidates() const { return *candidates_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,7 +37,6 @@ public:
 private:
     void SortShownRows();
 
-    std::shared_ptr<const std::vector<Candidate>> candidates_;
     Ranking ranking_;
     std::vector<std::uint32_t> rows_;  // indexes into ranking_.rows
     CandidateColumn sortColumn_ = CandidateColumn::Score;

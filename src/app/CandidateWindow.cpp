@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "naming/CandidateColumns.h"
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
+#include "naming/ScoreBreakdown.h"
 #include "person/ListItems.h"
 #include "strokes/FillStrokes.h"
 
@@ -50,8 +52,8 @@ void AddItems(QComboBox* combo, const ListItems& items) {
 // Widths that fit the widest text of each column.
 void SizeColumns(QTableView* table) {
     const QFontMetrics metrics(table->font());
-    const char* widest[] = {"-999",     "波留人",   "ちゅうのすけ", "24,24,24",    "24(大吉)",
-                            "24(大吉)", "24(大吉)", "24(大吉)",     "半凶半吉配列"};
+    const char* widest[] = {"-999",     "波留人",   "ちゅうのすけ", "24,24,24",     "24(大吉)",
+                            "24(大吉)", "24(大吉)", "24(大吉)",     "半凶半吉配列", "組み合わせ"};
     for (int column = 0; column < kCandidateColumnCount; ++column) {
         const int text = metrics.horizontalAdvance(QString::fromUtf8(widest[column]));
         const int title =
@@ -62,14 +64,17 @@ void SizeColumns(QTableView* table) {
 
 }  // namespace
 
-CandidateWindow::CandidateWindow(std::shared_ptr<const std::vector<Candidate>> candidates,
+CandidateWindow::CandidateWindow(std::shared_ptr<const CandidateSet> candidates, AvoidList avoid,
                                  CandidateHost host, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), host_(std::move(host)) {
+    : QMainWindow(parent, Qt::Window),
+      candidates_(std::move(candidates)),
+      avoid_(std::move(avoid)),
+      host_(std::move(host)) {
     setObjectName("frmKouho");
     setWindowTitle(QStringLiteral("名前の候補"));
     setWindowIcon(AppIcon());
     setFont(MakeFont(kPGothicFamily, 9));
-    model_ = new CandidateModel(std::move(candidates), this);
+    model_ = new CandidateModel(this);
     auto* client = new QWidget(this);
     client->setObjectName("client");
     BuildControls(client);
@@ -97,6 +102,10 @@ void CandidateWindow::BuildControls(QWidget* client) {
                          QStringLiteral("3文字")});
     chkKyo = Make<QCheckBox>(client, "chkKyo");
     chkKyo->setText(QStringLiteral("凶数を避ける(&V)"));
+    chkKoseki = Make<QCheckBox>(client, "chkKoseki");
+    chkKoseki->setText(QStringLiteral("戸籍に使えない字も含める(&N)"));
+    chkSeibetsu = Make<QCheckBox>(client, "chkSeibetsu");
+    chkSeibetsu->setText(QStringLiteral("性別の記載がない名前も含める(&S)"));
 
     tblKouho = Make<QTableView>(client, "tblKouho");
     tblKouho->setModel(model_);
@@ -113,9 +122,13 @@ void CandidateWindow::BuildControls(QWidget* client) {
     tblKouho->sortByColumn(static_cast<int>(CandidateColumn::Score), Qt::DescendingOrder);
     SizeColumns(tblKouho);
     tblKouho->installEventFilter(this);
+    txtUchiwake = Make<QPlainTextEdit>(client, "txtUchiwake");
+    txtUchiwake->setReadOnly(true);
+    txtUchiwake->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtUchiwake->setFixedHeight(txtUchiwake->fontMetrics().height() * 6 + 12);
     // An Alt letter that no access key takes types nothing into a field or the table's search.
     AltKeyGuard::Install(this, {txtSei, txtS[0], txtS[1], txtS[2], cboSex, cboAge, txtYomi, txtMoji,
-                                cboLength, chkKyo, tblKouho});
+                                cboLength, chkKyo, chkKoseki, chkSeibetsu, tblKouho, txtUchiwake});
 
     lblCount = Make<QLabel>(client, "lblCount");
     cmdUranau = Make<QPushButton>(client, "cmdUranau");
@@ -146,6 +159,11 @@ void CandidateWindow::BuildControls(QWidget* client) {
     filters->addWidget(chkKyo);
     filters->addStretch();
 
+    auto* options = new QHBoxLayout;
+    options->addWidget(chkKoseki);
+    options->addWidget(chkSeibetsu);
+    options->addStretch();
+
     auto* commands = new QHBoxLayout;
     commands->addWidget(lblCount, 1);
     commands->addWidget(cmdUranau);
@@ -155,7 +173,10 @@ void CandidateWindow::BuildControls(QWidget* client) {
     auto* layout = new QVBoxLayout(client);
     layout->addLayout(family);
     layout->addLayout(filters);
+    layout->addLayout(options);
     layout->addWidget(tblKouho, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("点数の内訳(&P)"), txtUchiwake, client));
+    layout->addWidget(txtUchiwake);
     layout->addLayout(commands);
 
     // The family name fills its stroke boxes as the main window's new-entry mode does.
@@ -179,10 +200,15 @@ void CandidateWindow::BuildControls(QWidget* client) {
     connect(txtMoji, &QLineEdit::textChanged, this, &CandidateWindow::Refilter);
     connect(cboLength, &QComboBox::currentIndexChanged, this, &CandidateWindow::Refilter);
     connect(chkKyo, &QCheckBox::toggled, this, &CandidateWindow::Refilter);
+    connect(chkKoseki, &QCheckBox::toggled, this, &CandidateWindow::Refilter);
+    connect(chkSeibetsu, &QCheckBox::toggled, this, &CandidateWindow::Refilter);
     connect(tblKouho, &QTableView::doubleClicked, this, &CandidateWindow::DivineCurrentRow);
     connect(tblKouho->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CandidateWindow::UpdateButtons);
     connect(model_, &QAbstractItemModel::modelReset, this, &CandidateWindow::UpdateButtons);
+    connect(tblKouho->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CandidateWindow::ShowBreakdown);
+    connect(model_, &QAbstractItemModel::modelReset, this, &CandidateWindow::ShowBreakdown);
     connect(cmdUranau, &QPushButton::clicked, this, &CandidateWindow::DivineCurrentRow);
     connect(cmdShinki, &QPushButton::clicked, this, &CandidateWindow::EnterCurrentRow);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -213,8 +239,12 @@ void CandidateWindow::Rerank() {
         ShowCount(ToQString(InputErrorMessage(family.error)));
         return;
     }
-    Ranking ranking = RankCandidates(model_->Candidates(), family.values);
-    model_->SetRanking(std::move(ranking), {});
+    const std::optional<ReadingPattern> reading =
+        ParseReadingPattern(txtYomi->text().toStdString());
+    const std::string_view composeFor = reading ? CompositionReading(*reading) : std::string_view();
+    model_->SetRanking(
+        RankCandidates(candidates_, ComposeNames(*candidates_, composeFor), family.values, avoid_),
+        {});
     Refilter();
 }
 
@@ -227,6 +257,10 @@ void CandidateWindow::Refilter() {
         ShowCount(ToQString(kReadingPatternMessage));
         return;
     }
+    if (CompositionReading(*reading) != model_->CurrentRanking().composed.Reading()) {
+        Rerank();
+        return;
+    }
     CandidateFilter filter;
     filter.reading = *reading;
     filter.contains = txtMoji->text().toStdString();
@@ -234,15 +268,41 @@ void CandidateWindow::Refilter() {
     if (cboSex->currentIndex() == 0) filter.sex = Sex::Male;
     if (cboSex->currentIndex() == 1) filter.sex = Sex::Female;
     filter.avoidKyo = chkKyo->isChecked();
-    model_->SetRows(FilterRanking(model_->CurrentRanking(), model_->Candidates(), filter));
+    filter.anyKanji = chkKoseki->isChecked();
+    filter.unknownSex = chkSeibetsu->isChecked();
+    FilterResult result = FilterRanking(model_->CurrentRanking(), filter);
+    avoided_ = result.avoided;
+    model_->SetRows(std::move(result.rows));
     // The best match is the current row, so Enter opens its report at once.
     if (model_->rowCount() > 0) tblKouho->setCurrentIndex(model_->index(0, 0));
     ShowCount();
 }
 
 void CandidateWindow::ShowCount(const QString& problem) {
-    lblCount->setText(problem.isEmpty() ? QStringLiteral("%1 件").arg(model_->rowCount())
-                                        : problem);
+    if (!problem.isEmpty()) {
+        lblCount->setText(problem);
+        return;
+    }
+    QString text = QStringLiteral("%1 件").arg(model_->rowCount());
+    if (avoided_ > 0) {
+        text += QStringLiteral("（名前に使わない字を含む %1 件を除外）").arg(avoided_);
+    }
+    lblCount->setText(text);
+}
+
+void CandidateWindow::ShowBreakdown() {
+    const QModelIndex current = tblKouho->currentIndex();
+    if (!current.isValid()) {
+        txtUchiwake->clear();
+        return;
+    }
+    const Candidate& candidate = model_->CandidateAt(current.row());
+    QString text = ToQString(candidate.name) + QStringLiteral("（") + ToQString(candidate.reading) +
+                   QStringLiteral("、") + ToQString(SourceText(candidate)) + QStringLiteral("）");
+    for (const std::string& line : ScoreBreakdown(model_->JudgementAt(current.row()))) {
+        text += QLatin1Char('\n') + ToQString(line);
+    }
+    txtUchiwake->setPlainText(text);
 }
 
 void CandidateWindow::UpdateButtons() {
@@ -257,7 +317,7 @@ std::optional<InputFields> CandidateWindow::CurrentRowFields() const {
     const Candidate& candidate = model_->CandidateAt(current.row());
     InputFields fields;
     fields.sei = txtSei->text().toStdString();
-    fields.mei = candidate.name;
+    fields.mei = std::string(candidate.name);
     for (std::size_t i = 0; i < 3; ++i) {
         fields.strokes[i] = txtS[i]->text().toStdString();
         const std::int16_t count = candidate.strokes[i];

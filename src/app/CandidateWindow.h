@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "divination/CheckInput.h"
+#include "naming/AvoidList.h"
 #include "naming/Candidate.h"
+#include "naming/CandidateList.h"
 #include "strokes/KanjiDictionary.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -32,12 +35,13 @@ struct CandidateHost {
 };
 
 // 名前の候補: the given-name candidates for a family name, ranked by the divination engine,
-// filtered as the user types, each openable as a full report or as a new entry.
+// filtered as the user types, each openable as a full report or as a new entry; the current
+// row's score is explained grid by grid below the list.
 class CandidateWindow : public QMainWindow {
     Q_OBJECT
 public:
-    CandidateWindow(std::shared_ptr<const std::vector<Candidate>> candidates, CandidateHost host,
-                    QWidget* parent);
+    CandidateWindow(std::shared_ptr<const CandidateSet> candidates, AvoidList avoid,
+                    CandidateHost host, QWidget* parent);
 
     // Takes the family name, its three stroke boxes, the sex and the age class as the main
     // window has them, and ranks anew.
@@ -52,12 +56,15 @@ protected:
 
 private:
     void BuildControls(QWidget* client);
-    // Judges every candidate for the family name and age class, then filters.
+    // Judges every candidate, and those composed for a whole reading, for the family name and
+    // age class, then filters.
     void Rerank();
-    // Filters the current ranking again (reading, characters, length, sex, 凶数を避ける).
+    // Filters the current ranking again (reading, characters, length, sex, the check boxes);
+    // a reading that composes other spellings ranks anew.
     void Refilter();
     void ShowCount(const QString& problem = {});
     void UpdateButtons();
+    void ShowBreakdown();
     void DivineCurrentRow();
     void EnterCurrentRow();
 
@@ -70,14 +77,20 @@ private:
     QLineEdit* txtMoji;
     QComboBox* cboLength;
     QCheckBox* chkKyo;
+    QCheckBox* chkKoseki;
+    QCheckBox* chkSeibetsu;
     QTableView* tblKouho;
+    QPlainTextEdit* txtUchiwake;
     QLabel* lblCount;
     QPushButton* cmdUranau;
     QPushButton* cmdShinki;
 
     CandidateModel* model_;
+    std::shared_ptr<const CandidateSet> candidates_;
+    AvoidList avoid_;
     CandidateHost host_;
     bool rankingValid_ = false;
+    std::size_t avoided_ = 0;  // rows the last filter left out for the avoid list
 };
 
 }  // namespace kirobu

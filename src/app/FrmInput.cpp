@@ -115,6 +115,7 @@ FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& me
                    FileDialogs& files)
     : dataDir_(paths.userDir),
       readOnlyDir_(paths.readOnlyDir),
+      configDir_(paths.configDir),
       helpProgram_(std::move(helpProgram)),
       messages_(messages),
       files_(files),

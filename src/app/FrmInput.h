@@ -155,6 +155,7 @@ private:
 
     std::string dataDir_;      // Name.txt's directory
     std::string readOnlyDir_;  // the reading files and Kirobu.hlp
+    std::string configDir_;    // the user's own avoid list of names
     QString helpProgram_;
     MessageBoxes& messages_;
     FileDialogs& files_;

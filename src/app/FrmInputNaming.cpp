@@ -13,6 +13,7 @@
 #include "app/CandidateWindow.h"
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
+#include "naming/AvoidList.h"
 #include "naming/CandidateList.h"
 
 namespace kirobu {
@@ -38,10 +39,12 @@ void FrmInput::BuildNamingMenu() {
 void FrmInput::OpenCandidates() {
     if (!frmKouho_) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        Expected<std::vector<Candidate>> load = LoadCandidates(readOnlyDir_);
+        CandidateLoad load = LoadCandidates(readOnlyDir_);
+        Expected<AvoidList> avoid = LoadAvoidList(configDir_, readOnlyDir_);
         QGuiApplication::restoreOverrideCursor();
-        if (!load.ok()) {
-            messages_.Show(this, QString::fromStdString(load.message()), MsgStyle::Exclamation,
+        for (const Status* status : {&load.status(), &avoid.status()}) {
+            if (status->ok()) continue;
+            messages_.Show(this, QString::fromStdString(status->message()), MsgStyle::Exclamation,
                            kCandidatesCaption);
             return;
         }
@@ -49,9 +52,7 @@ void FrmInput::OpenCandidates() {
         host.beyondTable = [this](std::string_view name) { return BeyondTableFor(name); };
         host.divine = [this](const InputFields& fields) { DivineFields(fields); };
         host.enterNew = [this](const InputFields& fields) { EnterNewEntryWith(fields); };
-        frmKouho_ =
-            new CandidateWindow(std::make_shared<const std::vector<Candidate>>(std::move(*load)),
-                                std::move(host), this);
+        frmKouho_ = new CandidateWindow(std::move(*load), std::move(*avoid), std::move(host), this);
     }
     frmKouho_->TakeFields(Fields());
     frmKouho_->show();

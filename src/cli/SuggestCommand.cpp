@@ -8,6 +8,7 @@
 #include "naming/CandidateList.h"
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
+#include "naming/ScoreBreakdown.h"
 #include "person/ListItems.h"
 #include "person/PersonLimits.h"
 #include "strokes/FillStrokes.h"
@@ -25,6 +26,10 @@ struct SuggestOptions {
     std::string contains;
     int length = 0;
     bool noKyo = false;
+    bool anyKanji = false;
+    bool unknownSex = false;
+    bool explain = false;
+    bool header = false;
     std::size_t top = 0;  // 0: every match
     DataDirOption dataDir;
 };
@@ -52,23 +57,55 @@ std::string UpToThreeStrokeTexts(const std::string& text) {
     return "姓の画数を3つまでコンマで区切って指定してください";
 }
 
-// 点数, 名, 読み, the three counts, 人格, 地格, 外格, 総格 and 陰陽, separated by tabs.
-std::string SuggestLine(const Ranking& ranking, const std::vector<Candidate>& candidates,
-                        std::uint32_t row) {
+constexpr std::string_view kHeaderLine = "点数\t名\t読み\t画数\t人格\t地格\t外格\t総格\t陰陽\t出典";
+
+// 点数, 名, 読み, the three counts, 人格, 地格, 外格, 総格, 陰陽 and 出典, separated by tabs.
+std::string SuggestLine(const Ranking& ranking, std::uint32_t row) {
     const RankedName& ranked = ranking.rows[row];
-    const Candidate& candidate = candidates[ranked.candidate];
-    const NameJudgement& judgement = ranking.judgements[ranked.judgement];
-    const KakuLevel& level = judgement.hontai;
+    const Candidate& candidate = ranking.CandidateOf(ranked);
+    const NameJudgement& judgement = ranking.JudgementOf(ranked);
+    const KakuLevel& level = judgement.Hontai();
     std::string line = std::to_string(judgement.score);
     for (const std::string& field :
-         {candidate.name, candidate.reading, StrokesText(candidate.strokes, true),
-          std::to_string(level.Jinkaku), std::to_string(level.Chikaku),
-          std::to_string(level.Gaikaku), std::to_string(level.Soukaku),
-          std::string(InyoName(judgement.inyo))}) {
+         {std::string(candidate.name), std::string(candidate.reading),
+          StrokesText(candidate.strokes, true), std::to_string(level.Jinkaku),
+          std::to_string(level.Chikaku), std::to_string(level.Gaikaku),
+          std::to_string(level.Soukaku), std::string(InyoName(judgement.inyo[0])),
+          SourceText(candidate)}) {
         line += '\t';
         line += field;
     }
     return line;
+}
+
+CandidateFilter FilterFromOptions(const SuggestOptions& options, const ReadingPattern& reading) {
+    CandidateFilter filter;
+    filter.reading = reading;
+    filter.contains = options.contains;
+    filter.length = options.length;
+    filter.sex = IndexOfItem(kSexItems, options.sex) == 0 ? Sex::Male : Sex::Female;
+    filter.avoidKyo = options.noKyo;
+    filter.anyKanji = options.anyKanji;
+    filter.unknownSex = options.unknownSex;
+    return filter;
+}
+
+std::string SuggestText(const SuggestOptions& options, const Ranking& ranking,
+                        const std::vector<std::uint32_t>& rows) {
+    std::string text;
+    if (options.header) {
+        text += kHeaderLine;
+        text += '\n';
+    }
+    for (std::uint32_t row : rows) {
+        text += SuggestLine(ranking, row);
+        text += '\n';
+        if (!options.explain) continue;
+        for (const std::string& line : ScoreBreakdown(ranking.JudgementOf(ranking.rows[row]))) {
+            text += "  " + line + '\n';
+        }
+    }
+    return text;
 }
 
 int RunSuggest(const SuggestOptions& options, CliContext& context) {
@@ -85,26 +122,19 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
         context.err << kReadingPatternMessage << '\n';
         return 1;
     }
-    const Expected<std::vector<Candidate>> load = LoadCandidates(paths.readOnlyDir);
-    if (!load.ok()) {
-        context.err << load.message() << '\n';
+    const CandidateLoad load = LoadCandidates(paths.readOnlyDir);
+    const Expected<AvoidList> avoid = LoadAvoidList(paths.configDir, paths.readOnlyDir);
+    for (const Status* status : {&load.status(), &avoid.status()}) {
+        if (status->ok()) continue;
+        context.err << status->message() << '\n';
         return 1;
     }
-    CandidateFilter filter;
-    filter.reading = *reading;
-    filter.contains = options.contains;
-    filter.length = options.length;
-    filter.sex = IndexOfItem(kSexItems, options.sex) == 0 ? Sex::Male : Sex::Female;
-    filter.avoidKyo = options.noKyo;
-    const Ranking ranking = RankCandidates(*load, family.values);
-    std::vector<std::uint32_t> rows = FilterRanking(ranking, *load, filter);
+    const Ranking ranking = RankCandidates(
+        *load, ComposeNames(**load, CompositionReading(*reading)), family.values, *avoid);
+    std::vector<std::uint32_t> rows =
+        FilterRanking(ranking, FilterFromOptions(options, *reading)).rows;
     if (options.top > 0 && rows.size() > options.top) rows.resize(options.top);
-    std::string text;
-    for (std::uint32_t row : rows) {
-        text += SuggestLine(ranking, *load, row);
-        text += '\n';
-    }
-    context.out << text << std::flush;
+    context.out << SuggestText(options, ranking, rows) << std::flush;
     return 0;
 }
 
@@ -128,6 +158,10 @@ void AddSuggestCommand(CLI::App& app, CliContext& context) {
     CheckValue(command->add_option("--length", options->length, "名の文字数"),
                WholeNumber(1, static_cast<long long>(kMaxPartCharacters), "名の文字数"));
     command->add_flag("--no-kyo", options->noKyo, "人格・地格・外格・総格に凶数のある名を除く");
+    command->add_flag("--any-kanji", options->anyKanji, "戸籍に使えない字の名も含める");
+    command->add_flag("--unknown-sex", options->unknownSex, "辞書に性別の記載がない名前も含める");
+    command->add_flag("--explain", options->explain, "各行のあとに点数の内訳を書く");
+    command->add_flag("--header", options->header, "最初に見出しの行を書く");
     CheckValue(command->add_option("--top", options->top, "上位 N 件だけ書く"),
                WholeNumber(1, 2147483647, "件数"));
     options->dataDir.AddTo(*command, "名前の候補と漢字辞書のファイル", DataFiles::ReadOnly);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "divination/LuckClass.h"
 
@@ -9,7 +10,7 @@ namespace kirobu {
 namespace {
 
 constexpr std::array<std::string_view, kCandidateColumnCount> kTitles{
-    "点数", "名", "読み", "画数", "人格", "地格", "外格", "総格", "陰陽"};
+    "点数", "名", "読み", "画数", "人格", "地格", "外格", "総格", "陰陽", "出典"};
 
 std::int16_t GridOf(const KakuLevel& level, CandidateColumn column) {
     switch (column) {
@@ -25,14 +26,13 @@ std::int16_t GridOf(const KakuLevel& level, CandidateColumn column) {
 }
 
 // Compares two rows by one column's value; names and readings compare as the ranking does.
-int CompareBy(const Ranking& ranking, const std::vector<Candidate>& candidates, std::uint32_t a,
-              std::uint32_t b, CandidateColumn column) {
+int CompareBy(const Ranking& ranking, std::uint32_t a, std::uint32_t b, CandidateColumn column) {
     const RankedName& rowA = ranking.rows[a];
     const RankedName& rowB = ranking.rows[b];
-    const Candidate& ca = candidates[rowA.candidate];
-    const Candidate& cb = candidates[rowB.candidate];
-    const NameJudgement& ja = ranking.judgements[rowA.judgement];
-    const NameJudgement& jb = ranking.judgements[rowB.judgement];
+    const Candidate& ca = ranking.CandidateOf(rowA);
+    const Candidate& cb = ranking.CandidateOf(rowB);
+    const NameJudgement& ja = ranking.JudgementOf(rowA);
+    const NameJudgement& jb = ranking.JudgementOf(rowB);
     auto order = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
     switch (column) {
         case CandidateColumn::Score:
@@ -45,9 +45,12 @@ int CompareBy(const Ranking& ranking, const std::vector<Candidate>& candidates, 
         case CandidateColumn::Strokes:
             return order(ca.strokes, cb.strokes);
         case CandidateColumn::Inyo:
-            return order(InyoPoints(ja.inyo), InyoPoints(jb.inyo));
+            return order(InyoPoints(ja.inyo[0]), InyoPoints(jb.inyo[0]));
+        case CandidateColumn::Source:
+            return order(std::pair(IsComposed(ca), !IsRegistrable(ca)),
+                         std::pair(IsComposed(cb), !IsRegistrable(cb)));
         default:
-            return order(GridOf(ja.hontai, column), GridOf(jb.hontai, column));
+            return order(GridOf(ja.Hontai(), column), GridOf(jb.Hontai(), column));
     }
 }
 
@@ -71,31 +74,38 @@ std::string StrokesText(const std::array<std::int16_t, 3>& strokes, bool withZer
     return text;
 }
 
-std::string CellText(const Ranking& ranking, const std::vector<Candidate>& candidates,
-                     std::uint32_t row, CandidateColumn column) {
+std::string SourceText(const Candidate& candidate) {
+    std::string text = IsComposed(candidate) ? "組み合わせ" : "辞書";
+    if (!IsRegistrable(candidate)) text += "（戸籍不可）";
+    return text;
+}
+
+std::string CellText(const Ranking& ranking, std::uint32_t row, CandidateColumn column) {
     const RankedName& ranked = ranking.rows[row];
-    const Candidate& candidate = candidates[ranked.candidate];
-    const NameJudgement& judgement = ranking.judgements[ranked.judgement];
+    const Candidate& candidate = ranking.CandidateOf(ranked);
+    const NameJudgement& judgement = ranking.JudgementOf(ranked);
     switch (column) {
         case CandidateColumn::Score:
             return std::to_string(judgement.score);
         case CandidateColumn::Name:
-            return candidate.name;
+            return std::string(candidate.name);
         case CandidateColumn::Reading:
-            return candidate.reading;
+            return std::string(candidate.reading);
         case CandidateColumn::Strokes:
             return StrokesText(candidate.strokes, false);
         case CandidateColumn::Inyo:
-            return std::string(InyoName(judgement.inyo));
+            return std::string(InyoName(judgement.inyo[0]));
+        case CandidateColumn::Source:
+            return SourceText(candidate);
         default:
-            return GridText(GridOf(judgement.hontai, column));
+            return GridText(GridOf(judgement.Hontai(), column));
     }
 }
 
-void SortRows(std::vector<std::uint32_t>& rows, const Ranking& ranking,
-              const std::vector<Candidate>& candidates, CandidateColumn column, bool descending) {
+void SortRows(std::vector<std::uint32_t>& rows, const Ranking& ranking, CandidateColumn column,
+              bool descending) {
     std::sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = CompareBy(ranking, candidates, a, b, column);
+        const int c = CompareBy(ranking, a, b, column);
         if (c != 0) return descending ? c > 0 : c < 0;
         return a < b;
     });

@@ -21,27 +21,31 @@ enum class CandidateColumn {
     Chikaku,
     Gaikaku,
     Soukaku,
-    Inyo
+    Inyo,
+    Source
 };
-inline constexpr int kCandidateColumnCount = 9;
+inline constexpr int kCandidateColumnCount = 10;
 
-// The header text of a column: 点数, 名, 読み, 画数, 人格, 地格, 外格, 総格, 陰陽.
+// The header text of a column: 点数, 名, 読み, 画数, 人格, 地格, 外格, 総格, 陰陽, 出典.
 std::string_view ColumnTitle(CandidateColumn column);
 
-// The level-0 yin-yang verdict's name: 吉配列, 半凶半吉配列, 凶配列, or － for none.
+// A yin-yang verdict's name: 吉配列, 半凶半吉配列, 凶配列, or － for none.
 std::string_view InyoName(InyoVerdict verdict);
 
 // The counts of the name's characters joined by commas ("9,2"); with withZeros all three, 0
 // standing for an absent character ("9,2,0").
 std::string StrokesText(const std::array<std::int16_t, 3>& strokes, bool withZeros);
 
+// Where a candidate comes from: 辞書 or 組み合わせ, with （戸籍不可） for a name that a child may
+// not be given.
+std::string SourceText(const Candidate& candidate);
+
 // The text of one cell of the window's list.
-std::string CellText(const Ranking& ranking, const std::vector<Candidate>& candidates,
-                     std::uint32_t row, CandidateColumn column);
+std::string CellText(const Ranking& ranking, std::uint32_t row, CandidateColumn column);
 
 // Sorts rows (indexes into ranking.rows) by a column's value; rows of equal value keep ranking
 // order whichever the direction.
-void SortRows(std::vector<std::uint32_t>& rows, const Ranking& ranking,
-              const std::vector<Candidate>& candidates, CandidateColumn column, bool descending);
+void SortRows(std::vector<std::uint32_t>& rows, const Ranking& ranking, CandidateColumn column,
+              bool descending);
 
 }  // namespace kirobu

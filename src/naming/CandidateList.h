@@ -1,40 +1,45 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "naming/Candidate.h"
-#include "naming/Enamdict.h"
+#include "naming/CandidateFileFormat.h"
 #include "platform/Status.h"
-#include "strokes/KanjiDictionary.h"
 
 namespace kirobu {
-
-// The candidate file beside the program.
-inline constexpr std::string_view kCandidateFileName = "Candidates.txt";
 
 // The fixed order of the candidates: reading in kana order (katakana folded to hiragana, then
 // code points), then spelling in code point order, then the reading as written.
 bool NameOrderLess(const Candidate& a, const Candidate& b);
 
-// The candidates of a run of ENAMDICT entries: given names (tags f, m, g) of one to three
-// characters, each storable in CP932 and with a stroke count of kMinStrokes..kMaxStrokes from the
-// layered lookup with beyondTable. Entries with the same spelling and reading become one candidate
-// for the sexes of them all. Sorted by NameOrderLess.
-std::vector<Candidate> SelectCandidates(const std::vector<EnamdictEntry>& entries,
-                                        const KanjiDictionary* beyondTable);
+// One reading of a kanji that composed names may use, with its counts by school.
+struct KanjiReading {
+    std::string_view reading;  // hiragana
+    std::string_view character;
+    std::array<std::int16_t, 2> strokes{};  // [0] 新字体, [1] 旧字体
+};
 
-// The candidate file's text: comment lines starting with "#" (the source and its licence), then
-// one line a candidate: 表記 TAB 読み TAB m|f|g TAB strokes joined by commas, LF line ends.
-std::string FormatCandidateFile(const std::vector<Candidate>& candidates);
+// The candidate file's contents. Every text points into bytes.
+struct CandidateSet {
+    std::shared_ptr<const std::string> bytes;
+    std::string_view notice;          // the source and licence
+    std::vector<Candidate> names;     // the dictionary's names, in NameOrderLess order
+    std::vector<KanjiReading> kanji;  // sorted by reading, then character
+};
 
-// Parses a candidate file's text into candidates in NameOrderLess order. A malformed line makes
-// the whole text fail with a Japanese message naming the line.
-Expected<std::vector<Candidate>> ParseCandidateFile(std::string_view text);
+using CandidateLoad = Expected<std::shared_ptr<const CandidateSet>>;
+
+// Reads a candidate file's bytes. A file of another layout, or one whose records point outside
+// its text or hold impossible counts, fails whole with a Japanese message.
+CandidateLoad ParseCandidateFile(std::string bytes);
 
 // Reads and parses dataDir + kCandidateFileName (dataDir ends in "/"). A file without any
 // candidate is damaged too.
-Expected<std::vector<Candidate>> LoadCandidates(const std::string& dataDir);
+CandidateLoad LoadCandidates(const std::string& dataDir);
 
 }  // namespace kirobu

@@ -1,11 +1,14 @@
 #include "naming/NameScore.h"
 
-#include <array>
-
 #include "divination/CalcKaku.h"
 #include "divination/LuckClass.h"
 
 namespace kirobu {
+
+std::array<std::int16_t, 9> GridsOf(const KakuLevel& level) {
+    return {level.Gaikaku,  level.Tenkaku, level.Jinkaku, level.Chikaku, level.Soukaku,
+            level.Shakaiun, level.Kateiun, level.NaiunA,  level.NaiunB};
+}
 
 int LuckPoints(std::int16_t gridValue) {
     switch (LuckClass(gridValue)) {
@@ -41,18 +44,22 @@ int InyoPoints(InyoVerdict verdict) {
 
 NameJudgement JudgeName(const InputValues& values) {
     NameJudgement judgement;
-    judgement.hontai = CalcKaku(values)[0];
-    const KakuLevel& level = judgement.hontai;
-    judgement.inyo = HontaiInyo(InyoCode(level));
-    judgement.score = InyoPoints(judgement.inyo);
-    const std::array<std::int16_t, 9> grids{level.Tenkaku, level.Jinkaku, level.Chikaku,
-                                            level.Soukaku, level.Gaikaku, level.Shakaiun,
-                                            level.Kateiun, level.NaiunA,  level.NaiunB};
-    for (std::int16_t grid : grids) {
-        judgement.score += LuckPoints(grid);
-        if (KyoNumber(grid)) ++judgement.kyoGrids;
+    judgement.levels = CalcKaku(values);
+    judgement.inyo = {HontaiInyo(InyoCode(judgement.levels[0])),
+                      AClassInyo(InyoCode(judgement.levels[1]))};
+    for (std::size_t level = 0; level < judgement.levels.size(); ++level) {
+        int points = level < judgement.inyo.size() ? InyoPoints(judgement.inyo[level]) : 0;
+        for (std::int16_t grid : GridsOf(judgement.levels[level])) {
+            points += LuckPoints(grid);
+            if (!KyoNumber(grid)) continue;
+            ++judgement.kyoGridsAll;
+            if (level == 0) ++judgement.kyoGrids;
+        }
+        judgement.points[level] = points;
+        judgement.score += level == 0 ? 2 * points : points;
     }
-    for (std::int16_t grid : {level.Jinkaku, level.Chikaku, level.Gaikaku, level.Soukaku}) {
+    const KakuLevel& hontai = judgement.levels[0];
+    for (std::int16_t grid : {hontai.Jinkaku, hontai.Chikaku, hontai.Gaikaku, hontai.Soukaku}) {
         if (KyoNumber(grid)) judgement.kyoInMain = true;
     }
     return judgement;

@@ -15,21 +15,28 @@ constexpr std::size_t StrokeKey(const std::array<std::int16_t, 3>& strokes) {
 
 constexpr std::uint32_t kUnjudged = UINT32_MAX;
 
-// Orders rows by (score descending, kyoGrids ascending) with a counting sort, which keeps the
-// candidates' own order within a bucket.
+// Orders rows by (score descending, fewer 半凶/大凶 at level 0, fewer over all levels, dictionary
+// before composed) with a counting sort, which keeps the candidates' own order within a bucket.
 void OrderRows(Ranking& ranking) {
     if (ranking.rows.empty()) return;
     const auto [low, high] = std::minmax_element(
         ranking.judgements.begin(), ranking.judgements.end(),
         [](const NameJudgement& a, const NameJudgement& b) { return a.score < b.score; });
     const int maxScore = high->score;
-    const std::size_t buckets = static_cast<std::size_t>(maxScore - low->score + 1) * 10;
+    constexpr std::size_t kKyo = 10, kKyoAll = 37, kSources = 2;
+    const std::size_t buckets =
+        static_cast<std::size_t>(maxScore - low->score + 1) * kKyo * kKyoAll * kSources;
     auto bucketOf = [&](const RankedName& row) {
         const NameJudgement& j = ranking.judgements[row.judgement];
-        return static_cast<std::size_t>(maxScore - j.score) * 10 +
-               static_cast<std::size_t>(j.kyoGrids);
+        const std::size_t source = (row.flags & ComposedFlag) != 0 ? 1 : 0;
+        return ((static_cast<std::size_t>(maxScore - j.score) * kKyo +
+                 static_cast<std::size_t>(j.kyoGrids)) *
+                    kKyoAll +
+                static_cast<std::size_t>(j.kyoGridsAll)) *
+                   kSources +
+               source;
     };
-    std::vector<std::size_t> start(buckets + 1, 0);
+    std::vector<std::uint32_t> start(buckets + 1, 0);
     for (const RankedName& row : ranking.rows) ++start[bucketOf(row) + 1];
     for (std::size_t b = 1; b <= buckets; ++b) start[b] += start[b - 1];
     std::vector<RankedName> ordered(ranking.rows.size());
@@ -52,8 +59,8 @@ std::string_view TrimBlanks(std::string_view text) {
     return {begin, static_cast<std::size_t>(end - begin)};
 }
 
-// The candidates whose folded reading the pattern matches: one run of the list, which is
-// ordered by folded reading first.
+// The dictionary's names whose folded reading the pattern matches: one run of the list, which
+// is ordered by folded reading first.
 std::pair<std::uint32_t, std::uint32_t> ReadingRange(const std::vector<Candidate>& candidates,
                                                      const ReadingPattern& pattern) {
     const auto first =
@@ -67,28 +74,42 @@ std::pair<std::uint32_t, std::uint32_t> ReadingRange(const std::vector<Candidate
             static_cast<std::uint32_t>(last - candidates.begin())};
 }
 
-bool ContainsAll(const std::string& name, const std::vector<std::string_view>& characters) {
+bool Matches(const ReadingPattern& pattern, std::string_view folded) {
+    return pattern.prefix ? folded.starts_with(pattern.folded) : folded == pattern.folded;
+}
+
+bool ContainsAll(std::string_view name, const std::vector<std::string_view>& characters) {
     return std::all_of(characters.begin(), characters.end(),
                        [&](std::string_view c) { return name.find(c) != std::string::npos; });
 }
 
 }  // namespace
 
-Ranking RankCandidates(const std::vector<Candidate>& candidates, const InputValues& family) {
+Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
+                       const InputValues& family, const AvoidList& avoid) {
     Ranking ranking;
     ranking.family = family;
+    ranking.set = std::move(set);
+    ranking.composed = std::move(composed);
     std::vector<std::uint32_t> judgementOf(25 * 25 * 25, kUnjudged);
-    ranking.rows.reserve(candidates.size());
-    for (std::uint32_t i = 0; i < candidates.size(); ++i) {
-        std::uint32_t& slot = judgementOf[StrokeKey(candidates[i].strokes)];
+    const std::size_t total = ranking.set->names.size() + ranking.composed.Names().size();
+    ranking.rows.reserve(total);
+    for (std::uint32_t i = 0; i < total; ++i) {
+        RankedName row;
+        row.candidate = i;
+        const Candidate& candidate = ranking.CandidateOf(row);
+        std::uint32_t& slot = judgementOf[StrokeKey(candidate.strokes)];
         if (slot == kUnjudged) {
             slot = static_cast<std::uint32_t>(ranking.judgements.size());
-            ranking.judgements.push_back(JudgeName(WithGivenName(family, candidates[i])));
+            ranking.judgements.push_back(JudgeName(WithGivenName(family, candidate)));
         }
-        const Candidate& candidate = candidates[i];
-        ranking.rows.push_back({i, slot, candidate.sexes,
-                                static_cast<std::uint8_t>(NameLength(candidate)),
-                                ranking.judgements[slot].kyoInMain});
+        row.judgement = slot;
+        row.sexes = candidate.sexes;
+        row.length = static_cast<std::uint8_t>(NameLength(candidate));
+        row.flags = candidate.flags;
+        row.kyoInMain = ranking.judgements[slot].kyoInMain;
+        row.avoided = avoid.Contains(candidate.name);
+        ranking.rows.push_back(row);
     }
     OrderRows(ranking);
     return ranking;
@@ -96,7 +117,7 @@ Ranking RankCandidates(const std::vector<Candidate>& candidates, const InputValu
 
 InputValues WithGivenName(const InputValues& family, const Candidate& candidate) {
     InputValues values = family;
-    values.Mei = candidate.name;
+    values.Mei = std::string(candidate.name);
     std::copy(candidate.strokes.begin(), candidate.strokes.end(), values.strokes.begin() + kM1);
     return values;
 }
@@ -117,36 +138,49 @@ std::optional<ReadingPattern> ParseReadingPattern(std::string_view text) {
     return pattern;
 }
 
-std::vector<std::uint32_t> FilterRanking(const Ranking& ranking,
-                                         const std::vector<Candidate>& candidates,
-                                         const CandidateFilter& filter) {
+FilterResult FilterRanking(const Ranking& ranking, const CandidateFilter& filter) {
     std::vector<std::string_view> wanted;
     for (std::string_view character : SplitCharacters(filter.contains)) {
         if (!IsBlank(character)) wanted.push_back(character);
     }
     const std::uint8_t sexBit = filter.sex ? BitOf(*filter.sex) : std::uint8_t{BothBits};
-    const auto [first, last] = ReadingRange(candidates, filter.reading);
+    const std::uint8_t unknownBit = filter.unknownSex ? UnknownSexBit : 0;
+    const std::vector<Candidate>& names = ranking.set->names;
+    const auto [first, last] = ReadingRange(names, filter.reading);
+    const auto dictionarySize = static_cast<std::uint32_t>(names.size());
     // The character test reads the names in list order, which is far quicker than in rank order.
     std::vector<bool> hasWanted;
     if (!wanted.empty()) {
-        hasWanted.assign(candidates.size(), false);
-        for (std::uint32_t c = first; c < last; ++c) {
-            hasWanted[c] = ContainsAll(candidates[c].name, wanted);
+        hasWanted.assign(dictionarySize + ranking.composed.Names().size(), false);
+        for (std::uint32_t c = first; c < last; ++c)
+            hasWanted[c] = ContainsAll(names[c].name, wanted);
+        for (std::size_t c = 0; c < ranking.composed.Names().size(); ++c) {
+            hasWanted[dictionarySize + c] = ContainsAll(ranking.composed.Names()[c].name, wanted);
         }
     }
-    std::vector<std::uint32_t> passed;
-    passed.reserve(filter.reading.folded.empty() ? ranking.rows.size() : last - first);
+    const bool composedMatch = Matches(filter.reading, ranking.composed.Reading());
+    FilterResult result;
+    result.rows.reserve(filter.reading.folded.empty() ? ranking.rows.size() : last - first);
     for (std::uint32_t i = 0; i < ranking.rows.size(); ++i) {
         const RankedName& row = ranking.rows[i];
-        if ((row.sexes & sexBit) == 0 || (filter.avoidKyo && row.kyoInMain) ||
-            (filter.length != 0 && row.length != filter.length) || row.candidate < first ||
-            row.candidate >= last) {
+        const bool inReading = row.candidate < dictionarySize
+                                   ? row.candidate >= first && row.candidate < last
+                                   : composedMatch;
+        if (!inReading || ((row.sexes & sexBit) == 0 && (row.sexes & unknownBit) == 0) ||
+            (filter.avoidKyo && row.kyoInMain) ||
+            (filter.length != 0 && row.length != filter.length) ||
+            (!filter.anyKanji && (row.flags & RegistrableFlag) == 0) ||
+            (filter.unknownSex && (row.flags & UnknownInDictionaryFlag) != 0) ||
+            (!wanted.empty() && !hasWanted[row.candidate])) {
             continue;
         }
-        if (!wanted.empty() && !hasWanted[row.candidate]) continue;
-        passed.push_back(i);
+        if (row.avoided) {
+            ++result.avoided;
+            continue;
+        }
+        result.rows.push_back(i);
     }
-    return passed;
+    return result;
 }
 
 }  // namespace kirobu

@@ -1,39 +1,57 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "divination/CheckInput.h"
+#include "naming/AvoidList.h"
 #include "naming/Candidate.h"
+#include "naming/CandidateList.h"
+#include "naming/ComposedNames.h"
 #include "naming/NameScore.h"
 
 namespace kirobu {
 
 // One row of a ranking: a candidate and the judgement of its stroke counts.
 struct RankedName {
-    std::uint32_t candidate = 0;  // index into the candidate list
+    std::uint32_t candidate = 0;  // index into the dictionary's names, then the composed ones
     std::uint32_t judgement = 0;  // index into Ranking::judgements
     // Copies of what the filters test, kept beside the row so that filtering reads one array.
     std::uint8_t sexes = 0;
     std::uint8_t length = 0;
+    std::uint8_t flags = 0;  // the candidate's CandidateFlags
     bool kyoInMain = false;
+    bool avoided = false;  // holds a character of the avoid list
 };
 
 // Every candidate judged for one family name and age class, in ranking order: score
-// descending, then fewer 半凶/大凶 grids at level 0, then the candidates' own order (reading in
-// kana order, then spelling).
+// descending, then fewer 半凶/大凶 grids at level 0, then fewer over all levels, then the
+// dictionary's names before composed ones, then the reading in kana order, then the spelling.
 struct Ranking {
-    InputValues family;                     // Sei, S1..S3 and AgeCode
+    InputValues family;  // Sei, S1..S3 and AgeCode
+    std::shared_ptr<const CandidateSet> set;
+    ComposedNames composed;
     std::vector<NameJudgement> judgements;  // one per distinct stroke triple
     std::vector<RankedName> rows;
+
+    const Candidate& CandidateOf(const RankedName& row) const {
+        return row.candidate < set->names.size()
+                   ? set->names[row.candidate]
+                   : composed.Names()[row.candidate - set->names.size()];
+    }
+    const NameJudgement& JudgementOf(const RankedName& row) const {
+        return judgements[row.judgement];
+    }
 };
 
-// Ranks candidates (in NameOrderLess order) for validated family values. Candidates that share
-// stroke counts share one judgement.
-Ranking RankCandidates(const std::vector<Candidate>& candidates, const InputValues& family);
+// Ranks the dictionary's names and the composed ones for validated family values. Candidates
+// that share stroke counts share one judgement.
+Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
+                       const InputValues& family, const AvoidList& avoid);
 
 // The validated values of the family name with a candidate as the given name.
 InputValues WithGivenName(const InputValues& family, const Candidate& candidate);
@@ -49,21 +67,31 @@ struct ReadingPattern {
 // but kana before the optional ＊ or *.
 std::optional<ReadingPattern> ParseReadingPattern(std::string_view text);
 
+// The reading that spellings are composed for: the pattern's whole reading, empty for a prefix.
+inline std::string_view CompositionReading(const ReadingPattern& pattern) {
+    return pattern.prefix ? std::string_view() : std::string_view(pattern.folded);
+}
+
 inline constexpr std::string_view kReadingPatternMessage =
     "読みはひらがなかカタカナで入力してください（前方一致は末尾に＊）";
 
 struct CandidateFilter {
     ReadingPattern reading;
-    std::string contains;    // every character must appear in the name (blanks ignored)
-    int length = 0;          // number of characters, 0 for any
-    std::optional<Sex> sex;  // nullopt for both
-    bool avoidKyo = false;   // 凶数を避ける
+    std::string contains;     // every character must appear in the name (blanks ignored)
+    int length = 0;           // number of characters, 0 for any
+    std::optional<Sex> sex;   // nullopt for both
+    bool avoidKyo = false;    // 凶数を避ける
+    bool anyKanji = false;    // 戸籍に使えない字も含める
+    bool unknownSex = false;  // 性別の記載がない名前も含める
 };
 
-// The rows of the ranking that pass the filter, as indexes into ranking.rows, in ranking order.
-// candidates are those the ranking was made from, in NameOrderLess order.
-std::vector<std::uint32_t> FilterRanking(const Ranking& ranking,
-                                         const std::vector<Candidate>& candidates,
-                                         const CandidateFilter& filter);
+struct FilterResult {
+    std::vector<std::uint32_t> rows;  // indexes into ranking.rows, in ranking order
+    std::size_t avoided = 0;          // rows that passed but for the avoid list
+};
+
+// The rows of the ranking that pass the filter and hold no avoided character. A name whose sex the
+// dictionary does not tell passes only with unknownSex.
+FilterResult FilterRanking(const Ranking& ranking, const CandidateFilter& filter);
 
 }  // namespace kirobu

@@ -64,7 +64,7 @@ std::string ApartFromInstalledFiles(const std::string& userDir, const std::strin
 
 DataPaths InOneDirectory(const std::string& dir) {
     const std::string withSlash = WithTrailingSlash(dir);
-    return {withSlash, withSlash, withSlash, withSlash, true};
+    return {withSlash, withSlash, withSlash, withSlash, true, withSlash};
 }
 
 std::string UserDataDir(const DataEnvironment& env) {
@@ -74,6 +74,14 @@ std::string UserDataDir(const DataEnvironment& env) {
     }
     if (env.home.empty()) return {};
     return WithTrailingSlash(env.home) + ".local/share/kirobu/";
+}
+
+std::string UserConfigDir(const DataEnvironment& env) {
+    if (!env.xdgConfigHome.empty() && env.xdgConfigHome.front() == '/') {
+        return WithTrailingSlash(env.xdgConfigHome) + "kirobu/";
+    }
+    if (env.home.empty()) return {};
+    return WithTrailingSlash(env.home) + ".config/kirobu/";
 }
 
 DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment& env,
@@ -91,6 +99,7 @@ DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment&
     paths.userDir = paths.portable
                         ? paths.programDir
                         : ApartFromInstalledFiles(UserDataDir(env), paths.readOnlyDir, probe);
+    paths.configDir = paths.portable ? paths.programDir : UserConfigDir(env);
     return paths;
 }
 
@@ -126,6 +135,7 @@ LayoutProbe SystemLayoutProbe() {
 DataEnvironment ProcessDataEnvironment() {
     DataEnvironment env;
     env.xdgDataHome = EnvironmentText("XDG_DATA_HOME");
+    env.xdgConfigHome = EnvironmentText("XDG_CONFIG_HOME");
     env.home = EnvironmentText("HOME");
     if (env.home.empty()) env.home = AccountHome();
     return env;

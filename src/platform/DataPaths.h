@@ -21,11 +21,15 @@ struct DataPaths {
     std::string helperDir;    // kirobu-help
     std::string userDir;      // Name.txt and Eman.txt; empty when no home directory is known
     bool portable = false;    // userDir is programDir
+    // The user's own versions of read-only files (the avoid list of names): programDir when
+    // portable, else the XDG configuration directory; empty when no home directory is known.
+    std::string configDir;
 };
 
 struct DataEnvironment {
-    std::string xdgDataHome;  // $XDG_DATA_HOME; empty when unset
-    std::string home;         // $HOME, else the home directory of the user's account
+    std::string xdgDataHome;    // $XDG_DATA_HOME; empty when unset
+    std::string home;           // $HOME, else the home directory of the user's account
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME; empty when unset
 };
 
 // The questions the rule asks of the file system, replaceable in tests.
@@ -48,6 +52,9 @@ DataPaths ResolveDataPaths(const std::string& programDir, const DataEnvironment&
 // The programs' directory seen from a helper program's directory (ending in "/"): the same
 // directory in the self-contained layout, else the installation's bin/.
 std::string ProgramDirOfHelper(const std::string& helperDir, const LayoutProbe& probe);
+// Kirobu's configuration directory: $XDG_CONFIG_HOME/kirobu/ when that is an absolute path, else
+// $HOME/.config/kirobu/; empty when neither is known.
+std::string UserConfigDir(const DataEnvironment& env);
 
 // Every file in dir, as --data-dir asks for and as tests lay out a program directory.
 DataPaths InOneDirectory(const std::string& dir);

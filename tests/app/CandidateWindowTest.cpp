@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "AppTest.h"
+#include "CandidateSelection.h"
 #include "app/Appearance.h"
 #include "app/CandidateWindow.h"
 #include "app/FrmInput.h"
@@ -26,14 +28,15 @@ using kirobu::test::RecordingMessages;
 
 namespace {
 
-Candidate Make(const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
-               std::uint8_t sexes) {
-    return {name, reading, FoldToHiragana(reading), strokes, sexes};
+CandidateEntry Make(const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
+                    std::uint8_t sexes, std::uint8_t flags = RegistrableFlag) {
+    return {name, reading, FoldToHiragana(reading), strokes, strokes, sexes, flags};
 }
 
-// A candidate file of a few names: はると in kanji and katakana, for 男, 女 or both.
+// A candidate file of a few names: はると in kanji and katakana, for 男, 女 or both, one the
+// dictionary gives no sex, one not registrable, one avoided; and two kanji to compose with.
 std::string FixtureFile() {
-    std::vector<Candidate> candidates = {
+    std::vector<CandidateEntry> candidates = {
         Make("春人", "はると", {9, 2, 0}, BothBits),
         Make("治門", "はると", {8, 8, 0}, MaleBit),
         Make("ハルト", "ハルト", {2, 2, 2}, MaleBit),
@@ -41,10 +44,14 @@ std::string FixtureFile() {
         Make("翔", "しょう", {12, 0, 0}, MaleBit),
         Make("春子", "はるこ", {9, 3, 0}, FemaleBit),
         Make("大翔", "ひろと", {3, 12, 0}, BothBits),
-        Make("髙志", "たかし", {10, 7, 0}, MaleBit),
+        Make("髙志", "たかし", {10, 7, 0}, MaleBit, 0),
+        Make("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
+        Make("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
     };
-    std::sort(candidates.begin(), candidates.end(), NameOrderLess);
-    return FormatCandidateFile(candidates);
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.foldedReading, a.name) < std::tie(b.foldedReading, b.name);
+    });
+    return FormatCandidateFile(candidates, {{"と", "斗", {4, 4}}, {"はる", "春", {9, 9}}});
 }
 
 // A control of a window by its objectName.
@@ -107,10 +114,14 @@ private:
 
     void Prepare() override {
         test::CopyReadingFiles(dir_->path());
-        QFile file(dir_->filePath(QStringLiteral("Candidates.txt")));
+        QFile file(dir_->filePath(QStringLiteral("Candidates.bin")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(FixtureFile()));
         file.close();
+        QFile avoid(dir_->filePath(QStringLiteral("AvoidKanji.txt")));
+        QVERIFY(avoid.open(QIODevice::WriteOnly));
+        avoid.write(QStringLiteral("# 名前に使わない字\n悪\n").toUtf8());
+        avoid.close();
         QVERIFY(QTest::qWaitForWindowActive(OpenMain()));
     }
 
@@ -143,19 +154,80 @@ private slots:
         QCOMPARE(Child<QLineEdit>(kouho, "txtSei")->text(), QStringLiteral("山田"));
         QCOMPARE(Child<QLineEdit>(kouho, "txtS2")->text(), QStringLiteral("5"));
         QCOMPARE(Child<QComboBox>(kouho, "cboSex")->currentText(), QStringLiteral("男"));
-        // The candidates for 男 (m or g), best first, with the report's cells.
-        QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "髙志", "翔", "ハルト", "春人"}));
-        QCOMPARE(Column(kouho, 0).first(), QStringLiteral("22"));
+        // The registrable candidates for 男 (m or both), best first, with the report's cells;
+        // 悪太郎 is counted as left out.
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "春人", "ハルト", "翔"}));
+        QCOMPARE(Column(kouho, 0).first(), QStringLiteral("52"));
         const QAbstractItemModel* model = Child<QTableView>(kouho, "tblKouho")->model();
         QStringList first;
         for (int column = 0; column < model->columnCount(); ++column) {
             first.append(model->headerData(column, Qt::Horizontal).toString() + "=" +
                          model->index(0, column).data().toString());
         }
-        QCOMPARE(first,
-                 QStringList({"点数=22", "名=治門", "読み=はると", "画数=8,8", "人格=13(中吉)",
-                              "地格=16(大吉)", "外格=11(中吉)", "総格=24(中吉)", "陰陽=吉配列"}));
-        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(), QStringLiteral("6 件"));
+        QCOMPARE(first, QStringList({"点数=52", "名=治門", "読み=はると", "画数=8,8",
+                                     "人格=13(中吉)", "地格=16(大吉)", "外格=11(中吉)",
+                                     "総格=24(中吉)", "陰陽=吉配列", "出典=辞書"}));
+        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(),
+                 QStringLiteral("5 件（名前に使わない字を含む 1 件を除外）"));
+        // The current row's score, level by level.
+        const QStringList breakdown =
+            Child<QPlainTextEdit>(kouho, "txtUchiwake")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(breakdown.size(), 6);
+        QCOMPARE(breakdown[0], QStringLiteral("治門（はると、辞書）"));
+        QVERIFY2(breakdown[1].startsWith(QStringLiteral("本体: 外格 11(中吉) +2、")),
+                 qPrintable(breakdown[1]));
+        QCOMPARE(breakdown[5], QStringLiteral("点数: 44 - 1 + 6 + 3 = 52"));
+    }
+
+    void theCheckBoxesAddNamesTheListLeavesOut() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        Child<QCheckBox>(kouho, "chkKoseki")->setChecked(true);
+        QVERIFY(Column(kouho, 1).contains(QStringLiteral("髙志")));
+        QCOMPARE(Column(kouho, 9).at(Column(kouho, 1).indexOf(QStringLiteral("髙志"))),
+                 QStringLiteral("辞書（戸籍不可）"));
+        QVERIFY(!Column(kouho, 1).contains(QStringLiteral("九雷")));
+        Child<QCheckBox>(kouho, "chkKoseki")->setChecked(false);
+        Child<QCheckBox>(kouho, "chkSeibetsu")->setChecked(true);
+        QVERIFY(Column(kouho, 1).contains(QStringLiteral("九雷")));
+        QVERIFY(!Column(kouho, 1).contains(QStringLiteral("髙志")));
+        QVERIFY(!Column(kouho, 1).contains(QStringLiteral("悪太郎")));
+    }
+
+    void aWholeReadingAddsComposedSpellings() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("はると"));
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "春斗", "春人", "ハルト"}));
+        QCOMPARE(Column(kouho, 9), QStringList({"辞書", "組み合わせ", "辞書", "辞書"}));
+        Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("はる＊"));
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "春人", "ハルト"}));
+    }
+
+    // Every access key of the window's labels, check boxes and buttons is its own.
+    void accessKeysAreUnique() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        QStringList texts;
+        for (const QLabel* label : kouho->findChildren<QLabel*>()) texts << label->text();
+        for (const QAbstractButton* button : kouho->findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
+        QMap<QChar, QString> owner;
+        for (const QString& text : texts) {
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= text.size()) continue;
+            const QChar key = text.at(amp + 1).toUpper();
+            QVERIFY2(!owner.contains(key), qPrintable(owner.value(key) + " / " + text));
+            owner.insert(key, text);
+        }
+        for (const char* text : {"戸籍に使えない字も含める(&N)", "性別の記載がない名前も含める(&S)",
+                                 "点数の内訳(&P)"}) {
+            QVERIFY2(owner.values().contains(QString::fromUtf8(text)), text);
+        }
     }
 
     void filtersByReadingAsTheUserTypes() {
@@ -164,10 +236,10 @@ private slots:
         QVERIFY(kouho);
         Child<QLineEdit>(kouho, "txtYomi")->setFocus();
         test::TypeText(Child<QLineEdit>(kouho, "txtYomi"), QStringLiteral("はると"));
-        QCOMPARE(Column(kouho, 1), QStringList({"治門", "ハルト", "春人"}));
-        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(), QStringLiteral("3 件"));
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "春斗", "春人", "ハルト"}));
+        QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(), QStringLiteral("4 件"));
         Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("ハル＊"));
-        QCOMPARE(Column(kouho, 1), QStringList({"治門", "ハルト", "春人"}));
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "春人", "ハルト"}));
         Child<QLineEdit>(kouho, "txtYomi")->setText(QStringLiteral("haru"));
         QCOMPARE(Child<QTableView>(kouho, "tblKouho")->model()->rowCount(), 0);
         QCOMPARE(
@@ -236,7 +308,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(kouho, "txtS1")->text(), QStringLiteral("10"));
         QCOMPARE(Child<QLineEdit>(kouho, "txtS2")->text(), QStringLiteral("5"));
         QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(),
-                 QStringLiteral("8 件"));  // no sex chosen: all
+                 QStringLiteral("7 件（名前に使わない字を含む 1 件を除外）"));  // no sex: all
     }
 
     void sortsByAnyColumn() {
@@ -252,7 +324,7 @@ private slots:
         QCOMPARE(soukaku, sorted);
         QCOMPARE(header->sortIndicatorSection(), 7);
         Child<QTableView>(kouho, "tblKouho")->sortByColumn(0, Qt::DescendingOrder);
-        QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "髙志", "翔", "ハルト", "春人"}));
+        QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "春人", "ハルト", "翔"}));
     }
 
     void enterOnARowOpensItsReportAsDivinationWould() {
@@ -316,7 +388,7 @@ private slots:
     }
 
     void aMissingCandidateFileIsReportedAndOpensNothing() {
-        QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("Candidates.txt"))));
+        QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("Candidates.bin"))));
         window_->findChild<QAction*>("mnuKouho")->trigger();
         QVERIFY(!window_->findChild<CandidateWindow*>("frmKouho"));
         QCOMPARE(messages_.shown.size(), 1);

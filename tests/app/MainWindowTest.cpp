@@ -130,7 +130,7 @@ private slots:
         AppContext context;
         context.paths =
             ResolveDataPaths(test::DirWithSlash(root.filePath("bin")),
-                             {"", root.filePath("home").toStdString()}, SystemLayoutProbe());
+                             {"", root.filePath("home").toStdString(), ""}, SystemLayoutProbe());
         context.helpProgram = root.filePath("no-viewer");
         context.messages = &messages_;
         return context;

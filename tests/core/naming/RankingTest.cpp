@@ -1,25 +1,57 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CandidateSelection.h"
 #include "divination/LuckClass.h"
 #include "naming/CandidateColumns.h"
 #include "naming/CandidateList.h"
 #include "naming/FamilyName.h"
 #include "naming/KanaFold.h"
 #include "naming/Ranking.h"
+#include "naming/ScoreBreakdown.h"
 #include "report/BuildReport.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
 
 const std::string kReadingDir = std::string(KIROBU_TEST_DATA_DIR) + "/report/";
 
-Candidate Make(const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
-               std::uint8_t sexes = BothBits) {
-    return {name, reading, FoldToHiragana(reading), strokes, sexes};
+CandidateEntry Make(const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
+                    std::uint8_t sexes = BothBits, std::uint8_t flags = RegistrableFlag) {
+    return {name, reading, FoldToHiragana(reading), strokes, strokes, sexes, flags};
+}
+
+// The candidates as the program reads them: written to a candidate file and parsed back.
+std::shared_ptr<const CandidateSet> SetOf(std::vector<CandidateEntry> entries,
+                                          std::vector<KanjiEntry> kanji = {}) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.foldedReading, a.name, a.reading) <
+               std::tie(b.foldedReading, b.name, b.reading);
+    });
+    std::sort(kanji.begin(), kanji.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.reading, a.character) < std::tie(b.reading, b.character);
+    });
+    CandidateLoad load = ParseCandidateFile(FormatCandidateFile(entries, kanji));
+    EXPECT_TRUE(load.ok()) << load.message();
+    return *load;
+}
+
+Ranking Rank(std::shared_ptr<const CandidateSet> set, const InputValues& family,
+             std::string_view reading = {}, const AvoidList& avoid = {}) {
+    return RankCandidates(set, ComposeNames(*set, reading), family, avoid);
+}
+
+InputValues WithName(const InputValues& family, const CandidateEntry& entry) {
+    InputValues values = family;
+    values.Mei = entry.name;
+    std::copy(entry.strokes.begin(), entry.strokes.end(), values.strokes.begin() + kM1);
+    return values;
 }
 
 InputValues Family(const char* sei, std::array<const char*, 3> strokes, int ageIndex = 0) {
@@ -29,32 +61,39 @@ InputValues Family(const char* sei, std::array<const char*, 3> strokes, int ageI
     return checked.values;
 }
 
-// The score read off the report's own text: the 本体 column of 《画数の判定》 and the 本体 line
-// of 《陰陽の判定》, with the points of the formula.
+// The score read off the report's own text: each level's column of 《画数の判定》 and the 本体 and
+// Ａクラス lines of 《陰陽の判定》, with the points of the formula.
 int ScoreFromReport(const std::string& report) {
     const std::map<std::string, int> luckPoints = {
         {"(大吉)", 3}, {"(中吉)", 2}, {"(半吉)", 1}, {"(半凶)", -2}, {"(大凶)", -4}};
-    int score = 0;
+    std::array<int, 4> points{};
     for (const char* label : {"外　格　", "天　格　", "人　格　", "地　格　", "総　格　",
                               "社会運　", "家庭運　", "内運Ａ　", "内運Ｂ　"}) {
         const std::size_t at = report.find(std::string("\r\n") + label);
         EXPECT_NE(at, std::string::npos) << label;
         const std::size_t from = at + 2 + std::string(label).size();
-        std::string cell = report.substr(from, report.find("\r\n", from) - from);
-        cell = cell.substr(cell.find_first_not_of(' '));
-        cell = cell.substr(0, cell.find(' '));
-        const std::size_t open = cell.find('(');
-        if (open != std::string::npos)
-            score += luckPoints.at(cell.substr(open, cell.find(')') - open + 1));
+        std::istringstream cells(report.substr(from, report.find("\r\n", from) - from));
+        std::string cell;
+        for (std::size_t level = 0; level < 4 && cells >> cell; ++level) {
+            const std::size_t open = cell.find('(');
+            if (open != std::string::npos) points[level] += luckPoints.at(cell.substr(open));
+        }
     }
-    if (report.find("本体の陰陽の配列は吉配列です") != std::string::npos) score += 2;
-    if (report.find("本体の陰陽の配列は半凶半吉配列です") != std::string::npos) score -= 1;
-    if (report.find("本体の陰陽の配列は凶配列です") != std::string::npos) score -= 3;
-    return score;
+    const std::map<std::string, int> inyoPoints = {
+        {"吉配列です", 2}, {"半凶半吉配列です", -1}, {"凶配列です", -3}};
+    for (const auto& [level, name] : {std::pair{0, "本体"}, std::pair{1, "Ａクラス"}}) {
+        for (const auto& [verdict, value] : inyoPoints) {
+            if (report.find(std::string("　") + name + "の陰陽の配列は" + verdict) !=
+                std::string::npos) {
+                points[static_cast<std::size_t>(level)] += value;
+            }
+        }
+    }
+    return 2 * points[0] + points[1] + points[2] + points[3];
 }
 
-std::string ReportFor(const char* sei, std::array<const char*, 3> seiStrokes, const Candidate& mei,
-                      int ageIndex) {
+std::string ReportFor(const char* sei, std::array<const char*, 3> seiStrokes,
+                      const CandidateEntry& mei, int ageIndex) {
     InputFields fields;
     fields.sei = sei;
     fields.mei = mei.name;
@@ -68,21 +107,36 @@ std::string ReportFor(const char* sei, std::array<const char*, 3> seiStrokes, co
 }
 
 TEST(NameScore, YamadaTarouByHand) {
-    // Level 0 of 山田 (3, 5) 太郎 (4, 9), adult: 天 8 中吉, 人 9 半凶, 地 13 中吉, 総 21 中吉,
-    // 外 12 半凶, 社会 12 半凶, 家庭 18 中吉, 内Ａ 7 半吉, 内Ｂ 14 大凶: -1; o-o/e-o is 吉配列: +2.
+    // 山田 (3, 5) 太郎 (4, 9), adult, the grid table of the report:
+    //   本体 外12 半凶 -2, 天8 中吉 +2, 人9 半凶 -2, 地13 中吉 +2, 総21 中吉 +2, 社会12 半凶 -2,
+    //        家庭18 中吉 +2, 内Ａ7 半吉 +1, 内Ｂ14 大凶 -4: -1; 吉配列 +2: 1
+    //   Ａ   11 +2, 17 +1, 13 +2, 7 +1, 24 +2, 21 +2, 16 +3, 12 -2, 12 -2: 9; 吉配列 +2: 11
+    //   Ｂ   14 -4, 12 -2, 11 +2, 13 +2, 25 +2, 19 -4, 17 +1, 15 +2, 10 -2: -3
+    //   Ｃ   10 -2, 5 +2, 6 +2, 11 +2, 16 +3, 9 -2, 13 +2, 7 +1, 9 -2: 6
     const NameJudgement judgement =
-        JudgeName(WithGivenName(Family("山田", {"3", "5", ""}), Make("太郎", "たろう", {4, 9, 0})));
-    EXPECT_EQ(judgement.score, 1);
+        JudgeName(WithName(Family("山田", {"3", "5", ""}), Make("太郎", "たろう", {4, 9, 0})));
+    EXPECT_EQ(judgement.points, (std::array<int, 4>{1, 11, -3, 6}));
+    EXPECT_EQ(judgement.score, 2 * 1 + 11 - 3 + 6);
     EXPECT_EQ(judgement.kyoGrids, 4);
+    EXPECT_EQ(judgement.kyoGridsAll, 4 + 2 + 4 + 3);
     EXPECT_TRUE(judgement.kyoInMain);
-    EXPECT_EQ(judgement.inyo, InyoVerdict::Kichi);
+    EXPECT_EQ(judgement.inyo, (std::array{InyoVerdict::Kichi, InyoVerdict::Kichi}));
+
+    const std::vector<std::string> lines = ScoreBreakdown(judgement);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0],
+              "本体: 外格 12(半凶) -2、天格 8(中吉) +2、人格 9(半凶) -2、地格 13(中吉) +2、"
+              "総格 21(中吉) +2、社会運 12(半凶) -2、家庭運 18(中吉) +2、内運Ａ 7(半吉) +1、"
+              "内運Ｂ 14(大凶) -4、陰陽 吉配列 +2、計 1（2倍して 2）");
+    EXPECT_TRUE(lines[2].ends_with("内運Ｂ 10(半凶) -2、計 -3")) << lines[2];
+    EXPECT_EQ(lines[4], "点数: 2 + 11 - 3 + 6 = 16");
 }
 
 TEST(NameScore, EqualsTheScoreOfTheReportsOwnVerdicts) {
     struct Case {
         const char* sei;
         std::array<const char*, 3> strokes;
-        Candidate mei;
+        CandidateEntry mei;
         int ageIndex;
     };
     const Case cases[] = {
@@ -97,7 +151,7 @@ TEST(NameScore, EqualsTheScoreOfTheReportsOwnVerdicts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sei) + c.mei.name + (c.ageIndex ? " 未成年" : " 成人"));
         const NameJudgement judgement =
-            JudgeName(WithGivenName(Family(c.sei, c.strokes, c.ageIndex), c.mei));
+            JudgeName(WithName(Family(c.sei, c.strokes, c.ageIndex), c.mei));
         EXPECT_EQ(judgement.score, ScoreFromReport(ReportFor(c.sei, c.strokes, c.mei, c.ageIndex)));
     }
 }
@@ -128,75 +182,125 @@ TEST(FamilyName, RefusesWithTheInputErrorsOfTheFamilyPart) {
     EXPECT_EQ(minor.strokes[kM1], 0);
 }
 
-// A small list with both sexes, one to three characters, kana and kanji spellings.
-const std::vector<Candidate> kCandidates = [] {
-    std::vector<Candidate> list = {
-        Make("春人", "はると", {9, 2, 0}, MaleBit),   Make("陽翔", "はると", {12, 12, 0}),
-        Make("晴人", "はると", {12, 2, 0}),           Make("はると", "はると", {5, 1, 2}),
-        Make("ハルト", "ハルト", {2, 2, 2}, MaleBit), Make("春子", "はるこ", {9, 3, 0}, FemaleBit),
-        Make("翔", "しょう", {12, 0, 0}, MaleBit),    Make("大翔", "ひろと", {3, 12, 0}),
-        Make("花", "はな", {7, 0, 0}, FemaleBit),     Make("春花", "はるか", {9, 7, 0}, FemaleBit),
-    };
-    std::sort(list.begin(), list.end(), NameOrderLess);
-    return list;
-}();
+// A small list with both sexes, one to three characters, kana and kanji spellings, a name the
+// dictionary gives no sex, one that is not registrable and one of the avoid list.
+const std::shared_ptr<const CandidateSet> kCandidates = SetOf({
+    Make("春人", "はると", {9, 2, 0}, MaleBit),
+    Make("陽翔", "はると", {12, 12, 0}),
+    Make("晴人", "はると", {12, 2, 0}),
+    Make("はると", "はると", {5, 1, 2}),
+    Make("ハルト", "ハルト", {2, 2, 2}, MaleBit),
+    Make("春子", "はるこ", {9, 3, 0}, FemaleBit),
+    Make("翔", "しょう", {12, 0, 0}, MaleBit),
+    Make("大翔", "ひろと", {3, 12, 0}),
+    Make("花", "はな", {7, 0, 0}, FemaleBit),
+    Make("春花", "はるか", {9, 7, 0}, FemaleBit),
+    Make("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
+    Make("斂", "れん", {17, 0, 0}, BothBits, 0),
+    Make("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
+});
+const AvoidList kAvoid = AvoidList::Parse("# 注釈の字: 春\n悪 死\n");
 
 std::vector<std::string> Names(const Ranking& ranking, const std::vector<std::uint32_t>& rows) {
     std::vector<std::string> names;
-    for (std::uint32_t row : rows) names.push_back(kCandidates[ranking.rows[row].candidate].name);
+    for (std::uint32_t row : rows) {
+        names.emplace_back(ranking.CandidateOf(ranking.rows[row]).name);
+    }
     return names;
 }
 
 std::vector<std::uint32_t> AllRows(const Ranking& ranking) {
-    return FilterRanking(ranking, kCandidates, {});
+    CandidateFilter everything;
+    everything.anyKanji = true;
+    everything.unknownSex = true;
+    return FilterRanking(ranking, everything).rows;
 }
 
-TEST(Ranking, OrdersByScoreThenFewerKyoGridsThenReadingThenSpelling) {
-    const Ranking ranking = RankCandidates(kCandidates, Family("山田", {"3", "5", ""}));
-    ASSERT_EQ(ranking.rows.size(), kCandidates.size());
+TEST(Ranking, OrdersByScoreKyoCountsSourceThenReadingThenSpelling) {
+    const std::shared_ptr<const CandidateSet> set =
+        SetOf({Make("春人", "はると", {9, 2, 0}), Make("治人", "はると", {9, 2, 0}),
+               Make("ハル", "あき", {9, 2, 0}), Make("秋人", "あきと", {9, 2, 0}),
+               Make("翔", "しょう", {12, 0, 0}), Make("太郎", "たろう", {4, 9, 0})},
+              {{"と", "人", {2, 2}}, {"はる", "晴", {12, 12}}, {"はる", "春", {9, 9}}});
+    const Ranking ranking = Rank(set, Family("山田", {"3", "5", ""}), "はると");
+    // 晴人 is built (春人 is in the dictionary): it shares 12,2 with nobody.
+    ASSERT_EQ(ranking.rows.size(), 7u);
     for (std::size_t i = 1; i < ranking.rows.size(); ++i) {
-        const RankedName& a = ranking.rows[i - 1];
-        const RankedName& b = ranking.rows[i];
-        const NameJudgement& ja = ranking.judgements[a.judgement];
-        const NameJudgement& jb = ranking.judgements[b.judgement];
-        const Candidate& ca = kCandidates[a.candidate];
-        const Candidate& cb = kCandidates[b.candidate];
-        SCOPED_TRACE(ca.name + " before " + cb.name);
-        ASSERT_GE(ja.score, jb.score);
-        if (ja.score != jb.score) continue;
-        ASSERT_LE(ja.kyoGrids, jb.kyoGrids);
-        if (ja.kyoGrids != jb.kyoGrids) continue;
-        EXPECT_TRUE(NameOrderLess(ca, cb));
+        const Candidate& ca = ranking.CandidateOf(ranking.rows[i - 1]);
+        const Candidate& cb = ranking.CandidateOf(ranking.rows[i]);
+        const NameJudgement& ja = ranking.JudgementOf(ranking.rows[i - 1]);
+        const NameJudgement& jb = ranking.JudgementOf(ranking.rows[i]);
+        SCOPED_TRACE(std::string(ca.name) + " before " + std::string(cb.name));
+        const auto keyA = std::tuple(-ja.score, ja.kyoGrids, ja.kyoGridsAll, IsComposed(ca));
+        const auto keyB = std::tuple(-jb.score, jb.kyoGrids, jb.kyoGridsAll, IsComposed(cb));
+        ASSERT_LE(keyA, keyB);
+        if (keyA == keyB) {
+            EXPECT_TRUE(NameOrderLess(ca, cb));
+        }
     }
     // Each row's judgement is that of its own strokes, shared by equal triples.
     for (const RankedName& row : ranking.rows) {
         const NameJudgement direct =
-            JudgeName(WithGivenName(ranking.family, kCandidates[row.candidate]));
-        EXPECT_EQ(ranking.judgements[row.judgement].score, direct.score);
-        EXPECT_EQ(ranking.judgements[row.judgement].hontai, direct.hontai);
+            JudgeName(WithGivenName(ranking.family, ranking.CandidateOf(row)));
+        EXPECT_EQ(ranking.JudgementOf(row).levels, direct.levels);
+        EXPECT_EQ(ranking.JudgementOf(row).score, direct.score);
     }
-    EXPECT_EQ(ranking.judgements.size(), kCandidates.size());  // no two triples alike here
+    EXPECT_EQ(ranking.judgements.size(), 4u);
+    // Equal strokes: あき < あきと < はると; 春 (U+6625) before 治 (U+6CBB).
+    std::vector<std::string> same;
+    for (const RankedName& row : ranking.rows) {
+        if (ranking.CandidateOf(row).strokes == std::array<std::int16_t, 3>{9, 2, 0})
+            same.emplace_back(ranking.CandidateOf(row).name);
+    }
+    EXPECT_EQ(same, (std::vector<std::string>{"ハル", "秋人", "春人", "治人"}));
 }
 
-TEST(Ranking, EqualScoresAndKyoCountsFallBackToReadingThenSpelling) {
-    // Identical strokes give identical judgements, so only the names decide.
-    std::vector<Candidate> same = {
-        Make("春人", "はると", {9, 2, 0}), Make("治人", "はると", {9, 2, 0}),
-        Make("ハル", "あき", {9, 2, 0}), Make("秋人", "あきと", {9, 2, 0})};
-    std::sort(same.begin(), same.end(), NameOrderLess);
-    const Ranking ranking = RankCandidates(same, Family("山田", {"3", "5", ""}));
-    EXPECT_EQ(ranking.judgements.size(), 1u);
-    std::vector<std::string> order;
-    for (const RankedName& row : ranking.rows) order.push_back(same[row.candidate].name);
-    // あき < あきと < はると; 春 (U+6625) before 治 (U+6CBB).
-    EXPECT_EQ(order, (std::vector<std::string>{"ハル", "秋人", "春人", "治人"}));
+TEST(Ranking, DictionaryNamesComeBeforeComposedOnesOfEqualJudgement) {
+    // 陽翔 is in the dictionary, so it is not built again; 晴翔 is built and judged the same.
+    const std::shared_ptr<const CandidateSet> set =
+        SetOf({Make("陽翔", "はると", {12, 12, 0})},
+              {{"と", "翔", {12, 12}}, {"はる", "晴", {12, 12}}, {"はる", "陽", {12, 12}}});
+    const Ranking ranking = Rank(set, Family("山田", {"3", "5", ""}), "はると");
+    EXPECT_EQ(Names(ranking, AllRows(ranking)), (std::vector<std::string>{"陽翔", "晴翔"}));
+}
+
+TEST(Composition, BuildsOneAndTwoCharacterSpellingsOfTheReading) {
+    const std::shared_ptr<const CandidateSet> set =
+        SetOf({Make("春人", "はると", {9, 2, 0})}, {{"と", "翔", {12, 12}},
+                                                    {"と", "人", {2, 2}},
+                                                    {"はる", "陽", {12, 12}},
+                                                    {"はる", "春", {9, 9}},
+                                                    {"はると", "遥", {12, 14}},
+                                                    {"は", "葉", {12, 12}},
+                                                    {"ると", "流", {10, 10}},
+                                                    {"る", "留", {10, 10}}});
+    const ComposedNames composed = ComposeNames(*set, "ハルト");
+    std::vector<std::string> names;
+    for (const Candidate& c : composed.Names()) {
+        names.emplace_back(c.name);
+        EXPECT_EQ(c.reading, "はると");
+        EXPECT_TRUE(IsComposed(c) && IsRegistrable(c));
+        EXPECT_EQ(c.sexes, BothBits);
+    }
+    std::sort(names.begin(), names.end());
+    // 春人 is the dictionary's; three-character spellings (葉留人) are not built.
+    EXPECT_EQ(names, (std::vector<std::string>{"春翔", "葉流", "遥", "陽人", "陽翔"}));
+    const auto yoku = std::find_if(composed.Names().begin(), composed.Names().end(),
+                                   [](const Candidate& c) { return c.name == "陽翔"; });
+    ASSERT_NE(yoku, composed.Names().end());
+    EXPECT_EQ(yoku->strokes, (std::array<std::int16_t, 3>{12, 12, 0}));
+    const auto haruka = std::find_if(composed.Names().begin(), composed.Names().end(),
+                                     [](const Candidate& c) { return c.name == "遥"; });
+    ASSERT_NE(haruka, composed.Names().end());
+    EXPECT_EQ(haruka->kyuStrokes, (std::array<std::int16_t, 3>{14, 0, 0}));
+    EXPECT_TRUE(ComposeNames(*set, "").Names().empty());
+    EXPECT_TRUE(ComposeNames(*set, "haruto").Names().empty());
 }
 
 TEST(Filter, EachFilterKeepsOnlyWhatItNames) {
-    const Ranking ranking = RankCandidates(kCandidates, Family("山田", {"3", "5", ""}));
-    auto filtered = [&](const CandidateFilter& filter) {
-        std::vector<std::string> names =
-            Names(ranking, FilterRanking(ranking, kCandidates, filter));
+    const Ranking ranking = Rank(kCandidates, Family("山田", {"3", "5", ""}), {}, kAvoid);
+    auto filtered = [&](CandidateFilter filter) {
+        std::vector<std::string> names = Names(ranking, FilterRanking(ranking, filter).rows);
         std::sort(names.begin(), names.end());
         return names;
     };
@@ -217,7 +321,6 @@ TEST(Filter, EachFilterKeepsOnlyWhatItNames) {
     EXPECT_EQ(filtered(reading("はる*")),
               sorted({"ハルト", "はると", "晴人", "春人", "春子", "春花", "陽翔"}));
     EXPECT_EQ(filtered(reading("ハル＊")), filtered(reading("はる*")));
-    EXPECT_EQ(filtered(reading("＊")).size(), kCandidates.size());
 
     CandidateFilter contains;
     contains.contains = "春 人";
@@ -228,12 +331,16 @@ TEST(Filter, EachFilterKeepsOnlyWhatItNames) {
     CandidateFilter length;
     length.length = 1;
     EXPECT_EQ(filtered(length), sorted({"花", "翔"}));
-    length.length = 3;
-    EXPECT_EQ(filtered(length), sorted({"ハルト", "はると"}));
+    length.anyKanji = true;
+    EXPECT_EQ(filtered(length), sorted({"花", "翔", "斂"}));
 
+    // The dictionary's (g) names only on request, then under either sex.
     CandidateFilter male;
     male.sex = Sex::Male;
     EXPECT_EQ(filtered(male), sorted({"ハルト", "はると", "大翔", "晴人", "春人", "翔", "陽翔"}));
+    male.unknownSex = true;
+    EXPECT_EQ(filtered(male),
+              sorted({"ハルト", "はると", "大翔", "晴人", "春人", "翔", "陽翔", "九雷"}));
     CandidateFilter female;
     female.sex = Sex::Female;
     EXPECT_EQ(filtered(female), sorted({"はると", "大翔", "晴人", "春子", "春花", "花", "陽翔"}));
@@ -241,15 +348,18 @@ TEST(Filter, EachFilterKeepsOnlyWhatItNames) {
     CandidateFilter avoid;
     avoid.avoidKyo = true;
     for (const std::string& name : filtered(avoid)) {
-        const auto found = std::find_if(kCandidates.begin(), kCandidates.end(),
-                                        [&](const Candidate& c) { return c.name == name; });
-        const KakuLevel level = JudgeName(WithGivenName(ranking.family, *found)).hontai;
+        const auto rows = AllRows(ranking);
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](std::uint32_t row) {
+            return ranking.CandidateOf(ranking.rows[row]).name == name;
+        });
+        ASSERT_NE(found, rows.end());
+        const KakuLevel& level = ranking.JudgementOf(ranking.rows[*found]).Hontai();
         SCOPED_TRACE(name);
         for (std::int16_t grid : {level.Jinkaku, level.Chikaku, level.Gaikaku, level.Soukaku}) {
             EXPECT_FALSE(KyoNumber(grid));
         }
     }
-    EXPECT_LT(filtered(avoid).size(), kCandidates.size());
+    EXPECT_LT(filtered(avoid).size(), 10u);
     EXPECT_GT(filtered(avoid).size(), 0u);
 
     CandidateFilter combined = reading("はる*");
@@ -258,12 +368,42 @@ TEST(Filter, EachFilterKeepsOnlyWhatItNames) {
     EXPECT_EQ(filtered(combined), sorted({"晴人", "春子", "春花", "陽翔"}));
 }
 
-TEST(Filter, KeepsRankingOrder) {
-    const Ranking ranking = RankCandidates(kCandidates, Family("山田", {"3", "5", ""}));
+TEST(Filter, TheAvoidListLeavesNamesOutAndCountsThem) {
+    const Ranking ranking = Rank(kCandidates, Family("山田", {"3", "5", ""}), {}, kAvoid);
     CandidateFilter male;
     male.sex = Sex::Male;
-    const std::vector<std::uint32_t> rows = FilterRanking(ranking, kCandidates, male);
-    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    const FilterResult result = FilterRanking(ranking, male);
+    EXPECT_EQ(result.avoided, 1u);  // 悪太郎; 春 stands in a comment line
+    EXPECT_TRUE(std::is_sorted(result.rows.begin(), result.rows.end()));
+    const Ranking unguarded = Rank(kCandidates, Family("山田", {"3", "5", ""}));
+    const FilterResult all = FilterRanking(unguarded, male);
+    EXPECT_EQ(all.avoided, 0u);
+    EXPECT_EQ(all.rows.size(), result.rows.size() + 1);
+
+    EXPECT_TRUE(kAvoid.Contains("悪太郎"));
+    EXPECT_TRUE(kAvoid.Contains("死"));
+    EXPECT_FALSE(kAvoid.Contains("春人"));
+    EXPECT_FALSE(kAvoid.Contains("#"));
+    EXPECT_TRUE(AvoidList::Parse("\n # \n").Contains("#"));  // only a leading # opens a comment
+}
+
+TEST(AvoidList, TheUsersFileReplacesTheShippedOne) {
+    const test::TempDir config("kirobu-avoid");
+    const std::string shipped = std::string(KIROBU_SOURCE_DIR) + "/data/";
+    const Expected<AvoidList> standard = LoadAvoidList(config.path(), shipped);
+    ASSERT_TRUE(standard.ok()) << standard.message();
+    for (const char* name : {"悪太郎", "猿幸", "死", "鬼", "病"}) {
+        EXPECT_TRUE(standard->Contains(name)) << name;
+    }
+    test::WriteFile(config.File("AvoidKanji.txt"), "# 自分の一覧\n雷\n");
+    const Expected<AvoidList> own = LoadAvoidList(config.path(), shipped);
+    ASSERT_TRUE(own.ok()) << own.message();
+    EXPECT_TRUE(own->Contains("九雷"));
+    EXPECT_FALSE(own->Contains("悪太郎"));
+    const Expected<AvoidList> missing = LoadAvoidList("", config.path() + "none/");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.message().find("名前に使わない字のファイルを開けませんでした。"),
+              std::string::npos);
 }
 
 TEST(ReadingPattern, AcceptsKanaWithAnOptionalTrailingStar) {
@@ -273,9 +413,11 @@ TEST(ReadingPattern, AcceptsKanaWithAnOptionalTrailingStar) {
     const ReadingPattern exact = *ParseReadingPattern("ハルト");
     EXPECT_EQ(exact.folded, "はると");
     EXPECT_FALSE(exact.prefix);
+    EXPECT_EQ(CompositionReading(exact), "はると");
     const ReadingPattern any = *ParseReadingPattern("");
     EXPECT_EQ(any.folded, "");
     EXPECT_TRUE(any.prefix);
+    EXPECT_EQ(CompositionReading(*ParseReadingPattern("はる＊")), "");
 }
 
 TEST(Columns, CellTextsAsTheWindowShowsThem) {
@@ -288,29 +430,39 @@ TEST(Columns, CellTextsAsTheWindowShowsThem) {
     EXPECT_EQ(StrokesText({9, 2, 0}, false), "9,2");
     EXPECT_EQ(StrokesText({9, 2, 0}, true), "9,2,0");
 
-    // 山田 太郎 as the report's 本体 column shows it.
-    const std::vector<Candidate> one = {Make("太郎", "たろう", {4, 9, 0})};
-    const Ranking ranking = RankCandidates(one, Family("山田", {"3", "5", ""}));
+    // 山田 太郎 as the report's 本体 column shows it, and names of each source.
+    const Ranking ranking =
+        Rank(SetOf({Make("太郎", "たろう", {4, 9, 0}), Make("斂", "れん", {17, 0, 0}, BothBits, 0)},
+                   {{"た", "太", {4, 4}}, {"ろう", "朗", {10, 10}}}),
+             Family("山田", {"3", "5", ""}), "たろう");
+    auto row = [&](std::string_view name) {
+        const auto rows = AllRows(ranking);
+        return *std::find_if(rows.begin(), rows.end(), [&](std::uint32_t r) {
+            return ranking.CandidateOf(ranking.rows[r]).name == name;
+        });
+    };
     std::vector<std::string> cells;
     for (int c = 0; c < kCandidateColumnCount; ++c) {
-        cells.push_back(CellText(ranking, one, 0, static_cast<CandidateColumn>(c)));
+        cells.push_back(CellText(ranking, row("太郎"), static_cast<CandidateColumn>(c)));
     }
-    EXPECT_EQ(cells, (std::vector<std::string>{"1", "太郎", "たろう", "4,9", "9(半凶)", "13(中吉)",
-                                               "12(半凶)", "21(中吉)", "吉配列"}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"16", "太郎", "たろう", "4,9", "9(半凶)", "13(中吉)",
+                                               "12(半凶)", "21(中吉)", "吉配列", "辞書"}));
+    EXPECT_EQ(CellText(ranking, row("斂"), CandidateColumn::Source), "辞書（戸籍不可）");
+    EXPECT_EQ(CellText(ranking, row("太朗"), CandidateColumn::Source), "組み合わせ");
 }
 
 TEST(Columns, SortingKeepsRankingOrderAmongEqualValues) {
-    const Ranking ranking = RankCandidates(kCandidates, Family("山田", {"3", "5", ""}));
+    const Ranking ranking = Rank(kCandidates, Family("山田", {"3", "5", ""}));
     for (int c = 0; c < kCandidateColumnCount; ++c) {
         for (bool descending : {false, true}) {
             const auto column = static_cast<CandidateColumn>(c);
             SCOPED_TRACE(std::string(ColumnTitle(column)) + (descending ? " desc" : " asc"));
             std::vector<std::uint32_t> rows = AllRows(ranking);
             std::reverse(rows.begin(), rows.end());
-            SortRows(rows, ranking, kCandidates, column, descending);
+            SortRows(rows, ranking, column, descending);
             for (std::size_t i = 1; i < rows.size(); ++i) {
-                const auto a = CellText(ranking, kCandidates, rows[i - 1], column);
-                const auto b = CellText(ranking, kCandidates, rows[i], column);
+                const auto a = CellText(ranking, rows[i - 1], column);
+                const auto b = CellText(ranking, rows[i], column);
                 if (a == b) {
                     EXPECT_LT(rows[i - 1], rows[i]);
                 }
@@ -318,13 +470,13 @@ TEST(Columns, SortingKeepsRankingOrderAmongEqualValues) {
         }
     }
     std::vector<std::uint32_t> byScore = AllRows(ranking);
-    SortRows(byScore, ranking, kCandidates, CandidateColumn::Score, true);
+    SortRows(byScore, ranking, CandidateColumn::Score, true);
     EXPECT_EQ(byScore, AllRows(ranking));  // score descending is the ranking itself
     std::vector<std::uint32_t> bySoukaku = AllRows(ranking);
-    SortRows(bySoukaku, ranking, kCandidates, CandidateColumn::Soukaku, false);
+    SortRows(bySoukaku, ranking, CandidateColumn::Soukaku, false);
     for (std::size_t i = 1; i < bySoukaku.size(); ++i) {
-        EXPECT_LE(ranking.judgements[ranking.rows[bySoukaku[i - 1]].judgement].hontai.Soukaku,
-                  ranking.judgements[ranking.rows[bySoukaku[i]].judgement].hontai.Soukaku);
+        EXPECT_LE(ranking.JudgementOf(ranking.rows[bySoukaku[i - 1]]).Hontai().Soukaku,
+                  ranking.JudgementOf(ranking.rows[bySoukaku[i]]).Hontai().Soukaku);
     }
 }
 

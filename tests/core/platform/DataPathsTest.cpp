@@ -29,7 +29,7 @@ struct LayoutCase {
 };
 
 TEST(DataPaths, ResolvesBothLayouts) {
-    const DataEnvironment home{"", "/home/hana"};
+    const DataEnvironment home{"", "/home/hana", ""};
     const LayoutCase cases[] = {
         {"build tree: everything beside the program",
          "/src/build/default/bin/",
@@ -37,49 +37,51 @@ TEST(DataPaths, ResolvesBothLayouts) {
          {"/src/build/default/bin/"},
          home,
          {"/src/build/default/bin/", "/src/build/default/bin/", "/src/build/default/bin/",
-          "/src/build/default/bin/", true}},
+          "/src/build/default/bin/", true, "/src/build/default/bin/"}},
         {"self-contained but read-only: Name.txt goes to the user's directory",
          "/media/cd/kirobu/",
          {"/media/cd/kirobu/総格.txt"},
          {},
          home,
          {"/media/cd/kirobu/", "/media/cd/kirobu/", "/media/cd/kirobu/",
-          "/home/hana/.local/share/kirobu/", false}},
+          "/home/hana/.local/share/kirobu/", false, "/home/hana/.config/kirobu/"}},
         {"installed under /usr",
          "/usr/bin/",
          {"/usr/share/kirobu/総格.txt"},
          {},
          home,
          {"/usr/bin/", "/usr/share/kirobu/", "/usr/libexec/kirobu/",
-          "/home/hana/.local/share/kirobu/", false}},
+          "/home/hana/.local/share/kirobu/", false, "/home/hana/.config/kirobu/"}},
         {"installed in a prefix the user owns: still not beside the program",
          "/home/hana/opt/bin/",
          {},
          {"/home/hana/opt/bin/"},
          home,
          {"/home/hana/opt/bin/", "/home/hana/opt/share/kirobu/", "/home/hana/opt/libexec/kirobu/",
-          "/home/hana/.local/share/kirobu/", false}},
+          "/home/hana/.local/share/kirobu/", false, "/home/hana/.config/kirobu/"}},
         {"installed into the user's ~/.local: Name.txt in a folder no installation writes",
          "/home/hana/.local/bin/",
          {"/home/hana/.local/share/kirobu/総格.txt"},
          {"/home/hana/.local/bin/"},
          home,
          {"/home/hana/.local/bin/", "/home/hana/.local/share/kirobu/",
-          "/home/hana/.local/libexec/kirobu/", "/home/hana/.local/share/kirobu/userdata/", false}},
+          "/home/hana/.local/libexec/kirobu/", "/home/hana/.local/share/kirobu/userdata/", false,
+          "/home/hana/.config/kirobu/"}},
         {"installed into ~/.local over an older version's Name.txt: that one stays in use",
          "/home/hana/.local/bin/",
          {"/home/hana/.local/share/kirobu/総格.txt", "/home/hana/.local/share/kirobu/Name.txt"},
          {"/home/hana/.local/bin/"},
          home,
          {"/home/hana/.local/bin/", "/home/hana/.local/share/kirobu/",
-          "/home/hana/.local/libexec/kirobu/", "/home/hana/.local/share/kirobu/", false}},
-        {"directory given without its slash",
+          "/home/hana/.local/libexec/kirobu/", "/home/hana/.local/share/kirobu/", false,
+          "/home/hana/.config/kirobu/"}},
+        {"directory given without its slash, XDG directories set",
          "/usr/local/bin",
          {},
          {},
-         {"/data/hana/", "/home/hana"},
+         {"/data/hana/", "/home/hana", "/conf/hana"},
          {"/usr/local/bin/", "/usr/local/share/kirobu/", "/usr/local/libexec/kirobu/",
-          "/data/hana/kirobu/", false}},
+          "/data/hana/kirobu/", false, "/conf/hana/kirobu/"}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +94,7 @@ TEST(DataPaths, ResolvesBothLayouts) {
         EXPECT_EQ(paths.helperDir, c.expected.helperDir);
         EXPECT_EQ(paths.userDir, c.expected.userDir);
         EXPECT_EQ(paths.portable, c.expected.portable);
+        EXPECT_EQ(paths.configDir, c.expected.configDir);
     }
 }
 
@@ -101,18 +104,25 @@ TEST(DataPaths, UserDataDirFollowsTheBaseDirectoryRules) {
         DataEnvironment env;
         std::string expected;
     } cases[] = {
-        {"default below HOME", {"", "/home/hana"}, "/home/hana/.local/share/kirobu/"},
-        {"HOME with a trailing slash", {"", "/home/hana/"}, "/home/hana/.local/share/kirobu/"},
-        {"absolute XDG_DATA_HOME wins", {"/xdg", "/home/hana"}, "/xdg/kirobu/"},
+        {"default below HOME", {"", "/home/hana", ""}, "/home/hana/.local/share/kirobu/"},
+        {"HOME with a trailing slash", {"", "/home/hana/", ""}, "/home/hana/.local/share/kirobu/"},
+        {"absolute XDG_DATA_HOME wins", {"/xdg", "/home/hana", ""}, "/xdg/kirobu/"},
         {"relative XDG_DATA_HOME is ignored",
-         {"xdg", "/home/hana"},
+         {"xdg", "/home/hana", ""},
          "/home/hana/.local/share/kirobu/"},
-        {"nothing known", {"", ""}, ""},
-        {"only XDG_DATA_HOME", {"/xdg/", ""}, "/xdg/kirobu/"},
+        {"nothing known", {"", "", ""}, ""},
+        {"only XDG_DATA_HOME", {"/xdg/", "", ""}, "/xdg/kirobu/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(UserDataDir(c.env), c.expected);
+        // The configuration directory follows the same rules with its own variable.
+        const DataEnvironment config{"", c.env.home, c.env.xdgDataHome};
+        std::string expected = c.expected;
+        if (const auto at = expected.find(".local/share/"); at != std::string::npos) {
+            expected.replace(at, 13, ".config/");
+        }
+        EXPECT_EQ(UserConfigDir(config), expected);
     }
 }
 
@@ -179,7 +189,7 @@ TEST_F(PrivateDirectories, OneDirectoryIsRecognisedThroughALink) {
 TEST(DataPaths, TheBuildTreeIsSelfContained) {
     const std::string programDir = std::string(KIROBU_PROGRAM_DIR) + "/";
     const DataPaths paths =
-        ResolveDataPaths(programDir, {"", "/nonexistent-home"}, SystemLayoutProbe());
+        ResolveDataPaths(programDir, {"", "/nonexistent-home", ""}, SystemLayoutProbe());
     EXPECT_EQ(paths.readOnlyDir, programDir);
     EXPECT_EQ(paths.userDir, programDir);
     EXPECT_TRUE(paths.portable);

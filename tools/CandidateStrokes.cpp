@@ -1,4 +1,4 @@
-#include "naming/CandidateStrokes.h"
+#include "CandidateStrokes.h"
 
 #include "person/PersonLimits.h"
 #include "strokes/StrokeLookup.h"

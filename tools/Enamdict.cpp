@@ -1,26 +1,39 @@
-#include "naming/Enamdict.h"
+#include "Enamdict.h"
 
 #include <iconv.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "naming/Candidate.h"
+#include "naming/KanaFold.h"
+#include "platform/Utf8.h"
 
 namespace kirobu {
 namespace {
 
-// Notes the tags of one tag list such as "f" or "p,s,m" in the entry.
+// Notes the tags of one tag list such as "f" or "p,s,m" in the entry; a list that also holds h
+// names a person's full name, whose sex tags are not those of a given name.
 void AddTags(std::string_view tags, EnamdictEntry& entry) {
+    std::uint8_t sexes = 0;
+    bool fullName = false;
     while (!tags.empty()) {
         const std::size_t comma = tags.find(',');
         const std::string_view tag = tags.substr(0, comma);
-        if (tag == "m") entry.sexes |= MaleBit;
-        if (tag == "f") entry.sexes |= FemaleBit;
-        if (tag == "g") entry.sexes |= BothBits;
+        if (tag == "m") sexes |= MaleBit;
+        if (tag == "f") sexes |= FemaleBit;
+        if (tag == "g") sexes |= UnknownSexBit;
+        if (tag == "h") fullName = true;
         if (tag == "s") entry.surname = true;
         if (comma == std::string_view::npos) break;
         tags.remove_prefix(comma + 1);
     }
+    if (!fullName) entry.sexes |= sexes;
+}
+
+bool IsSmallKana(char32_t c) {
+    return c == U'ぁ' || c == U'ぃ' || c == U'ぅ' || c == U'ぇ' || c == U'ぉ' || c == U'ゃ' ||
+           c == U'ゅ' || c == U'ょ' || c == U'ゎ';
 }
 
 // The tags of all senses: every field between slashes that opens with "(tags)".
@@ -36,6 +49,39 @@ void AddTagsOfGlosses(std::string_view glosses, EnamdictEntry& entry) {
 }
 
 }  // namespace
+
+bool ReadingFitsSpelling(std::string_view spelling, std::string_view reading) {
+    if (!IsKanaText(reading)) return false;
+    const std::vector<std::string_view> written = SplitCharacters(spelling);
+    std::vector<char32_t> read;
+    for (std::string_view c : SplitCharacters(FoldToHiragana(reading))) {
+        read.push_back(DecodeCodePoint(c));
+    }
+    // reach[j]: the characters so far can stand for the first j kana of the reading.
+    std::vector<bool> reach(read.size() + 1, false);
+    reach[0] = true;
+    for (std::string_view character : written) {
+        std::vector<bool> next(read.size() + 1, false);
+        const bool kana = IsKanaText(character);
+        const char32_t self = kana ? DecodeCodePoint(FoldToHiragana(character)) : 0;
+        for (std::size_t j = 0; j < read.size(); ++j) {
+            if (!reach[j]) continue;
+            if (kana) {
+                if (read[j] == self) next[j + 1] = true;
+                continue;
+            }
+            if (IsSmallKana(read[j])) continue;
+            int syllables = 0;
+            for (std::size_t k = j; k < read.size(); ++k) {
+                if (!IsSmallKana(read[k])) ++syllables;
+                if (syllables > 4) break;
+                next[k + 1] = true;
+            }
+        }
+        reach = std::move(next);
+    }
+    return reach[read.size()];
+}
 
 std::string DecodeEucJp(std::string_view bytes) {
     iconv_t cd = iconv_open("UTF-8", "EUC-JP");
