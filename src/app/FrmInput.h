@@ -13,6 +13,7 @@
 #include "control/RecordBrowser.h"
 #include "control/StrokeAutoFill.h"
 #include "divination/CheckInput.h"
+#include "namedb/CsvFormat.h"
 #include "platform/DataPaths.h"
 #include "strokes/KanjiDictionary.h"
 
@@ -59,7 +60,7 @@ public:
     // database as it is now is refused with a message. Returns whether it moved.
     bool GoToRecord(int number);
     // 「CSV に書き出す」 and 「CSV から読み込む」 with the file already chosen.
-    bool ExportCsvTo(const QString& path);
+    bool ExportCsvTo(const QString& path, CsvFlavour flavour = CsvFlavour::Utf8);
     bool ImportCsvFrom(const QString& path);
 
     bool IsNewEntry() const { return browser_.IsNewEntry(); }

@@ -16,6 +16,8 @@ namespace kirobu {
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv)");
+// A Japanese spreadsheet reads a CSV without a BOM as CP932.
+const QString kExcelCsvFilter = QStringLiteral("Excel 向け（BOM 付き UTF-8） (*.csv)");
 
 QString DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -45,11 +47,13 @@ void FrmInput::BuildListMenuEntries(QMenu* command) {
         const FileAnswer answer =
             files_.AskSaveFile(this, {QStringLiteral("CSV に書き出す"),
                                       DocumentsFolder() + QStringLiteral("/Name.csv"),
-                                      {kCsvFilter},
+                                      {kCsvFilter, kExcelCsvFilter},
                                       {},
                                       QStringLiteral("csv"),
                                       {}});
-        if (!answer.path.isEmpty()) ExportCsvTo(answer.path);
+        if (answer.path.isEmpty()) return;
+        ExportCsvTo(answer.path,
+                    answer.filter == kExcelCsvFilter ? CsvFlavour::ExcelUtf8 : CsvFlavour::Utf8);
     });
     mnuImportCsv = AddMenuEntry(command, "mnuImportCsv", QStringLiteral("CSV から読み込む..."), {});
     connect(mnuImportCsv, &QAction::triggered, this, [this] {
@@ -119,8 +123,8 @@ bool FrmInput::GoToRecord(int number) {
     return outcome.ok;
 }
 
-bool FrmInput::ExportCsvTo(const QString& path) {
-    const CsvFileResult result = ExportCsvFile(dataDir_, path.toStdString());
+bool FrmInput::ExportCsvTo(const QString& path, CsvFlavour flavour) {
+    const CsvFileResult result = ExportCsvFile(dataDir_, path.toStdString(), flavour);
     if (!result.status.ok()) {
         ShowDatabaseMessage(QString::fromStdString(result.status.message()));
         return false;
@@ -136,7 +140,11 @@ bool FrmInput::ImportCsvFrom(const QString& path) {
         return false;
     }
     Show(browser_.Refresh());
-    ShowDatabaseMessage(QStringLiteral("%1 件のデータを読み込みました。").arg(result.count));
+    QString done = QStringLiteral("%1 件のデータを読み込みました。").arg(result.count);
+    if (!result.status.message().empty()) {
+        done += QStringLiteral("\n") + QString::fromStdString(result.status.message());
+    }
+    ShowDatabaseMessage(done);
     return true;
 }
 

@@ -51,7 +51,7 @@ FrmInput* Main(const AppContext& context) {
 
     splash->close();
     QGuiApplication::restoreOverrideCursor();
-    if (!cleanup.ok()) {
+    if (!cleanup.message().empty()) {
         messages.Show(window, QString::fromStdString(cleanup.message()), MsgStyle::Exclamation,
                       kDatabaseCaption);
     }

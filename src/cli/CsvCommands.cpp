@@ -7,8 +7,10 @@
 namespace kirobu {
 namespace {
 
-int Export(const std::string& dir, const std::string& output, CliContext& context) {
-    const CsvFileResult result = output.empty() ? ExportCsvText(dir) : ExportCsvFile(dir, output);
+int Export(const std::string& dir, const std::string& output, CsvFlavour flavour,
+           CliContext& context) {
+    const CsvFileResult result =
+        output.empty() ? ExportCsvText(dir, flavour) : ExportCsvFile(dir, output, flavour);
     if (!result.status.ok()) {
         context.err << result.status.message() << '\n';
         return 1;
@@ -37,11 +39,14 @@ void AddExportCommand(CLI::App& app, CliContext& context) {
     auto output = std::make_shared<std::string>();
     command->add_option("--output,-o", *output, "書き出す CSV ファイル（既定: 標準出力）");
     dir->AddTo(*command, "Name.txt", DataFiles::Records);
-    command->callback([&context, dir, output] {
+    auto excel = std::make_shared<bool>(false);
+    command->add_flag("--excel", *excel, "Excel 向け（BOM 付き UTF-8）で書き出す");
+    command->callback([&context, dir, output, excel] {
         const DataPaths paths = dir->Paths(context);
         // As list does: a new user's data directory is made, so an empty database exports.
         if (!PrepareNameDir(paths, context)) return;
-        context.exitCode = Export(paths.userDir, *output, context);
+        context.exitCode = Export(paths.userDir, *output,
+                                  *excel ? CsvFlavour::ExcelUtf8 : CsvFlavour::Utf8, context);
     });
 }
 

@@ -7,25 +7,31 @@ namespace kirobu {
 namespace {
 
 constexpr std::string_view kCsvFile = "CSV ファイル";
-// Far beyond any database's CSV; the exact bound comes with the import's size check.
-constexpr std::size_t kMaxCsvBytes = std::size_t{64} << 20;
+constexpr std::size_t kMaxWarnings = 50;
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+// The rows stored as they are that the window would not take, for the success message.
+std::string WarningText(const std::vector<std::string>& warnings) {
+    std::string text = "次の行は入力画面では受け付けない内容ですが、そのまま読み込みました。";
+    for (std::size_t i = 0; i < warnings.size() && i < kMaxWarnings; ++i) {
+        text += "\n" + warnings[i];
+    }
+    if (warnings.size() > kMaxWarnings) {
+        text += "\nほかに " + std::to_string(warnings.size() - kMaxWarnings) + " 行あります。";
+    }
     return text;
 }
 
 }  // namespace
 
-CsvFileResult ExportCsvText(const std::string& dir, FileOps& ops) {
+CsvFileResult ExportCsvText(const std::string& dir, CsvFlavour flavour, FileOps& ops) {
     AllRecordsResult all = ReadAllRecords(dir, ops);
     if (!all.status.ok()) return {std::move(all.status), 0, {}};
-    return {Status::Ok(), static_cast<int>(all.records.size()), ExportCsv(all.records)};
+    return {Status::Ok(), static_cast<int>(all.records.size()), ExportCsv(all.records, flavour)};
 }
 
-CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path, FileOps& ops) {
-    CsvFileResult result = ExportCsvText(dir, ops);
+CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path, CsvFlavour flavour,
+                            FileOps& ops) {
+    CsvFileResult result = ExportCsvText(dir, flavour, ops);
     if (!result.status.ok()) return result;
     result.status = ReplaceWholeFile(path, result.text, kCsvFile, {}, ops);
     result.text.clear();
@@ -36,16 +42,21 @@ CsvFileResult ImportCsvFile(const std::string& dir, const std::string& path, Fil
     const std::string refused = "\nCSV ファイルは読み込まれていません。";
     const Expected<std::string> file = ReadWholeFile(path, kCsvFile, kMaxCsvBytes, ops);
     if (!file.ok()) return {Status::Fail(file.message() + refused, file.error()), 0, {}};
-    const CsvImport imported = ImportCsv(*file);
-    if (!imported.ok) {
+    const Expected<CsvImport> imported = ImportCsv(*file);
+    if (!imported.ok()) {
         return {Status::Fail("CSV ファイルに誤りがあります。\nファイル: " + path + "\n" +
-                             JoinLines(imported.errors) + refused),
+                             imported.message() + refused),
                 0,
                 {}};
     }
-    if (imported.records.empty()) return {Status::Ok(), 0, {}};
-    const AddResult added = AppendRecords(dir, imported.records, ops);
-    return {added.status, added.status.ok() ? static_cast<int>(imported.records.size()) : 0, {}};
+    if (imported->records.empty()) return {Status::Ok(), 0, {}};
+    const AddResult added = AppendRecords(dir, imported->records, ops);
+    if (!added.status.ok()) return {added.status, 0, {}};
+    const auto count = static_cast<int>(imported->records.size());
+    if (imported->warnings.empty()) return {added.status, count, {}};
+    std::string warning = WarningText(imported->warnings);
+    if (!added.status.message().empty()) warning = added.status.message() + "\n" + warning;
+    return {Status::Warn(warning), count, {}};
 }
 
 }  // namespace kirobu

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "namedb/CsvFormat.h"
 #include "namedb/NameFile.h"
 #include "platform/FileOps.h"
 
@@ -14,16 +15,20 @@ struct CsvFileResult {
 };
 
 // The whole database as CSV (see CsvFormat.h), read in one pass.
-CsvFileResult ExportCsvText(const std::string& dir, FileOps& ops = DefaultFileOps());
-
-// Writes the CSV to path through a temporary file beside it that is synced and renamed over
-// it, so an existing file is either kept or replaced whole.
-CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path,
+CsvFileResult ExportCsvText(const std::string& dir, CsvFlavour flavour = CsvFlavour::Utf8,
                             FileOps& ops = DefaultFileOps());
 
+// Writes the CSV to path through the atomic replace: an existing file is either kept or replaced
+// whole and keeps its mode, a new one is the user's alone (0600), a symbolic link at path is
+// replaced itself.
+CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path,
+                            CsvFlavour flavour = CsvFlavour::Utf8, FileOps& ops = DefaultFileOps());
+
 // Appends every row of the CSV file at path to Name.txt, all or nothing: every row is checked
-// first and one bad row refuses the file with messages naming row and column; then the records
-// go in with one atomic replace under the writers' lock.
+// first and one row that cannot be stored refuses the file with messages naming row and column;
+// then the records go in with one atomic replace under the writers' lock. A file larger than any
+// database's CSV is refused before it is read. Rows stored that the window would not take come
+// back as a warning naming them.
 CsvFileResult ImportCsvFile(const std::string& dir, const std::string& path,
                             FileOps& ops = DefaultFileOps());
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "person/ListItems.h"
 #include "person/PersonLimits.h"
@@ -22,6 +24,28 @@ constexpr std::array<std::string_view, 11> kColumns = {
     "姓", "名", "画数1", "画数2", "画数3", "画数4", "画数5", "画数6", "性別", "年齢", "備考"};
 enum Column : std::size_t { kSei, kMei, kStroke1, kSex = 8, kAge, kMemo };
 constexpr std::size_t kMaxErrors = 50;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// What a spreadsheet reads as the start of a formula.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+// A value of 16 bits as text, with the sign and the quotes of a formula-guarded cell.
+constexpr std::size_t kNumberCellBytes = 9;  // "'-32768" quoted, or 未成年
+// A text of n CP932 bytes: at most 3 UTF-8 bytes each (half-width kana), a guard quote, the
+// two quotes around it.
+constexpr std::size_t TextCellBytes(std::size_t cp932Bytes) {
+    return 3 * cp932Bytes + 3;
+}
+
+}  // namespace
+
+const std::size_t kMaxCsvRowBytes = kNumberCellBytes /* 番号 */ +
+                                    2 * TextCellBytes(kNamePartBytes) +
+                                    (kSlotCount + 2) * kNumberCellBytes +
+                                    TextCellBytes(kMemoBytes) + 11 /* commas */ + 2 /* CRLF */;
+const std::size_t kMaxCsvBytes =
+    kUtf8Bom.size() + kMaxCsvRowBytes * (static_cast<std::size_t>(kMaxRecordCount) + 1);
+
+namespace {
 
 void AppendQuoted(std::string& out, std::string_view field) {
     const bool needsQuotes = std::any_of(field.begin(), field.end(), [](char c) {
@@ -37,6 +61,28 @@ void AppendQuoted(std::string& out, std::string_view field) {
         out += c;
     }
     out += '"';
+}
+
+// Whether a spreadsheet would run the text as a formula once its guard quotes are gone.
+bool LooksLikeFormula(std::string_view text) {
+    const std::size_t start = text.find_first_not_of('\'');
+    return start != std::string_view::npos &&
+           kFormulaStarts.find(text[start]) != std::string_view::npos;
+}
+
+// One cell of the export: guarded against formulas, then quoted as needed.
+void AppendCell(std::string& out, std::string_view text) {
+    if (!LooksLikeFormula(text)) {
+        AppendQuoted(out, text);
+        return;
+    }
+    AppendQuoted(out, "'" + std::string(text));
+}
+
+// The cell's text as it was stored: the one guard quote an export added is removed.
+std::string_view Unguarded(std::string_view cell) {
+    if (cell.starts_with('\'') && LooksLikeFormula(cell)) cell.remove_prefix(1);
+    return cell;
 }
 
 void AppendRow(std::string& out, const std::vector<std::string>& fields) {
@@ -108,12 +154,25 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+// A character as a message shows it: an invisible one by its name and code point.
+std::string Shown(std::string_view character) {
+    if (character == "\uFEFF") return "BOM（U+FEFF）";
+    const char32_t c = DecodeCodePoint(character);
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+        (c >= 0x2060 && c <= 0x2064)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        return code;
+    }
+    return std::string(character);
+}
+
 // Checks a text field against CP932 and its byte limit; an empty optional means it is fine.
 std::optional<std::string> CheckText(std::string_view text, std::size_t limit,
                                      std::string_view limitText, const std::string& label) {
     const Cp932Encoding encoded = EncodeCp932(text);
     if (!encoded.ok) {
-        return label + "に Shift-JIS で保存できない文字「" + encoded.badCharacter +
+        return label + "に Shift-JIS で保存できない文字「" + Shown(encoded.badCharacter) +
                "」があります。";
     }
     if (encoded.bytes.size() > limit) {
@@ -124,50 +183,79 @@ std::optional<std::string> CheckText(std::string_view text, std::size_t limit,
 
 struct RowCheck {
     NameRecord record;
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;    // what cannot be stored: the file is refused
+    std::vector<std::string> warnings;  // stored, but the window would not take it
 };
 
-void CheckName(RowCheck& check, const std::string& value, std::size_t row, std::string_view column,
+void CheckName(RowCheck& check, std::string_view value, std::size_t row, std::string_view column,
                std::string& target) {
     const std::string label = FieldLabel(row, column);
-    if (IsBlank(value)) {
-        check.errors.push_back(label + "が空です。");
-        return;
-    }
     if (auto error = CheckText(value, kNamePartBytes, LimitText(kNamePartBytes), label)) {
         check.errors.push_back(*error);
         return;
     }
+    if (IsBlank(value)) check.warnings.push_back(label + "が空です");
     target = value;
 }
 
-void CheckStroke(RowCheck& check, const std::string& value, std::size_t row, std::size_t i) {
-    unsigned number = 0;
-    const char* end = value.data() + value.size();
-    const auto [ptr, ec] = std::from_chars(value.data(), end, number);
-    if (value.empty()) {
-        number = 0;
-    } else if (ec != std::errc() || ptr != end || number > static_cast<unsigned>(kMaxStrokes)) {
-        check.errors.push_back(FieldLabel(row, kColumns[kStroke1 + i]) + "は 0 から " +
-                               std::to_string(kMaxStrokes) + " までの数か空欄です。");
-        return;
-    }
-    check.record.strokes[i] = static_cast<std::int16_t>(number);
+// A whole number of 16 bits, as the record stores it; nullopt for anything else.
+std::optional<std::int16_t> ParseInt16(std::string_view text) {
+    std::int16_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return number;
 }
 
-// Empty is no choice (0); else the text must be one of the list's items.
-void CheckChoice(RowCheck& check, const std::string& value, std::size_t row, std::size_t column,
+bool HasFullWidthDigit(std::string_view text) {
+    for (const std::string_view c : SplitCharacters(text)) {
+        const char32_t code = DecodeCodePoint(c);
+        if (code >= U'０' && code <= U'９') return true;
+    }
+    return false;
+}
+
+void CheckStroke(RowCheck& check, std::string_view value, std::size_t row, std::size_t i) {
+    const std::string label = FieldLabel(row, kColumns[kStroke1 + i]);
+    const std::optional<std::int16_t> number = value.empty() ? std::int16_t{0} : ParseInt16(value);
+    if (!number) {
+        check.errors.push_back(label + "は半角数字の 0 から " + std::to_string(kMaxStrokes) +
+                               " までの数か空欄です" +
+                               (HasFullWidthDigit(value) ? "（全角の数字は使えません）。" : "。"));
+        return;
+    }
+    if (*number < 0 || *number > kMaxStrokes)
+        check.warnings.push_back(label + "が " + std::string(value));
+    check.record.strokes[i] = *number;
+}
+
+// Empty is no choice (0), an item its code; a number is a code as stored (the window only
+// stores 1 and 2).
+void CheckChoice(RowCheck& check, std::string_view value, std::size_t row, std::size_t column,
                  const ListItems& items, std::int16_t& target) {
+    const std::string label = FieldLabel(row, kColumns[column]);
     const int index = IndexOfItem(items, value);
     if (value.empty() || index >= 0) {
         target = CodeOfIndex(index);
         return;
     }
-    check.errors.push_back(FieldLabel(row, kColumns[column]) + "は「" + std::string(items[0]) +
-                           "」「" + std::string(items[1]) + "」か空欄です。");
+    if (const std::optional<std::int16_t> code = ParseInt16(value)) {
+        if (*code != 0 && *code != 1 && *code != 2)
+            check.warnings.push_back(label + "が " + std::string(value));
+        target = *code;
+        return;
+    }
+    std::string error =
+        label + "は「" + std::string(items[0]) + "」「" + std::string(items[1]) + "」か空欄です";
+    // A spreadsheet user's natural spelling gets its own hint.
+    if (value == std::string(items[0]) + "性" || value == std::string(items[1]) + "性") {
+        error += "（「" + std::string(value) + "」ではなく「" +
+                 std::string(value.substr(0, value.size() - 3)) + "」と書きます）";
+    }
+    check.errors.push_back(error + "。");
 }
 
-RowCheck CheckRow(const std::array<std::string, kColumns.size()>& fields, std::size_t row) {
+RowCheck CheckRow(const std::array<std::string_view, kColumns.size()>& fields, std::size_t row) {
     RowCheck check;
     CheckName(check, fields[kSei], row, kColumns[kSei], check.record.姓);
     CheckName(check, fields[kMei], row, kColumns[kMei], check.record.名);
@@ -175,7 +263,7 @@ RowCheck CheckRow(const std::array<std::string, kColumns.size()>& fields, std::s
     CheckChoice(check, fields[kSex], row, kSex, kSexItems, check.record.性別);
     CheckChoice(check, fields[kAge], row, kAge, kAgeItems, check.record.年齢);
     // Line breaks as the memo box stores them: CR LF, whatever the spreadsheet wrote.
-    const std::string memo = ToCrLfLineEnds(fields[kMemo]);
+    const std::string memo = ToCrLfLineEnds(std::string(fields[kMemo]));
     if (auto error =
             CheckText(memo, kMemoBytes, LimitText(kMemoBytes), FieldLabel(row, kColumns[kMemo]))) {
         check.errors.push_back(*error);
@@ -198,7 +286,9 @@ HeaderMap MapHeader(const std::vector<std::string>& header) {
         if (header[i] == kNumberColumn) continue;
         const auto known = std::find(kColumns.begin(), kColumns.end(), header[i]);
         if (known == kColumns.end()) {
-            map.errors.push_back("1行目の見出しに知らない列「" + header[i] + "」があります。");
+            std::string shown;
+            for (const std::string_view c : SplitCharacters(header[i])) shown += Shown(c);
+            map.errors.push_back("1行目の見出しに知らない列「" + shown + "」があります。");
             continue;
         }
         std::size_t& position = map.position[static_cast<std::size_t>(known - kColumns.begin())];
@@ -223,18 +313,53 @@ bool IsWellFormedUtf8(std::string_view text) {
     return true;
 }
 
-std::string_view WithoutBom(std::string_view text) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    return text.substr(0, kBom.size()) == kBom ? text.substr(kBom.size()) : text;
+// The lines of a list for a message, the first kMaxErrors of them and how many more.
+std::string Listed(std::vector<std::string> lines, std::string_view more) {
+    if (lines.size() > kMaxErrors) {
+        const std::size_t rest = lines.size() - kMaxErrors;
+        lines.resize(kMaxErrors);
+        lines.push_back("ほかに " + std::to_string(rest) + std::string(more));
+    }
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
 }
 
-CsvImport Refused(std::vector<std::string> errors) {
-    if (errors.size() > kMaxErrors) {
-        const std::size_t more = errors.size() - kMaxErrors;
-        errors.resize(kMaxErrors);
-        errors.push_back("ほかに " + std::to_string(more) + " 件の誤りがあります。");
+Status Refused(std::vector<std::string> errors) {
+    return Status::Fail(Listed(std::move(errors), " 件の誤りがあります。"));
+}
+
+// The text of the file as UTF-8: with a BOM or well-formed it is UTF-8, else CP932 if it decodes.
+Expected<std::string> AsUtf8(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) {
+        bytes.remove_prefix(kUtf8Bom.size());
+        if (!IsWellFormedUtf8(bytes)) {
+            return Status::Fail(
+                "ファイルは BOM 付きの UTF-8 のはずですが、UTF-8 として正しくありません。");
+        }
+        return std::string(bytes);
     }
-    return {false, {}, std::move(errors)};
+    if (IsWellFormedUtf8(bytes)) return std::string(bytes);
+    std::string decoded = DecodeCp932(bytes);
+    if (decoded.find("\uFFFD") == std::string::npos) return decoded;
+    return Status::Fail(
+        "ファイルの文字コードが UTF-8 でも Shift-JIS（CP932）でもありません。どちらかで保存し直して"
+        "ください。");
+}
+
+// A line longer than any row of a record is refused before the parser sees it.
+std::optional<std::string> OverlongLine(std::string_view text) {
+    std::size_t line = 1;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (end > kMaxCsvRowBytes) {
+            return std::to_string(line) + "行目が長すぎます（" + std::to_string(end) +
+                   " バイト、1件のデータは最大 " + std::to_string(kMaxCsvRowBytes) + " バイト）。";
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++line;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -257,8 +382,14 @@ void ForEachCsvField(const NameRecord& record, Field&& field) {
         char digits[8];
         field(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr));
     }
-    field(ItemOfCode(kSexItems, record.性別));
-    field(ItemOfCode(kAgeItems, record.年齢));
+    for (const auto& [items, code] :
+         {std::pair{&kSexItems, record.性別}, {&kAgeItems, record.年齢}}) {
+        char digits[8];
+        const bool listed = code >= 0 && code <= 2;
+        field(listed ? ItemOfCode(*items, code)
+                     : std::string_view(digits,
+                                        std::to_chars(digits, digits + sizeof digits, code).ptr));
+    }
     field(TrimTrailingSpaces(record.備考));
 }
 
@@ -271,27 +402,30 @@ std::vector<std::string> CsvFields(const NameRecord& record) {
 }
 
 // The rows go straight into the text, with no field copied on the way.
-std::string ExportCsv(const std::vector<NameRecord>& records) {
+std::string ExportCsv(const std::vector<NameRecord>& records, CsvFlavour flavour) {
     std::vector<std::string> header{std::string(kNumberColumn)};
     header.insert(header.end(), kColumns.begin(), kColumns.end());
     std::string csv;
     csv.reserve(records.size() * 64 + 128);
+    if (flavour == CsvFlavour::ExcelUtf8) csv += kUtf8Bom;
     AppendRow(csv, header);
     for (std::size_t i = 0; i < records.size(); ++i) {
         char digits[12];
         csv.append(digits, std::to_chars(digits, digits + sizeof digits, i + 1).ptr);
         ForEachCsvField(records[i], [&csv](std::string_view text) {
             csv += ',';
-            AppendQuoted(csv, text);
+            AppendCell(csv, text);
         });
         csv += CrLf;
     }
     return csv;
 }
 
-CsvImport ImportCsv(std::string_view utf8) {
-    const std::string_view text = WithoutBom(utf8);
-    if (!IsWellFormedUtf8(text)) return Refused({"ファイルが UTF-8 ではありません。"});
+Expected<CsvImport> ImportCsv(std::string_view bytes) {
+    const Expected<std::string> utf8 = AsUtf8(bytes);
+    if (!utf8.ok()) return utf8.status();
+    const std::string_view text = *utf8;
+    if (auto overlong = OverlongLine(text)) return Refused({*overlong});
     const ParsedCsv parsed = ParseRows(text);
     if (!parsed.ok) {
         return Refused({RowLabel(parsed.rows.size() + 1) +
@@ -312,14 +446,20 @@ CsvImport ImportCsv(std::string_view utf8) {
                              " 列）。");
             continue;
         }
-        std::array<std::string, kColumns.size()> fields;
-        for (std::size_t c = 0; c < kColumns.size(); ++c) fields[c] = row[map.position[c]];
+        std::array<std::string_view, kColumns.size()> fields;
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            fields[c] = Unguarded(row[map.position[c]]);
         RowCheck check = CheckRow(fields, r + 1);
         errors.insert(errors.end(), check.errors.begin(), check.errors.end());
+        if (!check.warnings.empty()) {
+            std::string warning;
+            for (const std::string& w : check.warnings)
+                warning += (warning.empty() ? "" : "、") + w;
+            result.warnings.push_back(warning);
+        }
         result.records.push_back(std::move(check.record));
     }
     if (!errors.empty()) return Refused(std::move(errors));
-    result.ok = true;
     return result;
 }
 

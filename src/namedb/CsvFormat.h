@@ -6,28 +6,44 @@
 #include <vector>
 
 #include "namedb/NameRecord.h"
+#include "platform/Status.h"
 
 namespace kirobu {
 
 // The CSV form of the name database: UTF-8, RFC 4180 quoting, CRLF line ends, a header row
 // 番号,姓,名,画数1,…,画数6,性別,年齢,備考, one row per record. Names lose their filling spaces,
-// the memo its trailing ones, so that an import writes the same bytes back.
+// the memo its trailing ones, so that an import writes the same bytes back. Every stored value
+// is written as it is: a count outside 0..24 as its number, a sex or age code other than 0, 1
+// and 2 as its number. A cell that a spreadsheet would take for a formula (starting with =, +,
+// -, @, a tab or a CR after any single quotes) gets one more leading ', which import removes.
 
-// The whole file for these records, numbered from 1.
-std::string ExportCsv(const std::vector<NameRecord>& records);
+// The longest row a record can give, with every field quoted, and the largest CSV of a database.
+extern const std::size_t kMaxCsvRowBytes;
+extern const std::size_t kMaxCsvBytes;
 
-struct CsvImport {
-    bool ok = false;
-    std::vector<NameRecord> records;  // every row, in file order, when ok
-    std::vector<std::string> errors;  // when refused: one Japanese sentence per fault
+enum class CsvFlavour {
+    Utf8,       // plain UTF-8
+    ExcelUtf8,  // UTF-8 with a BOM, so that a Japanese spreadsheet does not take it for CP932
 };
 
-// Reads a file written by ExportCsv (or by a spreadsheet from it). The header names the columns
-// in any order; 番号 may be missing and is ignored. Every row is checked as an add checks a
-// person: both names 1..kNamePartBytes bytes in CP932, the memo at most kMemoBytes bytes, counts
-// 0..kMaxStrokes (empty is 0), 性別 男/女/empty, 年齢 成人/未成年/empty. One fault anywhere
-// refuses the whole file; the errors name the row (the header is row 1) and the column.
-CsvImport ImportCsv(std::string_view utf8);
+// The whole file for these records, numbered from 1.
+std::string ExportCsv(const std::vector<NameRecord>& records,
+                      CsvFlavour flavour = CsvFlavour::Utf8);
+
+struct CsvImport {
+    std::vector<NameRecord> records;  // every row, in file order
+    // Rows stored as they are that the window's input checks would refuse, one sentence each.
+    std::vector<std::string> warnings;
+};
+
+// Reads a file written by ExportCsv or by a spreadsheet from it: UTF-8 (with or without a BOM)
+// or else CP932, as a Japanese spreadsheet saves. The header names the columns in any order;
+// 番号 may be missing and is ignored. A row is refused only when it cannot be stored: a name
+// over 6 bytes or the memo over 52 bytes in CP932, a character CP932 cannot represent, a count
+// that is no whole number of 16 bits, a sex or age that is none of its items, a number or empty.
+// One such fault refuses the whole file: the message has one line per fault, naming the row (the
+// header is row 1) and the column.
+Expected<CsvImport> ImportCsv(std::string_view bytes);
 
 // The fields of one record as the CSV shows them, without the 番号 (used by the export and by
 // tests that compare).

@@ -1,7 +1,10 @@
 #include "namedb/NameFile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 #include "platform/AppPath.h"
 #include "platform/ErrnoText.h"
@@ -22,6 +25,40 @@ std::string NamePath(const std::string& dir) {
 
 Status Failure(std::string message) {
     return Status::Fail(std::move(message));
+}
+
+// Others could replace or plant files in a folder they may write to that is not the user's
+// own (a sticky folder like /tmp too), so nothing is written there.
+Status CheckFolderIsPrivate(FileOps& ops, const std::string& folder) {
+    EntryInfo info;
+    if (const int error = ops.Entry(WithTrailingSlash(folder), info)) {
+        return Failure(FileFailure("Name.txt のフォルダーを調べられませんでした。", folder, error));
+    }
+    if (!info.exists || (info.mode & 022U) == 0 || info.owner == ::geteuid()) return Status::Ok();
+    return Failure(
+        "このフォルダーは他のユーザーも書き込めるため、データを保存しません。\nフォルダー: " +
+        folder);
+}
+
+// Where a write goes: the folder of Name.txt, and when Name.txt is a symbolic link, the link
+// (which must be the user's) and the folder of the file it leads to.
+Status CheckWritePlace(FileOps& ops, const std::string& dir) {
+    if (Status folder = CheckFolderIsPrivate(ops, dir); !folder.ok()) return folder;
+    const std::string path = NamePath(dir);
+    EntryInfo link;
+    if (const int error = ops.Entry(path, link)) {
+        return Failure(FileFailure("Name.txt を調べられませんでした。", path, error));
+    }
+    if (!link.exists || link.type != FileType::SymbolicLink) return Status::Ok();
+    if (link.owner != ::geteuid()) {
+        return Failure(
+            "Name.txt は他のユーザーのシンボリックリンクのため、データを保存しません。"
+            "\nファイル: " +
+            path);
+    }
+    std::string target;
+    if (ops.LinkTarget(path, target) != 0) return Status::Ok();  // a dangling link: said later
+    return CheckFolderIsPrivate(ops, DirectoryOf(target));
 }
 
 std::int64_t RecordOffset(std::int64_t n) {
@@ -115,12 +152,19 @@ Status OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedF
 // deletion has replaced the file meanwhile, the new file is locked instead.
 Status OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
     const std::string path = NamePath(dir);
+    if (Status place = CheckWritePlace(ops, dir); !place.ok()) return place;
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
         if (Status opened = OpenForWriting(ops, dir, create, fd); !opened.ok() || !fd.IsOpen()) {
             return opened;
         }
         const char* what = "Name.txt をロックできませんでした。";
         int error = ops.Lock(fd.get());
+        if (error == EWOULDBLOCK) {
+            return Failure(
+                "他のプログラムが Name.txt を使用中です。しばらくしてからもう一度お試し"
+                "ください。\nファイル: " +
+                path);
+        }
         FileId locked;
         FileId named;
         if (error == 0) {
@@ -213,6 +257,50 @@ std::string NoSuchRecord(std::int64_t n, std::int64_t count) {
     return std::to_string(n) + " 番目のデータはありません（全 " + std::to_string(count) + " 件）。";
 }
 
+// "Eman-20261220-130501.txt" beside the temporary, a name not taken yet.
+std::string AsidePath(FileOps& ops, const std::string& tempPath) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = DirectoryOf(tempPath) + "Eman-" + stamp;
+    std::string path = base + ".txt";
+    bool exists = false;
+    for (int n = 2; ops.Exists(path, exists) == 0 && exists; ++n) {
+        path = base + "-" + std::to_string(n) + ".txt";
+    }
+    return path;
+}
+
+// An Eman.txt without Name.txt: an older program's deletion that removed Name.txt first may
+// have left the whole database there, or a killed import half a file. Which one cannot be told,
+// so it is never taken as the database: it is renamed aside and the user told where.
+Status KeepAside(FileOps& ops, const std::string& tempPath) {
+    const std::string aside = AsidePath(ops, tempPath);
+    if (const int error = ops.Rename(tempPath, aside)) {
+        return Failure(
+            FileFailure("前回の処理で残った一時ファイル Eman.txt を別の名前にできません"
+                        "でした。",
+                        tempPath, error));
+    }
+    return Status::Warn(
+        "Name.txt がなく、前回の処理で残った一時ファイル Eman.txt がありました。"
+        "空のデータベースで始めます。\nEman.txt は次の名前で残しました。中身が"
+        "正しければ、名前を Name.txt に変えて元に戻せます。\nファイル: " +
+        aside);
+}
+
+// A writer's first step under the lock: an Eman.txt beside Name.txt is an unfinished write of
+// ours (a killed deletion or import), never data, so it goes.
+Status RemoveStaleTemp(FileOps& ops, const std::string& target) {
+    const std::string tempPath = DirectoryOf(target) + std::string(kTempFileName);
+    const int error = ops.Unlink(tempPath);
+    if (error == 0 || error == ENOENT) return Status::Ok();
+    return Failure(FileFailure("前回の処理で残った一時ファイル Eman.txt を削除できませんでした。",
+                               tempPath, error));
+}
+
 }  // namespace
 
 CountResult CountRecords(const std::string& dir, FileOps& ops) {
@@ -229,6 +317,8 @@ CountResult PrepareDatabase(const std::string& dir, FileOps& ops) {
     ScopedFd fd(ops);
     if (Status opened = OpenForReading(ops, path, fd); !opened.ok()) return {std::move(opened)};
     if (!fd.IsOpen()) {
+        // Nothing is created where others may write: the database reads as empty.
+        if (!CheckWritePlace(ops, dir).ok()) return {Status::Ok(), 0};
         if (Status created = OpenForWriting(ops, dir, true, fd); !created.ok()) {
             return {std::move(created)};
         }
@@ -272,6 +362,9 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     ScopedFd fd(ops);
     if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
         return {Failure(opened.message() + notAdded)};
+    }
+    if (Status removed = RemoveStaleTemp(ops, path); !removed.ok()) {
+        return {Failure(removed.message() + notAdded)};
     }
     const Expected<Measured> m = Measure(ops, fd.get(), path);
     if (!m.ok()) {
@@ -362,25 +455,18 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
 
 Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
     const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
-    const std::string namePath = NamePath(dir);
     bool tempExists = false;
     if (const int error = ops.Exists(tempPath, tempExists); error != 0 || !tempExists) {
         return Status::Ok();  // nothing to clean up, or nothing that could be looked at
     }
+    // In a folder others may write to, an Eman.txt may be anyone's: it is left alone.
+    if (!CheckWritePlace(ops, dir).ok()) return Status::Ok();
     ScopedFd fd(ops);
     if (Status locked = OpenLocked(ops, dir, false, fd); !locked.ok()) return locked;
-    if (!fd.IsOpen()) {
-        // Only a deletion that removed Name.txt before renaming leaves Eman.txt alone behind;
-        // it then holds the whole database, so it takes the name instead of being removed.
-        if (const int error = ops.Rename(tempPath, namePath)) {
-            return Failure(FileFailure("一時ファイル Eman.txt を Name.txt に戻せませんでした。",
-                                       tempPath, error));
-        }
-        return Status::Ok();
-    }
+    if (!fd.IsOpen()) return KeepAside(ops, tempPath);
     const int error = ops.Unlink(tempPath);
     if (error == 0 || error == ENOENT) return Status::Ok();
-    return Failure(FileFailure("前回の削除で残った一時ファイル Eman.txt を削除できませんでした。",
+    return Failure(FileFailure("前回の処理で残った一時ファイル Eman.txt を削除できませんでした。",
                                tempPath, error));
 }
 
@@ -457,6 +543,12 @@ AppendedRecordsResult ReadAppendedRecords(const std::string& dir, const RecordFi
 AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& records,
                         FileOps& ops) {
     const std::string notAdded = "\nデータは追加されていません。";
+    // Refused before Name.txt is touched, so a refused import leaves no new file behind.
+    if (records.size() > static_cast<std::size_t>(kMaxRecordCount)) {
+        return {Failure("データが多すぎるため追加できません（追加 " +
+                        std::to_string(records.size()) + " 件、最大 " +
+                        std::to_string(kMaxRecordCount) + " 件）。" + notAdded)};
+    }
     std::string added;
     for (const NameRecord& record : records) {
         const RecordEncoding encoding = EncodeNameRecord(record);

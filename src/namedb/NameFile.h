@@ -126,9 +126,11 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
                           const std::optional<std::string>& seen = std::nullopt,
                           FileOps& ops = DefaultFileOps());
 
-// Removes an Eman.txt left behind by an interrupted deletion; run at start-up, under the
-// writers' lock so that another program's deletion in progress keeps its file. No file is no
-// error.
+// Removes an Eman.txt left behind by an interrupted deletion or import; run at start-up, under
+// the writers' lock so that another program's deletion in progress keeps its file. Without
+// Name.txt the Eman.txt is never taken as the database: it is renamed aside
+// (Eman-YYYYMMDD-HHMMSS.txt) and a warning says where. No file is no error; in a folder others
+// may write to nothing is touched.
 Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops = DefaultFileOps());
 
 }  // namespace kirobu

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace kirobu {
 namespace {
@@ -119,12 +121,21 @@ int PosixFileOps::Type(int fd, FileType& type) {
     return 0;
 }
 
+// Polls without blocking, so the wait has an end; the pause grows from 1 ms to 32 ms so that a
+// short lock is taken at once and a long one costs little.
 int PosixFileOps::Lock(int fd) {
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
-    return rc != 0 ? errno : 0;
+    const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+    std::chrono::milliseconds pause{1};
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return errno;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return EWOULDBLOCK;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds{32});
+    }
 }
 
 int PosixFileOps::IdOf(int fd, FileId& id) {

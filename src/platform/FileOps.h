@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -63,7 +64,8 @@ public:
     virtual int Mode(int fd, unsigned& mode) = 0;
     virtual int SetMode(int fd, unsigned mode) = 0;
     virtual int Type(int fd, FileType& type) = 0;
-    // Waits for the exclusive writer's lock of the open file (released by its close).
+    // Waits a few seconds at most for the exclusive writer's lock of the open file (released by
+    // its close); EWOULDBLOCK when another program held it all that time.
     virtual int Lock(int fd) = 0;
     // The identity of the open file, and of the file a path names now (links followed).
     virtual int IdOf(int fd, FileId& id) = 0;
@@ -82,9 +84,15 @@ public:
     virtual int Unlink(const std::string& path) = 0;
 };
 
+// How long a writer waits for another program's lock: long enough for any add or delete, short
+// enough that the window never seems frozen.
+inline constexpr std::chrono::milliseconds kWritersLockWait{4000};
+
 // The real operations on POSIX files.
 class PosixFileOps final : public FileOps {
 public:
+    explicit PosixFileOps(std::chrono::milliseconds lockWait = kWritersLockWait)
+        : lockWait_(lockWait) {}
     int Open(const std::string& path, OpenMode mode, int& fd) override;
     int Read(int fd, void* buffer, std::size_t size, std::int64_t offset,
              std::size_t& done) override;
@@ -106,6 +114,9 @@ public:
     int Rename(const std::string& from, const std::string& to) override;
     int SyncDirectory(const std::string& dir) override;
     int Unlink(const std::string& path) override;
+
+private:
+    std::chrono::milliseconds lockWait_;
 };
 
 // The process-wide real implementation, the default of every file function.

@@ -58,12 +58,15 @@ TEST(CsvCommandsTest, ABadRowRefusesTheImportWithExitOne) {
     test::WriteFile(temp.File("bad.csv"),
                     "姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考\r\n"
                     "山田,太郎,3,5,,4,9,,男,成人,\r\n"
-                    "山田,,3,5,,4,9,,男,成人,\r\n");
+                    "山田,太郎,3,5,,4,9,,男性,成人,\r\n");
     const CliRun run = RunKirobuCli({"import", temp.File("bad.csv"), "--data-dir", temp.path()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "CSV ファイルに誤りがあります。\nファイル: " + temp.File("bad.csv") +
-                           "\n3行目の「名」が空です。\nCSV ファイルは読み込まれていません。\n");
+    EXPECT_EQ(
+        run.err,
+        "CSV ファイルに誤りがあります。\nファイル: " + temp.File("bad.csv") +
+            "\n3行目の「性別」は「男」「女」か空欄です（「男性」ではなく「男」と書きます）。\n"
+            "CSV ファイルは読み込まれていません。\n");
     EXPECT_FALSE(test::Exists(temp.File("Name.txt")));
 }
 

@@ -67,8 +67,16 @@ TEST(CsvFileTest, RefusalsLeaveNameTxtByteIdentical) {
         std::string messagePart;
     } cases[] = {
         {"a bad row after good ones", 3,
-         std::string(kHeader) + good + good + "3,山田,,0,0,0,0,0,0,,,\r\n",
-         "4行目の「名」が空です。"},
+         std::string(kHeader) + good + good + "3,山田,😀,0,0,0,0,0,0,,,\r\n",
+         "4行目の「名」に Shift-JIS で保存できない文字「😀」があります。"},
+        {"more rows than any database", 0,
+         std::string(kHeader) +
+             [&] {
+                 std::string rows;
+                 for (int i = 0; i < 32768; ++i) rows += good;
+                 return rows;
+             }(),
+         "データが多すぎるため追加できません（追加 32768 件、最大 32767 件）。"},
         {"more than the database holds", 32766, std::string(kHeader) + good + good,
          "データが多すぎるため追加できません（今 32766 件、追加 2 件、最大 32767 件）。"},
     };

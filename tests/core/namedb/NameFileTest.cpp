@@ -413,11 +413,18 @@ TEST(NameFileTest, StartUpClearsALeftoverTemporaryFile) {
     EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), database);
 
-    // A deletion that removed Name.txt before renaming left the whole database in Eman.txt.
+    // Without Name.txt an Eman.txt (a killed import's half file, or an older program's whole
+    // database) is never taken as the database: it is kept aside and the user told where.
     std::filesystem::rename(dir.File("Name.txt"), dir.File("Eman.txt"));
-    EXPECT_TRUE(RemoveLeftoverTemp(dir.path()).ok());
-    EXPECT_FALSE(test::Exists(dir.File("Eman.txt")));
-    EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), database);
+    const Status kept = RemoveLeftoverTemp(dir.path());
+    ASSERT_TRUE(kept.ok());
+    const std::vector<std::string> entries = test::Entries(dir.path());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].starts_with("Eman-") && entries[0].ends_with(".txt")) << entries[0];
+    EXPECT_EQ(test::ReadFile(dir.File(entries[0])), database);
+    EXPECT_TRUE(Contains(kept.message(), "空のデータベースで始めます")) << kept.message();
+    EXPECT_TRUE(Contains(kept.message(), dir.File(entries[0]))) << kept.message();
+    EXPECT_EQ(PrepareDatabase(dir.path()).count, 0);
 }
 
 TEST(NameFileTest, ReportsARefusedDirectoryAndChangesNothing) {
