@@ -74,9 +74,13 @@ std::vector<CandidateEntry> SelectCandidates(const std::vector<EnamdictEntry>& e
                                  entry.reading,
                                  FoldToHiragana(entry.reading),
                                  *strokes,
-                                 *strokes,
+                                 {},
                                  entry.sexes,
                                  0};
+        // A name with a count beyond the limit in the old form is left out of that ranking.
+        if (const auto kyu = CandidateStrokes(entry.headword, beyondTable, CountingSchool::Kyu)) {
+            candidate.kyuStrokes = *kyu;
+        }
         if (IsRegistrableName(entry.headword, registrable)) candidate.flags |= RegistrableFlag;
         unique.emplace(std::pair{entry.headword, entry.reading}, std::move(candidate));
     }
@@ -97,7 +101,9 @@ std::vector<KanjiEntry> SelectKanjiReadings(const std::vector<NameKanji>& kanji,
         for (const std::string& reading : entry.readings) {
             const std::string folded = FoldToHiragana(reading);
             if (!seen.emplace(folded, entry.character).second) continue;
-            readings.push_back({folded, entry.character, {(*strokes)[0], (*strokes)[0]}});
+            const auto kyu = CandidateStrokes(entry.character, beyondTable, CountingSchool::Kyu);
+            readings.push_back(
+                {folded, entry.character, {(*strokes)[0], kyu ? (*kyu)[0] : std::int16_t{0}}});
         }
     }
     std::sort(readings.begin(), readings.end(), [](const KanjiEntry& a, const KanjiEntry& b) {

@@ -6,8 +6,9 @@
 namespace kirobu {
 
 std::optional<std::array<std::int16_t, 3>> CandidateStrokes(std::string_view name,
-                                                            const KanjiDictionary* beyondTable) {
-    const std::vector<StrokeCount> counts = LookupStrokes(name, beyondTable);
+                                                            const KanjiDictionary* beyondTable,
+                                                            CountingSchool school) {
+    const std::vector<StrokeCount> counts = LookupStrokes(name, beyondTable, school);
     if (counts.empty() || counts.size() > kMaxPartCharacters) return std::nullopt;
     std::array<std::int16_t, 3> strokes{};
     for (std::size_t i = 0; i < counts.size(); ++i) {

@@ -18,7 +18,9 @@ std::optional<EnamdictInputs> ReadEnamdictInputs(const char* enamdictPath, const
         return std::nullopt;
     }
     const std::string dir = WithTrailingSlash(dataDir);
-    Expected<KanjiDictionary> kanji = LoadKanjiDictionary(dir);
+    // With the old-form counts too, for the candidates' 旧字体 counts; the modern ones are as
+    // without them.
+    Expected<KanjiDictionary> kanji = LoadKanjiDictionary(dir, CountingSchool::Kyu);
     if (!kanji.ok()) {
         std::cerr << kanji.message() << '\n';
         return std::nullopt;

@@ -186,7 +186,7 @@ void CandidateWindow::BuildControls(QWidget* client) {
             FillStrokes(sei,
                         {txtS[0]->text().toStdString(), txtS[1]->text().toStdString(),
                          txtS[2]->text().toStdString()},
-                        host_.beyondTable ? host_.beyondTable(sei) : nullptr);
+                        host_.beyondTable ? host_.beyondTable(sei) : nullptr, School());
         for (std::size_t i = 0; i < txtS.size(); ++i) {
             txtS[i]->setText(QString::fromStdString(filled[i]));
         }
@@ -242,9 +242,9 @@ void CandidateWindow::Rerank() {
     const std::optional<ReadingPattern> reading =
         ParseReadingPattern(txtYomi->text().toStdString());
     const std::string_view composeFor = reading ? CompositionReading(*reading) : std::string_view();
-    model_->SetRanking(
-        RankCandidates(candidates_, ComposeNames(*candidates_, composeFor), family.values, avoid_),
-        {});
+    model_->SetRanking(RankCandidates(candidates_, ComposeNames(*candidates_, composeFor),
+                                      family.values, avoid_, School()),
+                       {});
     Refilter();
 }
 
@@ -276,6 +276,10 @@ void CandidateWindow::Refilter() {
     // The best match is the current row, so Enter opens its report at once.
     if (model_->rowCount() > 0) tblKouho->setCurrentIndex(model_->index(0, 0));
     ShowCount();
+}
+
+CountingSchool CandidateWindow::School() const {
+    return host_.school ? host_.school() : kDefaultCountingSchool;
 }
 
 void CandidateWindow::ShowCount(const QString& problem) {
@@ -320,7 +324,7 @@ std::optional<InputFields> CandidateWindow::CurrentRowFields() const {
     fields.mei = std::string(candidate.name);
     for (std::size_t i = 0; i < 3; ++i) {
         fields.strokes[i] = txtS[i]->text().toStdString();
-        const std::int16_t count = candidate.strokes[i];
+        const std::int16_t count = StrokesOf(candidate, School())[i];
         fields.strokes[i + 3] = count > 0 ? std::to_string(count) : std::string();
     }
     fields.sexIndex = cboSex->currentIndex();

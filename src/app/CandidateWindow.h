@@ -32,6 +32,8 @@ struct CandidateHost {
     std::function<void(const InputFields&)> divine;
     // Puts the fields into the main window's new-entry mode.
     std::function<void(const InputFields&)> enterNew;
+    // The counting school the main window counts by (unset: 新字体).
+    std::function<CountingSchool()> school;
 };
 
 // 名前の候補: the given-name candidates for a family name, ranked by the divination engine,
@@ -65,6 +67,7 @@ private:
     void ShowCount(const QString& problem = {});
     void UpdateButtons();
     void ShowBreakdown();
+    CountingSchool School() const;
     void DivineCurrentRow();
     void EnterCurrentRow();
 

@@ -52,6 +52,7 @@ void FrmInput::OpenCandidates() {
         host.beyondTable = [this](std::string_view name) { return BeyondTableFor(name); };
         host.divine = [this](const InputFields& fields) { DivineFields(fields); };
         host.enterNew = [this](const InputFields& fields) { EnterNewEntryWith(fields); };
+        host.school = [this] { return autoFill_.School(); };
         frmKouho_ = new CandidateWindow(std::move(*load), std::move(*avoid), std::move(host), this);
     }
     frmKouho_->TakeFields(Fields());

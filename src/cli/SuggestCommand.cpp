@@ -30,7 +30,8 @@ struct SuggestOptions {
     bool unknownSex = false;
     bool explain = false;
     bool header = false;
-    std::size_t top = 0;  // 0: every match
+    std::size_t top = 0;             // 0: every match
+    StrokeCountingOptions counting;  // the family name's and the candidates' counting school
     DataDirOption dataDir;
 };
 
@@ -46,9 +47,9 @@ bool FamilyFromOptions(const SuggestOptions& options, const DataPaths& paths, Fa
         std::copy(texts.begin(), texts.end(), family.strokes.begin());
         return true;
     }
-    const StrokeLayers layers = LoadStrokeLayers({}, {options.sei}, paths, context);
+    const StrokeLayers layers = LoadStrokeLayers(options.counting, {options.sei}, paths, context);
     if (!layers.ok) return false;
-    family.strokes = FillStrokes(options.sei, {"", "", ""}, layers.BeyondTable());
+    family.strokes = FillStrokes(options.sei, {"", "", ""}, layers.BeyondTable(), layers.school);
     return true;
 }
 
@@ -68,7 +69,7 @@ std::string SuggestLine(const Ranking& ranking, std::uint32_t row) {
     std::string line = std::to_string(judgement.score);
     for (const std::string& field :
          {std::string(candidate.name), std::string(candidate.reading),
-          StrokesText(candidate.strokes, true), std::to_string(level.Jinkaku),
+          StrokesText(StrokesOf(candidate, ranking.school), true), std::to_string(level.Jinkaku),
           std::to_string(level.Chikaku), std::to_string(level.Gaikaku),
           std::to_string(level.Soukaku), std::string(InyoName(judgement.inyo[0])),
           SourceText(candidate)}) {
@@ -129,8 +130,9 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
         context.err << status->message() << '\n';
         return 1;
     }
-    const Ranking ranking = RankCandidates(
-        *load, ComposeNames(**load, CompositionReading(*reading)), family.values, *avoid);
+    const Ranking ranking =
+        RankCandidates(*load, ComposeNames(**load, CompositionReading(*reading)), family.values,
+                       *avoid, options.counting.school);
     std::vector<std::uint32_t> rows =
         FilterRanking(ranking, FilterFromOptions(options, *reading)).rows;
     if (options.top > 0 && rows.size() > options.top) rows.resize(options.top);
@@ -164,6 +166,7 @@ void AddSuggestCommand(CLI::App& app, CliContext& context) {
     command->add_flag("--header", options->header, "最初に見出しの行を書く");
     CheckValue(command->add_option("--top", options->top, "上位 N 件だけ書く"),
                WholeNumber(1, 2147483647, "件数"));
+    AddStrokeCountingOptions(*command, options->counting);
     options->dataDir.AddTo(*command, "名前の候補と漢字辞書のファイル", DataFiles::ReadOnly);
     command->callback([&context, options] { context.exitCode = RunSuggest(*options, context); });
 }

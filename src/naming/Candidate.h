@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "strokes/CountingSchool.h"
+
 namespace kirobu {
 
 // The sexes a given name is used for, as bits: ENAMDICT's (m) male, (f) female; (g) a given name
@@ -39,11 +41,17 @@ struct Candidate {
     std::string_view reading;
     std::string_view foldedReading;            // the reading with katakana folded to hiragana
     std::array<std::int16_t, 3> strokes{};     // 新字体
-    std::array<std::int16_t, 3> kyuStrokes{};  // 旧字体
+    std::array<std::int16_t, 3> kyuStrokes{};  // 旧字体; all 0 when a count exceeds the limit
     std::uint8_t sexes = 0;
     std::uint8_t flags = 0;
     bool operator==(const Candidate&) const = default;
 };
+
+// The counts under a school.
+constexpr const std::array<std::int16_t, 3>& StrokesOf(const Candidate& candidate,
+                                                       CountingSchool school) {
+    return school == CountingSchool::Kyu ? candidate.kyuStrokes : candidate.strokes;
+}
 
 // The number of characters of the name: each has a count of at least 1, an absent one 0.
 constexpr int NameLength(const Candidate& candidate) {

@@ -43,7 +43,7 @@ int CompareBy(const Ranking& ranking, std::uint32_t a, std::uint32_t b, Candidat
             return order(std::tie(ca.foldedReading, ca.reading),
                          std::tie(cb.foldedReading, cb.reading));
         case CandidateColumn::Strokes:
-            return order(ca.strokes, cb.strokes);
+            return order(StrokesOf(ca, ranking.school), StrokesOf(cb, ranking.school));
         case CandidateColumn::Inyo:
             return order(InyoPoints(ja.inyo[0]), InyoPoints(jb.inyo[0]));
         case CandidateColumn::Source:
@@ -92,7 +92,7 @@ std::string CellText(const Ranking& ranking, std::uint32_t row, CandidateColumn 
         case CandidateColumn::Reading:
             return std::string(candidate.reading);
         case CandidateColumn::Strokes:
-            return StrokesText(candidate.strokes, false);
+            return StrokesText(StrokesOf(candidate, ranking.school), false);
         case CandidateColumn::Inyo:
             return std::string(InyoName(judgement.inyo[0]));
         case CandidateColumn::Source:

@@ -32,6 +32,10 @@ bool ValidCounts(const std::uint8_t (&counts)[3]) {
            counts[2] <= kMaxStrokes && (counts[1] != 0 || counts[2] == 0);
 }
 
+bool NoCounts(const std::uint8_t (&counts)[3]) {
+    return counts[0] == 0 && counts[1] == 0 && counts[2] == 0;
+}
+
 std::array<std::int16_t, 3> Counts(const std::uint8_t (&counts)[3]) {
     return {counts[0], counts[1], counts[2]};
 }
@@ -40,16 +44,18 @@ bool ReadCandidate(const CandidateRecord& record, std::string_view text, Candida
     if (!TextAt(text, record.name, record.nameBytes, out.name) ||
         !TextAt(text, record.reading, record.readingBytes, out.reading) ||
         !TextAt(text, record.folded, record.foldedBytes, out.foldedReading) || out.name.empty() ||
-        out.reading.empty() || !ValidCounts(record.strokes[0]) || !ValidCounts(record.strokes[1]) ||
+        out.reading.empty() || !ValidCounts(record.strokes[0]) ||
+        (!ValidCounts(record.strokes[1]) && !NoCounts(record.strokes[1])) ||
         (record.sexes & ~(BothBits | UnknownSexBit)) != 0 || record.sexes == 0 ||
         (record.flags & ~RegistrableFlag) != 0) {
         return false;
     }
     out.strokes = Counts(record.strokes[0]);
     out.kyuStrokes = Counts(record.strokes[1]);
-    // Both schools count the same characters.
-    if (NameLength(out) !=
-        (out.kyuStrokes[0] > 0) + (out.kyuStrokes[1] > 0) + (out.kyuStrokes[2] > 0)) {
+    // Both schools count the same characters, or the old form has none within the limit.
+    if (out.kyuStrokes[0] != 0 && NameLength(out) != (out.kyuStrokes[0] > 0) +
+                                                         (out.kyuStrokes[1] > 0) +
+                                                         (out.kyuStrokes[2] > 0)) {
         return false;
     }
     out.sexes = record.sexes;
@@ -63,8 +69,11 @@ bool ReadKanji(const KanjiRecord& record, std::string_view text, KanjiReading& o
         out.reading.empty() || out.character.empty()) {
         return false;
     }
+    // The old form's count is 0 when it lies beyond the limit.
     for (std::size_t school = 0; school < 2; ++school) {
-        if (record.strokes[school] < kMinStrokes || record.strokes[school] > kMaxStrokes) {
+        if ((record.strokes[school] < kMinStrokes &&
+             (school == 0 || record.strokes[school] != 0)) ||
+            record.strokes[school] > kMaxStrokes) {
             return false;
         }
         out.strokes[school] = record.strokes[school];

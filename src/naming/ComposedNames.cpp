@@ -47,6 +47,8 @@ ComposedNames ComposeNames(const CandidateSet& set, std::string_view reading) {
     std::set<std::string> seen;
     auto add = [&](std::string name, std::array<std::int16_t, 3> shin,
                    std::array<std::int16_t, 3> kyu) {
+        // A character whose old form is beyond the limit leaves the name out under that school.
+        if (kyu[0] == 0 || (shin[1] != 0 && kyu[1] == 0)) kyu = {};
         const auto found = known.find(name);
         if ((found != known.end() && found->second != UnknownSexBit) || !seen.insert(name).second) {
             return;

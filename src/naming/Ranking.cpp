@@ -86,9 +86,10 @@ bool ContainsAll(std::string_view name, const std::vector<std::string_view>& cha
 }  // namespace
 
 Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
-                       const InputValues& family, const AvoidList& avoid) {
+                       const InputValues& family, const AvoidList& avoid, CountingSchool school) {
     Ranking ranking;
     ranking.family = family;
+    ranking.school = school;
     ranking.set = std::move(set);
     ranking.composed = std::move(composed);
     std::vector<std::uint32_t> judgementOf(25 * 25 * 25, kUnjudged);
@@ -98,10 +99,12 @@ Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames co
         RankedName row;
         row.candidate = i;
         const Candidate& candidate = ranking.CandidateOf(row);
-        std::uint32_t& slot = judgementOf[StrokeKey(candidate.strokes)];
+        const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
+        if (strokes[0] == 0) continue;
+        std::uint32_t& slot = judgementOf[StrokeKey(strokes)];
         if (slot == kUnjudged) {
             slot = static_cast<std::uint32_t>(ranking.judgements.size());
-            ranking.judgements.push_back(JudgeName(WithGivenName(family, candidate)));
+            ranking.judgements.push_back(JudgeName(WithGivenName(family, candidate, school)));
         }
         row.judgement = slot;
         row.sexes = candidate.sexes;
@@ -115,10 +118,12 @@ Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames co
     return ranking;
 }
 
-InputValues WithGivenName(const InputValues& family, const Candidate& candidate) {
+InputValues WithGivenName(const InputValues& family, const Candidate& candidate,
+                          CountingSchool school) {
     InputValues values = family;
     values.Mei = std::string(candidate.name);
-    std::copy(candidate.strokes.begin(), candidate.strokes.end(), values.strokes.begin() + kM1);
+    const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
+    std::copy(strokes.begin(), strokes.end(), values.strokes.begin() + kM1);
     return values;
 }
 

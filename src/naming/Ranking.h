@@ -32,7 +32,8 @@ struct RankedName {
 // descending, then fewer 半凶/大凶 grids at level 0, then fewer over all levels, then the
 // dictionary's names before composed ones, then the reading in kana order, then the spelling.
 struct Ranking {
-    InputValues family;  // Sei, S1..S3 and AgeCode
+    InputValues family;                              // Sei, S1..S3 and AgeCode
+    CountingSchool school = kDefaultCountingSchool;  // whose counts the candidates are judged by
     std::shared_ptr<const CandidateSet> set;
     ComposedNames composed;
     std::vector<NameJudgement> judgements;  // one per distinct stroke triple
@@ -48,13 +49,17 @@ struct Ranking {
     }
 };
 
-// Ranks the dictionary's names and the composed ones for validated family values. Candidates
-// that share stroke counts share one judgement.
+// Ranks the dictionary's names and the composed ones for validated family values (counted under
+// the school), with the candidates' counts under that school; a name whose old form has no count
+// within the limit is left out under Kyu. Candidates that share stroke counts share one judgement.
 Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
-                       const InputValues& family, const AvoidList& avoid);
+                       const InputValues& family, const AvoidList& avoid,
+                       CountingSchool school = kDefaultCountingSchool);
 
-// The validated values of the family name with a candidate as the given name.
-InputValues WithGivenName(const InputValues& family, const Candidate& candidate);
+// The validated values of the family name with a candidate, counted under the school, as the
+// given name.
+InputValues WithGivenName(const InputValues& family, const Candidate& candidate,
+                          CountingSchool school = kDefaultCountingSchool);
 
 // The reading filter: katakana folded to hiragana, matched whole, or as a prefix when the text
 // ends in ＊ or *. An empty text matches every reading.

@@ -264,6 +264,40 @@ TEST(Ranking, DictionaryNamesComeBeforeComposedOnesOfEqualJudgement) {
     EXPECT_EQ(Names(ranking, AllRows(ranking)), (std::vector<std::string>{"陽翔", "晴翔"}));
 }
 
+TEST(Ranking, FollowsTheCountingSchool) {
+    // 陽 and 藤 differ in the old form (阝 and 艹 counted as 阜 and 艸); 太 does not.
+    auto both = [](const char* name, const char* reading, std::array<std::int16_t, 3> shin,
+                   std::array<std::int16_t, 3> kyu) {
+        return CandidateEntry{name, reading, FoldToHiragana(reading), shin,
+                              kyu,  MaleBit, RegistrableFlag};
+    };
+    const std::shared_ptr<const CandidateSet> set =
+        SetOf({both("陽太", "ようた", {12, 4, 0}, {17, 4, 0}),
+               both("太一", "たいち", {4, 1, 0}, {4, 1, 0}),
+               both("藤吉", "とうきち", {18, 6, 0}, {21, 6, 0}),
+               both("鬱", "うつ", {10, 0, 0}, {0, 0, 0})});  // beyond the limit in the old form
+    const InputValues family = Family("山田", {"3", "5", ""});
+    const Ranking shin = Rank(set, family);
+    const Ranking kyu = RankCandidates(set, {}, family, {}, CountingSchool::Kyu);
+    EXPECT_EQ(shin.rows.size(), 4u);
+    ASSERT_EQ(kyu.rows.size(), 3u);
+    for (const Ranking* ranking : {&shin, &kyu}) {
+        for (const RankedName& row : ranking->rows) {
+            const Candidate& c = ranking->CandidateOf(row);
+            SCOPED_TRACE(std::string(c.name));
+            EXPECT_EQ(ranking->JudgementOf(row).score,
+                      JudgeName(WithGivenName(family, c, ranking->school)).score);
+        }
+    }
+    EXPECT_NE(Names(shin, AllRows(shin)), Names(kyu, AllRows(kyu)));
+    const auto yota = AllRows(kyu);
+    const auto at = std::find_if(yota.begin(), yota.end(), [&](std::uint32_t r) {
+        return kyu.CandidateOf(kyu.rows[r]).name == "陽太";
+    });
+    ASSERT_NE(at, yota.end());
+    EXPECT_EQ(CellText(kyu, *at, CandidateColumn::Strokes), "17,4");
+}
+
 TEST(Composition, BuildsOneAndTwoCharacterSpellingsOfTheReading) {
     const std::shared_ptr<const CandidateSet> set =
         SetOf({Make("春人", "はると", {9, 2, 0})}, {{"と", "翔", {12, 12}},
