@@ -49,6 +49,7 @@ int RunAdd(const AddOptions& options, CliContext& context) {
     if (!PrepareNameDir(paths, context)) return 1;
     const AddResult added = AddRecord(paths.userDir, RecordFromFields(fields, options.memo));
     if (!added.status.ok()) return Fail(context, added.status.message());
+    if (!added.status.message().empty()) context.err << added.status.message() << '\n';
     context.out << added.number << '\n';
     return 0;
 }

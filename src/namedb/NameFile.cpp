@@ -301,6 +301,22 @@ Status RemoveStaleTemp(FileOps& ops, const std::string& target) {
                                tempPath, error));
 }
 
+// Before a writer creates Name.txt: an Eman.txt without Name.txt may be an older program's whole
+// database, so it is kept aside (with the warning saying where), never removed.
+Status KeepOrphanTemp(FileOps& ops, const std::string& dir) {
+    bool nameExists = true;
+    bool tempExists = false;
+    const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
+    int error = ops.Exists(NamePath(dir), nameExists);
+    if (error == 0 && !nameExists) error = ops.Exists(tempPath, tempExists);
+    if (error != 0) {
+        return Failure(FileFailure("Name.txt のフォルダーを調べられませんでした。", dir, error));
+    }
+    if (nameExists || !tempExists) return Status::Ok();
+    if (Status place = CheckWritePlace(ops, dir); !place.ok()) return place;
+    return KeepAside(ops, tempPath);
+}
+
 }  // namespace
 
 CountResult CountRecords(const std::string& dir, FileOps& ops) {
@@ -359,6 +375,8 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     const RecordEncoding encoding = EncodeNameRecord(record);
     if (!encoding.ok) return {Failure(encoding.message + notAdded)};
     const std::string path = NamePath(dir);
+    const Status kept = KeepOrphanTemp(ops, dir);
+    if (!kept.ok()) return {Failure(kept.message() + notAdded)};
     ScopedFd fd(ops);
     if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
         return {Failure(opened.message() + notAdded)};
@@ -400,7 +418,7 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
         return {Failure(message)};
     }
     const auto number = static_cast<std::int16_t>(whole + 1);
-    return {Status::Ok(), number, number};
+    return {kept, number, number};
 }
 
 DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
@@ -556,6 +574,8 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
         added += encoding.bytes;
     }
     const std::string path = NamePath(dir);
+    const Status kept = KeepOrphanTemp(ops, dir);
+    if (!kept.ok()) return {Failure(kept.message() + notAdded)};
     ScopedFd fd(ops);
     if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
         return {Failure(opened.message() + notAdded)};
@@ -592,6 +612,10 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
     }
     Status replaced = ReplaceFile(ops, target, bytes + added, mode, notAdded, "追加しました");
     if (!replaced.ok()) return {std::move(replaced), 0, static_cast<std::int16_t>(whole)};
+    if (!kept.message().empty()) {
+        replaced = Status::Warn(kept.message() +
+                                (replaced.message().empty() ? "" : "\n" + replaced.message()));
+    }
     return {std::move(replaced), static_cast<std::int16_t>(whole + 1),
             static_cast<std::int16_t>(total)};
 }

@@ -157,6 +157,34 @@ TEST(PrivateFilesTest, ACsvBackupGivesBackTheSameNameTxt) {
     EXPECT_TRUE(Contains(imported.status.message(), "4行目の「名」が空です"));
 }
 
+// An Eman.txt without Name.txt may be an older program's whole database: the next writer keeps
+// it aside and says where instead of removing it or taking it over.
+TEST(PrivateFilesTest, AWriterKeepsAnOrphanTemporaryAside) {
+    for (const bool import : {false, true}) {
+        SCOPED_TRACE(import ? "import" : "add");
+        const TempDir dir;
+        const std::string orphan = test::SampleDatabase(3);
+        test::WriteFile(dir.File("Eman.txt"), orphan);
+        Status status = Status::Ok();
+        if (import) {
+            const TempDir source;
+            test::WriteFile(source.File("Name.txt"), test::SampleDatabase(1));
+            test::WriteFile(source.File("in.csv"), ExportCsvText(source.path()).text);
+            status = ImportCsvFile(dir.path(), source.File("in.csv")).status;
+        } else {
+            status = AddRecord(dir.path(), test::SampleRecord(1)).status;
+        }
+        ASSERT_TRUE(status.ok()) << status.message();
+        const std::vector<std::string> entries = test::Entries(dir.path());
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_TRUE(entries[0].starts_with("Eman-")) << entries[0];
+        EXPECT_EQ(test::ReadFile(dir.File(entries[0])), orphan);
+        EXPECT_EQ(entries[1], "Name.txt");
+        EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), test::SampleDatabase(1));
+        EXPECT_TRUE(Contains(status.message(), dir.File(entries[0]))) << status.message();
+    }
+}
+
 // A file larger than any database's CSV is refused before it is read: memory stays bounded.
 TEST(PrivateFilesTest, AnOversizedCsvIsRefusedUnread) {
     const TempDir dir;
