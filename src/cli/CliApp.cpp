@@ -15,13 +15,13 @@ namespace {
 std::string DefaultDirs(DataFiles which) {
     switch (which) {
         case DataFiles::Records:
-            return "ユーザーのデータディレクトリ、またはプログラムのディレクトリ";
+            return "ユーザーのデータフォルダー、またはプログラムのフォルダー";
         case DataFiles::ReadOnly:
-            return "インストール先、またはプログラムのディレクトリ";
+            return "インストール先、またはプログラムのフォルダー";
         case DataFiles::Both:
             break;
     }
-    return "インストール先とユーザーのデータディレクトリ、またはプログラムのディレクトリ";
+    return "インストール先とユーザーのデータフォルダー、またはプログラムのフォルダー";
 }
 
 }  // namespace
@@ -31,9 +31,9 @@ void DataDirOption::AddTo(CLI::App& command, const std::string& files, DataFiles
     const bool latinEnd = !files.empty() && static_cast<unsigned char>(files.back()) < 0x80;
     option = command.add_option(
         "--data-dir", dir,
-        files + (latinEnd ? " " : "") + "のあるディレクトリ（既定: " + DefaultDirs(which) + "）");
+        files + (latinEnd ? " " : "") + "のあるフォルダー（既定: " + DefaultDirs(which) + "）");
     CheckValue(option, [](const std::string& value) {
-        return value.empty() ? std::string("ディレクトリの名前が空です") : std::string();
+        return value.empty() ? std::string("フォルダーの名前が空です") : std::string();
     });
 }
 
@@ -174,6 +174,12 @@ std::string MissingMessage(const CLI::App& app) {
     for (const CLI::App* command : ParsedCommands(app)) {
         for (const CLI::Option* option : command->get_options()) {
             if (option->get_required() && option->count() == 0) {
+                // An argument is named by what it is for: 「調べる文字列（いくつでも）」 asks
+                // for 「調べる文字列」.
+                const std::string& description = option->get_description();
+                if (!option->nonpositional() && !description.empty()) {
+                    return description.substr(0, description.find("（")) + "を指定してください";
+                }
                 return option->get_name() + " を指定してください";
             }
         }

@@ -57,7 +57,7 @@ void AddImportCommand(CLI::App& app, CliContext& context) {
         "ファイルのすべての行を姓名データベースに追加する（一行でも誤りがあれば何も追加しない）");
     auto dir = std::make_shared<DataDirOption>();
     auto input = std::make_shared<std::string>();
-    command->add_option("file", *input, "読み込む CSV ファイル")->required();
+    command->add_option("ファイル", *input, "読み込む CSV ファイル")->required()->type_name("");
     dir->AddTo(*command, "Name.txt", DataFiles::Records);
     command->callback([&context, dir, input] {
         const DataPaths paths = dir->Paths(context);

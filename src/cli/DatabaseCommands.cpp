@@ -44,7 +44,7 @@ int RunAdd(const AddOptions& options, CliContext& context) {
     const InputFields fields = options.person.Fields(layers.BeyondTable(), layers.school);
     const CheckResult checked = CheckInput(fields);
     if (checked.error != InputError::None) {
-        return Fail(context, std::string(InputErrorMessage(checked.error)));
+        return Fail(context, std::string(InputErrorMessage(checked.error)) + '\n' + checked.reason);
     }
     if (!PrepareNameDir(paths, context)) return 1;
     const AddResult added = AddRecord(paths.userDir, RecordFromFields(fields, options.memo));

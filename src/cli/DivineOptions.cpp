@@ -47,7 +47,7 @@ std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContex
     }
     ReportResult report = BuildReport(fields, paths.readOnlyDir, options.counting.school);
     if (report.error != InputError::None) {
-        context.err << InputErrorMessage(report.error) << '\n';
+        context.err << InputErrorMessage(report.error) << '\n' << report.reason << '\n';
         context.exitCode = 1;
         return std::nullopt;
     }

@@ -59,8 +59,7 @@ void RunPdf(const PdfOptions& options, CliContext& context) {
 }  // namespace
 
 void AddPdfCommand(CLI::App& app, CliContext& context) {
-    auto* command =
-        app.add_subcommand("pdf", "姓名判断のレポートを図とともに PDF ファイル（A4）に書く");
+    auto* command = app.add_subcommand("pdf", "占いの結果を図とともに PDF ファイル（A4）に書く");
     auto options = std::make_shared<PdfOptions>();
     AddDivineOptions(*command, options->divine);
     command->add_option("--output,-o", options->output, "書き出す PDF ファイル")->required();

@@ -33,8 +33,7 @@ void RunPdfHelper(CliContext& context) {
 }  // namespace
 
 void AddPdfHelperCommand(CLI::App& app, CliContext& context) {
-    auto* command =
-        app.add_subcommand("pdf", "姓名判断のレポートを図とともに PDF ファイル（A4）に書く");
+    auto* command = app.add_subcommand("pdf", "占いの結果を図とともに PDF ファイル（A4）に書く");
     // Every argument after "pdf", --help included, is the helper's to read.
     command->prefix_command();
     command->set_help_flag();

@@ -28,6 +28,10 @@ ValueCheck OneOfTexts(std::vector<std::string> texts) {
     }
     return [texts, names](const std::string& text) {
         if (std::find(texts.begin(), texts.end(), text) != texts.end()) return std::string();
+        if (texts.size() == 2) {
+            return "「" + text + "」は指定できません。「" + texts[0] + "」か「" + texts[1] +
+                   "」を指定してください";
+        }
         return "「" + text + "」は指定できません（" + names + "のどれかを指定してください）";
     };
 }

@@ -21,7 +21,7 @@ int PrintReport(const std::string& text, const std::string& encoding, CliContext
         const Cp932Encoding encoded = EncodeCp932(text);
         if (!encoded.ok) {
             context.err << "文字「" << encoded.badCharacter
-                        << "」はCP932（シフトJIS）で表せないため、レポートを出力できません\n";
+                        << "」は Shift-JIS で表せないため、占いの結果を出力できません\n";
             return 1;
         }
         context.out.write(encoded.bytes.data(), static_cast<std::streamsize>(encoded.bytes.size()));
@@ -40,7 +40,7 @@ void RunReport(const ReportOptions& options, CliContext& context) {
 }  // namespace
 
 void AddReportCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("report", "姓名判断のレポートを標準出力に書く");
+    auto* command = app.add_subcommand("report", "占いの結果を標準出力に書く");
     auto options = std::make_shared<ReportOptions>();
     AddDivineOptions(*command, options->divine);
     CheckValue(command->add_option("--encoding", options->encoding, "出力の文字コード"),

@@ -115,7 +115,7 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
     if (!FamilyFromOptions(options, paths, fields, context)) return 1;
     const CheckResult family = CheckFamilyName(fields);
     if (family.error != InputError::None) {
-        context.err << InputErrorMessage(family.error) << '\n';
+        context.err << InputErrorMessage(family.error) << '\n' << family.reason << '\n';
         return 1;
     }
     const std::optional<ReadingPattern> reading = ParseReadingPattern(options.reading);

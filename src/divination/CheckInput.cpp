@@ -1,11 +1,14 @@
 #include "divination/CheckInput.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "person/ListItems.h"
 #include "person/PersonLimits.h"
+#include "platform/Cp932.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -39,35 +42,65 @@ std::int16_t MinimumStrokes(std::size_t slot) {
     return slot == kS1 || slot == kM1 ? kMinStrokes : std::int16_t{0};
 }
 
+std::string NameLengthReason(std::string_view part, const std::string& name) {
+    if (name.empty()) return std::string(part) + "がありません";
+    if (EncodeCp932(name).bytes.size() > kNamePartBytes) {
+        return std::string(part) + "は" + LimitText(kNamePartBytes) + "までです";
+    }
+    return std::string(part) + "は" + std::to_string(kMaxPartCharacters) + "文字までです";
+}
+
+// 「姓の1文字目」 for slot kS1 and so on.
+std::string SlotName(std::size_t slot) {
+    return std::string(slot < kM1 ? "姓" : "名") + "の" + std::to_string(slot % 3 + 1) + "文字目";
+}
+
+std::string StrokeReason(std::size_t slot, std::string_view text,
+                         std::optional<std::int16_t> read) {
+    if (!read) return SlotName(slot) + "の画数「" + std::string(text) + "」は数ではありません";
+    if (*read == 0) return SlotName(slot) + "の画数がありません";
+    return SlotName(slot) + "の画数は" + std::to_string(kMinStrokes) + "～" +
+           std::to_string(kMaxStrokes) + "です";
+}
+
 }  // namespace
 
 CheckResult CheckInput(const InputFields& fields) {
     CheckResult result;
     InputValues& values = result.values;
-    auto fail = [&result](InputError error) {
+    auto fail = [&result](InputError error, std::string reason) {
         result.error = error;
+        result.reason = std::move(reason);
         return result;
     };
 
     values.Sei = TrimName(fields.sei);
     values.Mei = TrimName(fields.mei);
-    if (!IsValidNameLength(values.Sei)) return fail(InputError::Name);
-    if (!IsValidNameLength(values.Mei)) return fail(InputError::Name);
+    if (!IsValidNameLength(values.Sei)) {
+        return fail(InputError::Name, NameLengthReason("姓", values.Sei));
+    }
+    if (!IsValidNameLength(values.Mei)) {
+        return fail(InputError::Name, NameLengthReason("名", values.Mei));
+    }
 
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         const auto read = ReadStrokeBox(fields.strokes[slot]);
-        if (!read) return fail(InputError::Strokes);
+        if (!read || *read > kMaxStrokes || *read < MinimumStrokes(slot)) {
+            return fail(InputError::Strokes, StrokeReason(slot, fields.strokes[slot], read));
+        }
         values.strokes[slot] = *read;
-        if (*read > kMaxStrokes || *read < MinimumStrokes(slot)) return fail(InputError::Strokes);
     }
     for (const Slot first : {kS1, kM1}) {
         if (values.strokes[first + 1] == 0 && values.strokes[first + 2] != 0) {
-            return fail(InputError::Strokes);
+            return fail(InputError::Strokes, SlotName(first + 1) + "の画数がないのに、" +
+                                                 SlotName(first + 2) + "の画数があります");
         }
     }
 
-    if (fields.sexIndex < 0) return fail(InputError::Sex);
-    if (fields.ageIndex < 0) return fail(InputError::Age);
+    if (fields.sexIndex < 0) return fail(InputError::Sex, "性別は「男」か「女」を指定してください");
+    if (fields.ageIndex < 0) {
+        return fail(InputError::Age, "年齢は「成人」か「未成年」を指定してください");
+    }
     // Any selection past the first item counts as the second, 未成年.
     values.AgeCode = CodeOfIndex(std::min(fields.ageIndex, 1));
     return result;

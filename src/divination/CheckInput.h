@@ -23,6 +23,8 @@ struct InputValues {
 struct CheckResult {
     InputError error = InputError::None;
     InputValues values;  // complete only when error is None
+    std::string
+        reason;  // which field broke which rule, e.g. 「姓は全角３文字（６バイト）までです」
 };
 
 // Validates the fields in the fixed order of the rules; the first failing rule decides.

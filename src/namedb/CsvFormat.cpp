@@ -288,7 +288,7 @@ HeaderMap MapHeader(const std::vector<std::string>& header) {
         if (known == kColumns.end()) {
             std::string shown;
             for (const std::string_view c : SplitCharacters(header[i])) shown += Shown(c);
-            map.errors.push_back("1行目の見出しに知らない列「" + shown + "」があります。");
+            map.errors.push_back("1行目の見出しに不明な列「" + shown + "」があります。");
             continue;
         }
         std::size_t& position = map.position[static_cast<std::size_t>(known - kColumns.begin())];

@@ -10,7 +10,7 @@ Status PrepareUserDataDir(const DataPaths& paths) {
     if (paths.portable) return Status::Ok();
     if (paths.userDir.empty()) {
         return Status::Fail(
-            "Name.txt を保存するフォルダーが決められませんでした。\n理由: ホームディレクトリが"
+            "Name.txt を保存するフォルダーが決められませんでした。\n理由: ホームフォルダーが"
             "分かりません（環境変数 HOME と XDG_DATA_HOME が設定されていません）");
     }
     const int error = CreatePrivateDirectories(paths.userDir);

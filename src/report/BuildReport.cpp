@@ -10,7 +10,7 @@ namespace kirobu {
 ReportResult BuildReport(const InputFields& fields, const std::string& dataDir,
                          CountingSchool school) {
     CheckResult check = CheckInput(fields);
-    ReportResult result{check.error, std::move(check.values), {}, {}};
+    ReportResult result{check.error, std::move(check.values), {}, {}, std::move(check.reason)};
     if (result.error != InputError::None) return result;
 
     std::string& reportText = result.text;

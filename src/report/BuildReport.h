@@ -14,6 +14,7 @@ struct ReportResult {
     InputValues values;  // the validated values (Sei and Mei name the person)
     std::string text;    // ReportText: UTF-8, CRLF line ends; empty on an input error
     KakuTable table{};   // the grid table the report was written from
+    std::string reason;  // an input error's reason (CheckResult::reason)
 };
 
 // The line after the name header of a report whose counts follow the 旧字体 school.

@@ -191,7 +191,7 @@ TEST(DataDirOption, AnEmptyDirectoryIsRefusedEverywhere) {
         const CliRun run = test::RunKirobuCli(With(command, {"--data-dir", ""}));
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
-                  "オプション --data-dir の値が正しくありません: ディレクトリの名前が空です");
+                  "オプション --data-dir の値が正しくありません: フォルダーの名前が空です");
     }
     EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
     std::filesystem::current_path(before);

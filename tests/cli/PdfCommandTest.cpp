@@ -150,7 +150,8 @@ TEST(PdfCommand, FailureWritesItsMessageAndNoFile) {
         {"refused input",
          "--sei 山田 --mei 太郎 --sex 男 --data-dir " + Quoted(kFixtureDir) + " --output " +
              Quoted(dir.File("b.pdf")),
-         dir.File("b.pdf"), "年齢の入力が正しくありません\n"},
+         dir.File("b.pdf"),
+         "年齢の入力が正しくありません\n年齢は「成人」か「未成年」を指定してください\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -58,8 +58,8 @@ TEST(StrokesCommand, RefusesAnUnknownSchoolAndKyuWithTheTableAlone) {
         const char* message;
     } cases[] = {
         {{"strokes", "--school", "old", "山"},
-         "オプション --school の値が正しくありません: 「old」は指定できません（「shin」、「kyu」の"
-         "どれかを指定してください）"},
+         "オプション --school の値が正しくありません: 「old」は指定できません。「shin」か「kyu」を"
+         "指定してください"},
         {{"strokes", "--school", "kyu", "--table-only", "山"},
          "--table-only と --school kyu は同時に指定できません"},
     };
@@ -86,7 +86,7 @@ TEST(StrokesCommand, UnderKyuAMissingOldFormFileIsNamed) {
 TEST(StrokesCommand, WithoutTextSaysWhatIsMissingInJapanese) {
     const CliRun run = test::RunKirobuCli({"strokes"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "文字列 を指定してください");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "調べる文字列を指定してください");
     EXPECT_NE(run.err.find("\n使い方: kirobu-cli strokes [オプション] 文字列...\n"),
               std::string::npos)
         << run.err;

@@ -134,7 +134,7 @@ TEST(CsvFormatTest, ImportRefusesTheWholeFileNamingRowAndColumn) {
          "2行目の列の数が見出しと違います（見出し 12 列、この行 3 列）。"},
         {"missing column", "姓,名\r\n山田,太郎\r\n", "1行目の見出しに「画数1」の列がありません。"},
         {"unknown column", "番号,姓,名,画数1,画数2,画数3,画数4,画数5,画数6,性別,年齢,備考,電話\r\n",
-         "1行目の見出しに知らない列「電話」があります。"},
+         "1行目の見出しに不明な列「電話」があります。"},
         {"stray quote", std::string(kHeader) + good + "2,山\"田,太郎,0,0,0,0,0,0,,,\r\n",
          "3行目付近の引用符（\"）の使い方が CSV として正しくありません。"},
         {"neither UTF-8 nor CP932", std::string(kHeader) + "1,\x81\x20,太郎,0,0,0,0,0,0,,,\r\n",
