@@ -24,9 +24,9 @@ QByteArray Encoded(const NameRecord& record) {
 }
 
 const QList<NameRecord> kPeople{
-    {"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, "ﾃﾆｽ部\r\n二行目"},
-    {"ヤマダ", "花子", 0, 0, 0, 7, 3, 0, 2, 2, ""},
-    {"田中", "一", 5, 4, 0, 1, 0, 0, 1, 2, "郎党"},
+    {"山田", "太郎", {3, 5, 0, 4, 9, 0}, 1, 1, "ﾃﾆｽ部\r\n二行目"},
+    {"ヤマダ", "花子", {0, 0, 0, 7, 3, 0}, 2, 2, ""},
+    {"田中", "一", {5, 4, 0, 1, 0, 0}, 1, 2, "郎党"},
 };
 
 void WriteDatabase(const QTemporaryDir& dir, const QList<NameRecord>& people) {
@@ -128,10 +128,10 @@ private slots:
     // Numbers sort numerically, names in the Japanese collation (kana of both scripts together,
     // kanji in the dictionary's order, not by code point); the current row stays on its person.
     void SortsByAnyColumnAndKeepsTheCurrentRow() {
-        WriteDatabase(*dir_, {{"井上", "一", 13, 0, 0, 1, 0, 0, 1, 1, ""},
-                              {"伊藤", "二", 4, 0, 0, 1, 0, 0, 1, 1, ""},
-                              {"いとう", "三", 24, 0, 0, 1, 0, 0, 1, 1, ""},
-                              {"アベ", "四", 2, 0, 0, 1, 0, 0, 1, 1, ""}});
+        WriteDatabase(*dir_, {{"井上", "一", {13, 0, 0, 1, 0, 0}, 1, 1, ""},
+                              {"伊藤", "二", {4, 0, 0, 1, 0, 0}, 1, 1, ""},
+                              {"いとう", "三", {24, 0, 0, 1, 0, 0}, 1, 1, ""},
+                              {"アベ", "四", {2, 0, 0, 1, 0, 0}, 1, 1, ""}});
         FrmList& list = LoadedList();
         list.show();
         RecordListModel* model = list.Model();
@@ -201,7 +201,7 @@ private slots:
 
         QList<NameRecord> people = kPeople;
         people[1].姓 = "山田";
-        people.append({"山田", "花子", 3, 5, 0, 7, 3, 0, 2, 2, ""});
+        people.append({"山田", "花子", {3, 5, 0, 7, 3, 0}, 2, 2, ""});
         WriteDatabase(*dir_, people);
         list.RefreshIfChanged();
         QCOMPARE(CountText(list), QStringLiteral("4 件中 2 件"));
@@ -211,7 +211,7 @@ private slots:
         // In another order the new record takes its place in it.
         table->sortByColumn(RecordListModel::kNumber, Qt::DescendingOrder);
         list.SelectRecord(1);
-        people.append({"山田", "一", 3, 5, 0, 1, 0, 0, 1, 1, ""});
+        people.append({"山田", "一", {3, 5, 0, 1, 0, 0}, 1, 1, ""});
         WriteDatabase(*dir_, people);
         list.RefreshIfChanged();
         QCOMPARE(CountText(list), QStringLiteral("5 件中 3 件"));

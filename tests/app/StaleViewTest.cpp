@@ -15,17 +15,8 @@ namespace kirobu {
 namespace {
 
 NameRecord Person(int k) {
-    return {"人",
-            "名",
-            static_cast<std::int16_t>(k % 24 + 1),
-            0,
-            0,
-            4,
-            0,
-            0,
-            1,
-            1,
-            "メモ" + std::to_string(k)};
+    return {"人", "名", {static_cast<std::int16_t>(k % 24 + 1), 0, 0, 4, 0, 0},
+            1,    1,    "メモ" + std::to_string(k)};
 }
 
 }  // namespace

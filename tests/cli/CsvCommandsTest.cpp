@@ -19,9 +19,9 @@ const std::string kFixtureDir = std::string(KIROBU_TEST_DATA_DIR) + "/namedb";
 // them, with memos that need quoting.
 std::string ProgramDatabase() {
     const NameRecord records[] = {
-        {"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, "電話は\"夜\"に、\r\n土日のみ"},
-        {"佐々木", " 一", 7, 3, 4, 1, 0, 0, 2, 2, "  先頭に空白"},
-        {"林", "前後", 8, 0, 0, 9, 9, 0, 0, 0, ""},
+        {"山田", "太郎", {3, 5, 0, 4, 9, 0}, 1, 1, "電話は\"夜\"に、\r\n土日のみ"},
+        {"佐々木", " 一", {7, 3, 4, 1, 0, 0}, 2, 2, "  先頭に空白"},
+        {"林", "前後", {8, 0, 0, 9, 9, 0}, 0, 0, ""},
     };
     std::string bytes;
     for (const NameRecord& record : records) bytes += EncodeNameRecord(record).bytes;

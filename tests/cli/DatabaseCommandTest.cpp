@@ -45,8 +45,8 @@ TEST(DatabaseCommandTest, AddAndDeleteWorkLikeTheWindow) {
                                 dir);
     EXPECT_EQ(second.out, "2\n");
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")),
-              Encoded({"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, "1行目\r\n2行目"}) +
-                  Encoded({"佐々木", "一", 7, 3, 4, 1, 0, 0, 2, 2, ""}));
+              Encoded({"山田", "太郎", {3, 5, 0, 4, 9, 0}, 1, 1, "1行目\r\n2行目"}) +
+                  Encoded({"佐々木", "一", {7, 3, 4, 1, 0, 0}, 2, 2, ""}));
 
     const CliRun deleted = RunIn({"delete", "--record", "1"}, dir);
     EXPECT_EQ(deleted.exitCode, 0) << deleted.err;
@@ -71,7 +71,7 @@ TEST(DatabaseCommandTest, AddFillsTheCountsOfTheSchoolItIsGiven) {
 
 TEST(DatabaseCommandTest, RefusalsExit1AndWriteNothing) {
     const test::TempDir dir("kirobu-cli-db");
-    const std::string before = Encoded({"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, ""});
+    const std::string before = Encoded({"山田", "太郎", {3, 5, 0, 4, 9, 0}, 1, 1, ""});
     test::WriteFile(dir.File("Name.txt"), before);
     const struct {
         const char* what;
@@ -113,7 +113,7 @@ TEST(DatabaseCommandTest, RefusalsExit1AndWriteNothing) {
 TEST(DatabaseCommandTest, AFullDatabaseDeletesItsFirstRecord) {
     const test::TempDir dir("kirobu-cli-db");
     const std::string name = dir.File("Name.txt");
-    test::WriteFile(name, Encoded({"先頭", "一", 3, 0, 0, 1, 0, 0, 1, 1, ""}));
+    test::WriteFile(name, Encoded({"先頭", "一", {3, 0, 0, 1, 0, 0}, 1, 1, ""}));
     std::filesystem::resize_file(name, std::uintmax_t{kMaxRecordCount} * kNameRecordSize);
 
     EXPECT_EQ(RunIn(kYamada, dir).err, "これ以上データを追加できません。\n");
@@ -127,11 +127,11 @@ TEST(DatabaseCommandTest, AFullDatabaseDeletesItsFirstRecord) {
 // One record is always one line, and no control character reaches the terminal.
 TEST(DatabaseCommandTest, ListEscapesEveryTextField) {
     const test::TempDir dir("kirobu-cli-db");
-    std::string notCp932 = Encoded({"X", "\r\n", 1, 0, 0, 1, 0, 0, 0, 0, ""});
+    std::string notCp932 = Encoded({"X", "\r\n", {1, 0, 0, 1, 0, 0}, 0, 0, ""});
     notCp932[0] = '\x85';
     test::WriteFile(
         dir.File("Name.txt"),
-        Encoded({"a\tb\\", "\x1b[2J", 1, 0, 0, 1, 0, 0, 0, 0, "x\ry\nz\r\n\x7f\x01"}) + notCp932);
+        Encoded({"a\tb\\", "\x1b[2J", {1, 0, 0, 1, 0, 0}, 0, 0, "x\ry\nz\r\n\x7f\x01"}) + notCp932);
     const CliRun run = RunIn({"list"}, dir);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string first = "1\ta\\tb\\\\\t\\x1B[2J\t1,0,0,1,0,0\t\t\tx\\ny\\nz\\n\\x7F\\x01\n";

@@ -25,7 +25,7 @@ namespace {
 
 // The memo is what tells the records apart: "初期N", "追加N" or "窓N".
 NameRecord Person(const std::string& memo) {
-    return {"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, memo};
+    return {"山田", "太郎", {3, 5, 0, 4, 9, 0}, 1, 1, memo};
 }
 
 struct Child {

@@ -29,8 +29,13 @@ TEST(CsvFormatTest, QuotesOnlyWhatNeedsIt) {
 
 TEST(CsvFormatTest, ExportsHeaderAndRowsWithoutFilling) {
     const std::vector<NameRecord> records{
-        {"山田  ", "太郎  ", 3, 5, 0, 4, 9, 0, 1, 1, "電話,\"要\"\r\n午後" + std::string(30, ' ')},
-        {"林    ", "一    ", 8, 0, 0, 1, 0, 0, 0, 2, std::string(52, ' ')},
+        {"山田  ",
+         "太郎  ",
+         {3, 5, 0, 4, 9, 0},
+         1,
+         1,
+         "電話,\"要\"\r\n午後" + std::string(30, ' ')},
+        {"林    ", "一    ", {8, 0, 0, 1, 0, 0}, 0, 2, std::string(52, ' ')},
     };
     EXPECT_EQ(ExportCsv(records),
               std::string(kHeader) +
@@ -41,8 +46,8 @@ TEST(CsvFormatTest, ExportsHeaderAndRowsWithoutFilling) {
 
 TEST(CsvFormatTest, ImportReadsWhatExportWrote) {
     const std::vector<NameRecord> records{
-        {"佐々木", " 一   ", 7, 3, 4, 1, 0, 0, 2, 2, "  前の空白\r\n,\"\r\n"},
-        {"髙    ", "﨑    ", 10, 0, 0, 11, 0, 0, 0, 0, ""},
+        {"佐々木", " 一   ", {7, 3, 4, 1, 0, 0}, 2, 2, "  前の空白\r\n,\"\r\n"},
+        {"髙    ", "﨑    ", {10, 0, 0, 11, 0, 0}, 0, 0, ""},
     };
     for (const CsvFlavour flavour : {CsvFlavour::Utf8, CsvFlavour::ExcelUtf8}) {
         const Expected<CsvImport> imported = ImportCsv(ExportCsv(records, flavour));
@@ -62,7 +67,7 @@ TEST(CsvFormatTest, ImportTakesColumnsByHeaderAndSpreadsheetForms) {
         "\xEF\xBB\xBF"
         "備考,年齢,性別,画数6,画数5,画数4,画数3,画数2,画数1,名,姓\n"
         "\"一\n二\",未成年,女,,,9,,5,3,花子,山田\n";
-    const NameRecord expected{"山田", "花子", 3, 5, 0, 9, 0, 0, 2, 2, "一\r\n二"};
+    const NameRecord expected{"山田", "花子", {3, 5, 0, 9, 0, 0}, 2, 2, "一\r\n二"};
     // A Japanese spreadsheet saves CP932 unless told otherwise.
     for (const std::string& file : {csv, EncodeCp932(csv.substr(3)).bytes}) {
         const Expected<CsvImport> imported = ImportCsv(file);
@@ -77,10 +82,10 @@ TEST(CsvFormatTest, ImportTakesColumnsByHeaderAndSpreadsheetForms) {
 // rows are named as a warning. A cell a spreadsheet would run as a formula is guarded by one '.
 TEST(CsvFormatTest, OddRecordsAndFormulaCellsGoBackAsTheyWere) {
     const std::vector<NameRecord> records{
-        {"山田", "", 3, 5, 0, 0, 0, 0, 1, 1, ""},
-        {"林", "一", 30, -5, 0, 1, 0, 0, 3, -1, "=HYPERLINK(\"x\")"},
-        {"=1+1", "@SUM", 1, 1, 0, 1, 0, 0, 1, 2, "'=already"},
-        {"+81", "-", 1, 1, 0, 1, 0, 0, 2, 1, "\t\r\nx"},
+        {"山田", "", {3, 5, 0, 0, 0, 0}, 1, 1, ""},
+        {"林", "一", {30, -5, 0, 1, 0, 0}, 3, -1, "=HYPERLINK(\"x\")"},
+        {"=1+1", "@SUM", {1, 1, 0, 1, 0, 0}, 1, 2, "'=already"},
+        {"+81", "-", {1, 1, 0, 1, 0, 0}, 2, 1, "\t\r\nx"},
     };
     const std::string csv = ExportCsv(records);
     EXPECT_NE(csv.find(",'-5,"), std::string::npos) << csv;

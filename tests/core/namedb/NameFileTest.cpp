@@ -80,7 +80,7 @@ TEST(NameFileTest, ReadsBeyondTheEndAsBlankAndCompletesAPartialRecord) {
     };
     const Case cases[] = {
         {1, DecodeNameRecord(Record(fixture, 1))},
-        {2, {"佐々木", "一    ", 7, 3, 4, 1, 0, 0, 2, 0, std::string(52, ' ')}},
+        {2, {"佐々木", "一    ", {7, 3, 4, 1, 0, 0}, 2, 0, std::string(52, ' ')}},
         {3, NameRecord{}},
         {32767, NameRecord{}},
     };
@@ -95,7 +95,7 @@ TEST(NameFileTest, ReadsBeyondTheEndAsBlankAndCompletesAPartialRecord) {
 
 TEST(NameFileTest, AddAppendsOneWholeRecordAtTheRealEnd) {
     TempDir dir;
-    const NameRecord person{"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, ""};
+    const NameRecord person{"山田", "太郎", {3, 5, 0, 4, 9, 0}, 1, 1, ""};
     const AddResult first = AddRecord(dir.path(), person);
     ASSERT_TRUE(first.status.ok()) << first.status.message();
     EXPECT_EQ(first.number, 1);
@@ -183,7 +183,7 @@ TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
     const std::string before = test::SampleDatabase(2);
     test::WriteFile(dir.File("Name.txt"), before);
 
-    const Status bad = AddRecord(dir.path(), {"𠮷田", "太郎", 0, 0, 0, 0, 0, 0, 0, 0, ""}).status;
+    const Status bad = AddRecord(dir.path(), {"𠮷田", "太郎", {0, 0, 0, 0, 0, 0}, 0, 0, ""}).status;
     EXPECT_FALSE(bad.ok());
     EXPECT_TRUE(Contains(bad.message(), "「𠮷」")) << bad.message();
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);

@@ -9,9 +9,13 @@ namespace {
 // The fixture's three records as the program holds them: texts keep their filling spaces.
 std::vector<NameRecord> FixtureRecords() {
     return {
-        {"山田  ", "太郎  ", 3, 5, 0, 4, 9, 0, 1, 1, "メモ" + std::string(48, ' ')},
-        {"佐々木", "一    ", 7, 3, 4, 1, 0, 0, 2, 2, "1行目\r\n2行目" + std::string(40, ' ')},
-        {"林    ", "前後  ", 8, 258, 0, 9, -2, 0, 0, 3,
+        {"山田  ", "太郎  ", {3, 5, 0, 4, 9, 0}, 1, 1, "メモ" + std::string(48, ' ')},
+        {"佐々木", "一    ", {7, 3, 4, 1, 0, 0}, 2, 2, "1行目\r\n2行目" + std::string(40, ' ')},
+        {"林    ",
+         "前後  ",
+         {8, 258, 0, 9, -2, 0},
+         0,
+         3,
          "  空白\rと\n改\t行  " + std::string(35, ' ')},
     };
 }
@@ -83,9 +87,9 @@ TEST(NameRecordTest, RefusesACharacterShiftJisCannotRepresent) {
         const char* character;
     };
     const Case cases[] = {
-        {{"𠮷田", "", 0, 0, 0, 0, 0, 0, 0, 0, ""}, "姓", "𠮷"},
-        {{"山田", "花😀", 0, 0, 0, 0, 0, 0, 0, 0, ""}, "名", "😀"},
-        {{"山田", "", 0, 0, 0, 0, 0, 0, 0, 0, "メモ ✓ です"}, "備考", "✓"},
+        {{"𠮷田", "", {0, 0, 0, 0, 0, 0}, 0, 0, ""}, "姓", "𠮷"},
+        {{"山田", "花😀", {0, 0, 0, 0, 0, 0}, 0, 0, ""}, "名", "😀"},
+        {{"山田", "", {0, 0, 0, 0, 0, 0}, 0, 0, "メモ ✓ です"}, "備考", "✓"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -103,7 +107,7 @@ TEST(NameRecordTest, CompletesAPartialRecordWithBlanksAndShowsBrokenBytes) {
     const std::string fixture = test::FixtureBytes();
     // 19 bytes: both names, S1..S3 (3, 5, 0) and the low byte of M1.
     const NameRecord partial = DecodeNameRecord(fixture.substr(0, 19));
-    const NameRecord expected{"山田  ", "太郎  ", 3, 5, 0, 4, 0, 0, 0, 0, std::string(52, ' ')};
+    const NameRecord expected{"山田  ", "太郎  ", {3, 5, 0, 4, 0, 0}, 0, 0, std::string(52, ' ')};
     EXPECT_EQ(partial, expected);
 
     // A lead byte at the end of the field, cut from its trail byte.

@@ -41,9 +41,9 @@ TEST(RecordSearchTest, EveryCharacterFoldsAsThroughNfkc) {
 
 TEST(RecordSearchTest, FiltersByNameAndMemoWithoutCrossingBetweenThem) {
     const std::vector<NameRecord> records{
-        {"山田  ", "太郎  ", 3, 5, 0, 4, 9, 0, 1, 1, "ﾃﾆｽ部"},
-        {"ヤマダ", "花子  ", 0, 0, 0, 7, 3, 0, 2, 2, ""},
-        {"田中  ", "一    ", 5, 4, 0, 1, 0, 0, 1, 1, "郎党"},
+        {"山田  ", "太郎  ", {3, 5, 0, 4, 9, 0}, 1, 1, "ﾃﾆｽ部"},
+        {"ヤマダ", "花子  ", {0, 0, 0, 7, 3, 0}, 2, 2, ""},
+        {"田中  ", "一    ", {5, 4, 0, 1, 0, 0}, 1, 1, "郎党"},
     };
     const RecordSearchIndex index(records);
     const struct {

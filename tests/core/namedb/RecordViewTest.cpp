@@ -14,16 +14,16 @@ TEST(RecordViewTest, MapsRecordFieldsToWindowFields) {
         RecordView view;
     } cases[] = {
         {"names keep their filling, zero strokes give empty boxes",
-         {"山田  ", "太郎  ", 3, 5, 0, 4, 9, 0, 1, 1, "メモ" + std::string(48, ' ')},
+         {"山田  ", "太郎  ", {3, 5, 0, 4, 9, 0}, 1, 1, "メモ" + std::string(48, ' ')},
          {"山田  ", "太郎  ", {"3", "5", "", "4", "9", ""}, "メモ", 0, 0}},
         {"second list entries, memo line breaks stay",
-         {"佐々木", "一    ", 7, 3, 4, 1, 0, 0, 2, 2, "  1行目\r\n2行目  "},
+         {"佐々木", "一    ", {7, 3, 4, 1, 0, 0}, 2, 2, "  1行目\r\n2行目  "},
          {"佐々木", "一    ", {"7", "3", "4", "1", "", ""}, "1行目\r\n2行目", 1, 1}},
         {"out-of-range values as decimal text, other codes select nothing",
-         {"林    ", "前後  ", 8, 258, -2, INT16_MIN, INT16_MAX, 0, 0, 3, " \t "},
+         {"林    ", "前後  ", {8, 258, -2, INT16_MIN, INT16_MAX, 0}, 0, 3, " \t "},
          {"林    ", "前後  ", {"8", "258", "-2", "-32768", "32767", ""}, "\t", {}, {}}},
         {"the blank record beyond the end", {}, {"", "", {"", "", "", "", "", ""}, "", {}, {}}},
-        {"negative codes select nothing", {"", "", 0, 0, 0, 0, 0, 0, -1, -2, ""}, {}},
+        {"negative codes select nothing", {"", "", {0, 0, 0, 0, 0, 0}, -1, -2, ""}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
