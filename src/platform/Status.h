@@ -4,7 +4,6 @@
 #include <cassert>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace kirobu {
@@ -27,12 +26,6 @@ public:
     // The failure's message, or the warning of a success (empty for a plain success).
     const std::string& message() const { return message_; }
     int error() const { return error_; }
-
-    // The same outcome with text added to its message, e.g. what the failure left undone.
-    Status&& Append(std::string_view text) && {
-        message_ += text;
-        return std::move(*this);
-    }
 
 private:
     Status(bool ok, std::string message, int error)
