@@ -9,11 +9,20 @@ PREFIX ?= /usr/local
 ifeq ($(CI),true)
 WARNINGS_AS_ERRORS := ON
 CI_CHECKS := format-check
+# The Debian packages are built twice from clean copies and compared (tests/install).
+DEBIAN_PACKAGE_TESTS := ON
 else
 WARNINGS_AS_ERRORS := OFF
 CI_CHECKS :=
+DEBIAN_PACKAGE_TESTS := OFF
 endif
 CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
+
+# The hardening flags of a Debian package build, for `make install` too: stack protector,
+# fortified functions, PIE, read-only relocations and immediate binding; no build path in the
+# programs. CMake takes no CPPFLAGS, so they go with CXXFLAGS.
+HARDENED_FLAGS = eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
+	export CXXFLAGS="$$CXXFLAGS $$CPPFLAGS"
 
 # The C++ sources clang-format looks after, and the CMake files cmake-format looks after
 # (.cmake-format.yaml).
@@ -28,7 +37,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake --preset default $(CONFIGURE_FLAGS)
+	cmake --preset default $(CONFIGURE_FLAGS) -DKIROBU_TEST_DEBIAN_PACKAGE=$(DEBIAN_PACKAGE_TESTS)
 	cmake --build --preset default
 
 run: build
@@ -47,18 +56,24 @@ asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
-# The FHS layout under PREFIX; DESTDIR, when set, is put in front of every path as usual.
-install: build
-	cmake --install build/default --prefix "$(PREFIX)"
+# The FHS layout under PREFIX, the programs stripped; DESTDIR, when set, is put in front of every
+# path as usual. Only the programs and their files are built (build/install), hardened.
+install: deps
+	$(HARDENED_FLAGS) && cmake --preset install
+	cmake --build --preset install
+	cmake --install build/install --prefix "$(PREFIX)" --strip
 
 clang: deps
 	cmake --preset clang $(CONFIGURE_FLAGS)
 	cmake --build --preset clang
 	ctest --preset clang
 
-# The Debian package, build/package/kirobu_<version>_<arch>.deb, from the default build.
-package: build
-	cpack --config build/default/CPackConfig.cmake -B build/package
+# The Debian packages, build/package/kirobu_<version>_<arch>.deb and kirobu-data_<version>_all.deb,
+# built by dpkg-buildpackage from debian/ in a clean copy of the tree (build/package/kirobu-*).
+# MAINTAINER="Name <address>" sets the packages' Maintainer and the changelog entry's.
+package: deps
+	DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" DEB_BUILD_PROFILES=nocheck \
+		packaging/build-deb.sh . build/package
 
 bench: build
 	build/default/bench/kirobu-bench

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -159,10 +160,10 @@ int PosixFileOps::LinkTarget(const std::string& path, std::string& target) {
         target = path;
         return 0;
     }
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                               &std::free);
-    if (!resolved) return errno;
-    target = resolved.get();
+    // A buffer of the size realpath needs, whose size the fortified libc checks.
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr) return errno;
+    target = resolved;
     return 0;
 }
 

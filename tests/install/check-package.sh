@@ -1,13 +1,14 @@
 #!/bin/sh
-# Checks the unpacked package OUT/root (from build-package.sh): the desktop entry and the
-# AppStream metadata validate, the entry's program and icon are there, the manual pages render,
-# the programs run from the scratch root for a new user with a fresh HOME, and `cmake --install`
-# to a temporary prefix gives the same tree.
-# Usage: check-package.sh BUILD_DIR OUT
+# Checks an installed tree ROOT (the build tree installed by build-package.sh, or the unpacked
+# Debian packages): the desktop entry and the AppStream metadata validate, the entry's program
+# and icon are there, the manual pages render, every program names the project's version, the
+# programs run from the scratch root for a new user with a fresh HOME, and a home installation
+# keeps the user's data apart from the installed files.
+# Usage: check-package.sh BUILD_DIR ROOT
 set -eu
 build=$1
-out=$2
-root=$out/root
+root=$2
+out=$(dirname "$root")
 usr=$root/usr
 failures=0
 fail() {
@@ -37,6 +38,21 @@ for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
+# One version everywhere: the project's, in the AppStream release, the manual pages, the
+# upstream changelog and, in a Debian package, the Debian changelog (with its revision).
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -q "<release version=\"$version\"" "$usr"/share/metainfo/*.metainfo.xml ||
+    fail "the AppStream metadata's release is not $version"
+for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
+    zcat "$page" | head -n 1 | grep -q "\"Kirobu $version\"" || fail "$page is not of $version"
+done
+zcat "$usr/share/doc/kirobu/changelog.gz" | grep -m 1 '^## ' | grep -q "^## $version " ||
+    fail "the upstream changelog's last entry is not $version"
+debian_changelog=$usr/share/doc/kirobu/changelog.Debian.gz
+if [ -f "$debian_changelog" ]; then
+    zcat "$debian_changelog" | head -n 1 | grep -q "^kirobu ($version-[0-9]*)" ||
+        fail "the Debian changelog's last entry is not $version"
+fi
 [ -f "$usr/share/doc/kirobu/copyright" ] || fail "no copyright file"
 [ -f "$usr/share/doc/kirobu/changelog.gz" ] || fail "no changelog"
 
@@ -119,25 +135,6 @@ rmdir "$installed/userdata"
 as_new_user "$home/.local/bin/kirobu-cli" list | grep -q "^1	山田	太郎	" ||
     fail "an older Name.txt in $installed is not found"
 [ ! -e "$installed/userdata" ] || fail "an older Name.txt in $installed was passed over"
-
-# `cmake --install` gives the same tree: the same paths, kinds and modes, the same bytes but for
-# the programs, which the package strips.
-prefix=$out/prefix
-rm -rf "$prefix"
-cmake --install "$build" --prefix "$prefix/usr" >/dev/null || fail "cmake --install"
-listing() {
-    (cd "$1" && find . -printf '%y %m %p\n' | LC_ALL=C sort)
-}
-listing "$root" >"$out/package.list"
-listing "$prefix" >"$out/install.list"
-diff -u "$out/package.list" "$out/install.list" || fail "cmake --install differs from the package"
-(cd "$prefix" && find . -type f) | while read -r path; do
-    if file "$prefix/$path" | grep -q ELF; then
-        continue
-    fi
-    cmp -s "$prefix/$path" "$root/$path" || echo "FAIL: $path differs"
-done | tee "$out/content.diff"
-[ ! -s "$out/content.diff" ] || failures=$((failures + 1))
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

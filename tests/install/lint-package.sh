@@ -1,5 +1,15 @@
 #!/bin/sh
-# Runs lintian on the package built by build-package.sh; an error fails, warnings are shown.
-# Usage: lint-package.sh OUT
+# Runs lintian on the Debian packages in DIR: an error or a warning fails, and so does any
+# hardening tag, informational ones included.
+# Usage: lint-package.sh DIR
 set -eu
-lintian --fail-on error --tag-display-limit 0 "$1"/kirobu_*.deb
+dir=$1
+status=0
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$dir"/*.deb \
+    >"$dir/lintian.txt" 2>&1 || status=$?
+grep -v "running with root privileges" "$dir/lintian.txt" || true
+if grep -q "hardening-" "$dir/lintian.txt"; then
+    echo "FAIL: lintian names a hardening tag"
+    exit 1
+fi
+exit "$status"
