@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over the CMake presets. `make run` and `make test` install what is missing first.
 # Under CI (CI=true) `make test` first checks the formatting, builds every preset with warnings
 # as errors, and also runs the whole suite under ASan+UBSan and built with clang, and every fuzz
@@ -86,10 +87,13 @@ fuzz: deps
 format:
 	$(FORMAT_SOURCES) | xargs -0 clang-format -i
 	$(CMAKE_SOURCES) | xargs -0 cmake-format -i
+	python3 tools/spdx_headers.py
 
+# Also: every source file starts with its licence's SPDX line.
 format-check: deps
 	$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run -Werror
 	$(CMAKE_SOURCES) | xargs -0 cmake-format --check
+	python3 tools/spdx_headers.py --check
 
 clean:
 	rm -rf build

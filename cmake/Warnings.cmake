@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One INTERFACE target that carries the project's warning flags; every target links it.
 add_library(kirobu_warnings INTERFACE)
 target_compile_options(

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over every file of the folders (or files) named on the command line, so
 // that builds without libFuzzer still replay the corpus as a regression test.
 #include <cstddef>

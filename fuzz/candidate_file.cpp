@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a candidate file: parsing must not crash; a file that parses writes back to bytes
 // that parse to the same candidates, and the ranking, composing for a reading, keeps every one.
 #include <cstdlib>

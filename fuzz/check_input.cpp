@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CheckInput over arbitrary field texts: it must return normally, and whatever it accepts must
 // hold the validated ranges and divine without leaving 0..144.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any command line for kirobu-cli: parsing and every command it reaches must end in an exit code
 // of 0, 1 or 2 with something said, never a crash or an exception. Arguments are the input split
 // at 0x00 bytes; "/" becomes "_", so every file the commands touch lies in a private working

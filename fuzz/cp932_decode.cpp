@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding arbitrary bytes must never fail and must give well-formed UTF-8 that the encoder and
 // the field fitting accept without crashing.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as ENAMDICT: decoding and reading each line must not crash, and an entry has a
 // headword, a reading and no sex bits beyond male and female.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of count, read, add and delete on Name.txt, each possibly with one failing
 // file operation, over an in-memory file system and against a model of the file's bytes. The
 // database starts empty, small, odd-sized or within three records of the 32767 limit. After

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding any bytes as a record and trimming its texts must not crash; a decoded record that
 // encodes again must give 80 bytes that decode to the same record, texts included. A record
 // that cannot be encoded must name the character and give a message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a reading file: reading must not crash, the records must be those a second,
 // deliberately plain reader of the list-input rules finds, and the lookup must give the first
 // record carrying the value, else the last record.

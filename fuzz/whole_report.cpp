@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole report from arbitrary field texts, with the reading files of data/: it must return
 // normally, and an accepted person's report must open with the name header and hold the five
 // section headings in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirobu-make-candidates ENAMDICT DATA_DIR NAME_KANJI OUTPUT: writes the program's candidate file
 // from Debian's ENAMDICT (EUC-JP) and the kanji for names that tools/make_name_kanji.py lists,
 // counting strokes with the program's own layered lookup and the kanji dictionary in DATA_DIR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirobu-stroke-coverage ENAMDICT DATA_DIR [MIN_PERCENT]: how many of ENAMDICT's surnames and
 // given names of one to three characters the stroke auto-fill counts completely (no box left
 // 0), from the table alone and with the layers beyond it, and how many the 旧字体 school counts

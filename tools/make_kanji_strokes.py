@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes KanjiStrokes.txt, the stroke counts of kanji beyond the program's own table.
 
 Every count comes from KANJIDIC2 (Debian's kanjidic-xml): a character's first stroke_count is

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the window's start-up time and resident memory on an X display (e.g. Xvfb):
 # the time from starting the program to its main window being mapped, the resident set size
 # then, and the resident set size after a name beyond the table has been typed in new-entry mode

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Adds line-break points to the Japanese text of a manual page.
 
 groff 1.22 breaks lines only at spaces, so a run of Japanese text without one overflows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the name database: the commands passed on to the RecordBrowser and
 // what they change shown in the fields, the position label and message boxes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the list window, go-to-number and the CSV export and import.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of 名付け: the menu, the candidate window it opens, and the two things
 // that window asks of the main window (a report, a new entry).
 

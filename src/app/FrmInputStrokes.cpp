@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's stroke auto-fill: the counts written into the stroke boxes, the mark on a
 // box filled from beyond the table, the setting that turns the layers beyond the table off and
 // the counting school.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirobu-cli add and delete: the main window's 追加 and 削除 for scripts, with the same checks,
 // the same writers' lock and the same messages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window beside other programs that change Name.txt: its moves and writes start from the
 // file as it is, and a deletion removes only the record the window shows.
 #include <QFile>

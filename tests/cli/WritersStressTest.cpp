@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many writers on one Name.txt at once: kirobu-cli add and delete processes, and in the test's
 // own process the window's path (read a record, delete it only if it is still what was read).
 // Afterwards the file must hold exactly what a model of the successful changes predicts.

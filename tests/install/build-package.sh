@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into the scratch root OUT/root as a package would (`cmake --install`
 # with DESTDIR, prefix /usr).
 # Usage: build-package.sh BUILD_DIR OUT

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree ROOT (the build tree installed by build-package.sh, or the unpacked
 # Debian packages): the desktop entry and the AppStream metadata validate, the entry's program
 # and icon are there, the manual pages render, every program names the project's version, the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two builds of debian-build.sh give byte-identical packages; for a package that differs,
 # names the files inside it that differ.
 # Usage: compare-builds.sh OUT

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages twice, from clean copies of SOURCE in two different folders, one
 # after the other, with a different time zone, locale and umask, and unpacks the first build's
 # packages into OUT/root. The packages are built with dh and the Unix Makefiles generator, the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # hardening-check passes on every program of the unpacked package ROOT: PIE, stack protector,
 # fortified functions, read-only relocations and immediate binding. Control-flow protection is
 # not asked for: Debian 12's build flags have none, and its C library's start files carry no

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian on the Debian packages in DIR: an error or a warning fails, and so does any
 # hardening tag, informational ones included.
 # Usage: lint-package.sh DIR

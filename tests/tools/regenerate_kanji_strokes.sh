@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates a kanji stroke data file from the installed Debian data and compares it with the
 # committed file. Skips (77) when a source is not installed.
 # Usage: regenerate_kanji_strokes.sh GENERATOR COMMITTED_FILE [SOURCE...]

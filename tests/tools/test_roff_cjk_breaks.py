@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The break points roff_cjk_breaks.py adds to Japanese manual page text."""
 import os
 import sys
