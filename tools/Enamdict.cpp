@@ -54,8 +54,9 @@ void AddTagsOfGlosses(std::string_view glosses, EnamdictEntry& entry) {
 bool ReadingFitsSpelling(std::string_view spelling, std::string_view reading) {
     if (!IsKanaText(reading)) return false;
     const std::vector<std::string_view> written = SplitCharacters(spelling);
+    const std::string folded = FoldToHiragana(reading);
     std::vector<char32_t> read;
-    for (std::string_view c : SplitCharacters(FoldToHiragana(reading))) {
+    for (std::string_view c : SplitCharacters(folded)) {
         read.push_back(DecodeCodePoint(c));
     }
     // reach[j]: the characters so far can stand for the first j kana of the reading.

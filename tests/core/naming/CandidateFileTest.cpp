@@ -228,10 +228,10 @@ TEST(CandidateFile, WritesAndReadsBackEveryField) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Candidate& c = (*load)->names[i];
         const CandidateEntry& e = entries[i];
-        EXPECT_EQ(
-            CandidateEntry(std::string(c.name), std::string(c.reading),
-                           std::string(c.foldedReading), c.strokes, c.kyuStrokes, c.sexes, c.flags),
-            e);
+        EXPECT_EQ((CandidateEntry{std::string(c.name), std::string(c.reading),
+                                  std::string(c.foldedReading), c.strokes, c.kyuStrokes, c.sexes,
+                                  c.flags}),
+                  e);
     }
     ASSERT_EQ((*load)->kanji.size(), 2u);
     EXPECT_EQ((*load)->kanji[1].character, "陽");
