@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
@@ -117,8 +116,9 @@ FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& me
     : dataDir_(paths.userDir),
       readOnlyDir_(paths.readOnlyDir),
       configDir_(paths.configDir),
-      helpProgram_(std::move(helpProgram)),
       messages_(messages),
+      help_(std::move(helpProgram),
+            QString::fromStdString(paths.readOnlyDir) + QStringLiteral("Kirobu.hlp"), messages),
       files_(files),
       browser_(paths.userDir),
       autoFill_(paths.readOnlyDir, LoadFillBeyondTable(), LoadCountingSchool()) {
@@ -254,14 +254,14 @@ void FrmInput::BuildMenus() {
     help->setObjectName("mnuHelpMenu");
     mnuHelp = help->menuAction();
     mnuHelp->setObjectName("mnuHelp");
-    mnuMokuji = help->addAction(QStringLiteral("ヘルプ（目次）"));
+    mnuMokuji = help->addAction(QStringLiteral("ヘルプ（目次）(&C)"));
     mnuMokuji->setObjectName("mnuMokuji");
     mnuMokuji->setShortcut(Qt::Key_F1);
     // F1 works wherever the focus is in the window, in both modes.
     mnuMokuji->setShortcutContext(Qt::WindowShortcut);
     addAction(mnuMokuji);
     connect(mnuMokuji, &QAction::triggered, this, &FrmInput::OpenHelp);
-    mnuVer = help->addAction(QStringLiteral("バージョン情報"));
+    mnuVer = help->addAction(QStringLiteral("バージョン情報(&A)"));
     mnuVer->setObjectName("mnuVer");
     connect(mnuVer, &QAction::triggered, this, &FrmInput::ShowVersion);
 }
@@ -397,6 +397,7 @@ void FrmInput::DeliverReport(const ReportResult& report) {
                                            QString::fromStdString(report.values.Mei)));
     window->ProtectDirectory(QString::fromStdString(dataDir_));
     window->ProtectDirectory(QString::fromStdString(readOnlyDir_));
+    window->SetHelp(help_);
     window->show();
     window->raise();
     window->activateWindow();
@@ -416,14 +417,7 @@ void FrmInput::ExitProgram() {
 }
 
 void FrmInput::OpenHelp() {
-    const QString helpFile = QString::fromStdString(readOnlyDir_) + QStringLiteral("Kirobu.hlp");
-    // No shell is involved, so a path with blanks reaches the viewer as one argument.
-    if (!QProcess::startDetached(helpProgram_, {helpFile})) {
-        messages_.Show(this,
-                       QStringLiteral("ヘルプを表示するプログラム「%1」を起動できませんでした。")
-                           .arg(helpProgram_),
-                       MsgStyle::Exclamation, QStringLiteral("ヘルプ"));
-    }
+    help_.Open(this);
 }
 
 void FrmInput::ShowVersion() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/Command.h"
+#include "app/HelpLauncher.h"
 #include "control/RecordBrowser.h"
 #include "control/StrokeAutoFill.h"
 #include "divination/CheckInput.h"
@@ -158,8 +159,8 @@ private:
     std::string dataDir_;      // Name.txt's directory
     std::string readOnlyDir_;  // the reading files and Kirobu.hlp
     std::string configDir_;    // the user's own avoid list of names
-    QString helpProgram_;
     MessageBoxes& messages_;
+    HelpLauncher help_;
     FileDialogs& files_;
     RecordBrowser browser_;
     StrokeAutoFill autoFill_;

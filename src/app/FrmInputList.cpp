@@ -36,14 +36,15 @@ QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption,
 }  // namespace
 
 void FrmInput::BuildListMenuEntries(QMenu* command) {
-    mnuList = AddMenuEntry(command, "mnuList", QStringLiteral("一覧と検索(&I)..."),
+    mnuList = AddMenuEntry(command, "mnuList", QStringLiteral("一覧と検索(&S)..."),
                            QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(mnuList, &QAction::triggered, this, &FrmInput::OpenList);
     mnuGoTo = AddMenuEntry(command, "mnuGoTo", QStringLiteral("番号で移動(&G)..."),
                            QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(mnuGoTo, &QAction::triggered, this, &FrmInput::AskRecordNumber);
     command->addSeparator()->setObjectName("mnuSepCsv");
-    mnuExportCsv = AddMenuEntry(command, "mnuExportCsv", QStringLiteral("CSV に書き出す..."), {});
+    mnuExportCsv =
+        AddMenuEntry(command, "mnuExportCsv", QStringLiteral("CSV に書き出す(&E)..."), {});
     connect(mnuExportCsv, &QAction::triggered, this, [this] {
         const FileAnswer answer =
             files_.AskSaveFile(this, {QStringLiteral("CSV に書き出す"),
@@ -56,7 +57,8 @@ void FrmInput::BuildListMenuEntries(QMenu* command) {
         ExportCsvTo(answer.path,
                     answer.filter == kExcelCsvFilter ? CsvFlavour::ExcelUtf8 : CsvFlavour::Utf8);
     });
-    mnuImportCsv = AddMenuEntry(command, "mnuImportCsv", QStringLiteral("CSV から読み込む..."), {});
+    mnuImportCsv =
+        AddMenuEntry(command, "mnuImportCsv", QStringLiteral("CSV から読み込む(&R)..."), {});
     connect(mnuImportCsv, &QAction::triggered, this, [this] {
         const FileAnswer answer = files_.AskOpenFile(
             this,
@@ -73,6 +75,7 @@ void FrmInput::OpenList() {
     if (IsNewEntry()) return;
     if (!frmList_) {
         frmList_ = new FrmList(dataDir_, messages_, this);
+        AddHelpKey(frmList_, help_, QStringLiteral("list"));
         connect(frmList_, &FrmList::RecordChosen, this, &FrmInput::ShowChosenRecord);
         if (!frmList_->Reload()) {
             delete frmList_;

@@ -55,6 +55,7 @@ void FrmInput::OpenCandidates() {
         host.enterNew = [this](const InputFields& fields) { EnterNewEntryWith(fields); };
         host.school = [this] { return autoFill_.School(); };
         frmKouho_ = new CandidateWindow(std::move(*load), std::move(*avoid), std::move(host), this);
+        AddHelpKey(frmKouho_, help_, QStringLiteral("nazuke"));
     }
     frmKouho_->TakeFields(Fields());
     frmKouho_->show();

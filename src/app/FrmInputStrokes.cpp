@@ -33,7 +33,7 @@ void FrmInput::BuildStrokeMenu() {
     settings->setObjectName("mnuSetteiMenu");
     mnuSettei = settings->menuAction();
     mnuSettei->setObjectName("mnuSettei");
-    mnuOginau = settings->addAction(QStringLiteral("表にない文字も画数を補う"));
+    mnuOginau = settings->addAction(QStringLiteral("表にない文字も画数を補う(&O)"));
     mnuOginau->setObjectName("mnuOginau");
     mnuOginau->setCheckable(true);
     mnuOginau->setChecked(autoFill_.BeyondTable());

@@ -6,17 +6,24 @@
 
 namespace kirobu {
 
+std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* parent, const QString& text,
+                                              const QString& caption) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, caption, text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("保存しない(&N)"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル(&C)"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 namespace {
 
 MsgAnswer AskToSave(QWidget* parent, const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Warning, caption, text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = MakeSaveQuestion(parent, text, caption);
+    switch (box->exec()) {
         case QMessageBox::Save:
             return MsgAnswer::Save;
         case QMessageBox::Discard:

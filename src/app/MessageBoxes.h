@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace kirobu {
@@ -37,5 +39,9 @@ public:
 
 // The process-wide real implementation.
 MessageBoxes& DefaultMessageBoxes();
+
+// The question of style SaveDiscardCancel, not yet shown: 保存, 保存しない, キャンセル.
+std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* parent, const QString& text,
+                                              const QString& caption);
 
 }  // namespace kirobu

@@ -80,7 +80,11 @@ QString ReportWindow::Text() const {
 
 void ReportWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    connect(AddAction(file, QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs),
+    // Written out: without a desktop theme Qt's standard Save As key is empty.
+    connect(AddAction(file, QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] { Save(); });
+    connect(AddAction(file, QStringLiteral("名前を付けて保存(&A)..."),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this] { SaveAs(); });
     QAction* saveImage = file->addAction(QStringLiteral("図を画像として保存(&I)..."));
     saveImage->setObjectName("actionSaveDiagramImage");
@@ -124,6 +128,13 @@ void ReportWindow::BuildMenus() {
         editor_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     });
     BuildViewMenu();
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QAction* helpEntry =
+        AddAction(help, QStringLiteral("結果のウィンドウのヘルプ(&H)"), Qt::Key_F1);
+    helpEntry->setObjectName("actionHelp");
+    connect(helpEntry, &QAction::triggered, this,
+            [this] { help_.Open(this, QStringLiteral("reportwindow")); });
 }
 
 // 図を表示 shows or hides the diagram; the choice is kept for the report windows to come.
@@ -205,6 +216,7 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
     }
     editor_->document()->setModified(false);
     savedPath_ = path;
+    savedShiftJis_ = shiftJis;
     return true;
 }
 
@@ -225,12 +237,11 @@ bool ReportWindow::SaveAs() {
     if (answer.path.isEmpty()) {
         return false;
     }
-    const bool shiftJis = answer.filter == kShiftJisFilter;
-    if (!SaveTo(answer.path, shiftJis)) {
-        return false;
-    }
-    savedShiftJis_ = shiftJis;
-    return true;
+    return SaveTo(answer.path, answer.filter == kShiftJisFilter);
+}
+
+bool ReportWindow::Save() {
+    return savedPath_.isEmpty() ? SaveAs() : SaveTo(savedPath_, savedShiftJis_);
 }
 
 // A report edited since it opened or was last saved asks before it goes; Save runs Save As and

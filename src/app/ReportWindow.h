@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/HelpLauncher.h"
 #include "print/DiagramImage.h"
 #include "print/ReportDocument.h"
 #include "report/NameDiagram.h"
@@ -33,6 +34,8 @@ public:
     void ProposeFileName(const QString& fileName);
     // A directory of the program's files that no save may go into, beside the program's own.
     void ProtectDirectory(const QString& directory);
+    // What F1 and the help menu start.
+    void SetHelp(const HelpLauncher& help) { help_ = help; }
 
     // Writes the document with CRLF line ends in UTF-8 or, when shiftJis, in CP932. Shows a
     // message and returns false when the path lies in a protected directory, the text cannot
@@ -57,6 +60,8 @@ private:
     bool RefuseProgramDirectory(QWidget* parent, const QString& path, const QString& caption);
     // Asks for a file and saves there; false when cancelled or not saved.
     bool SaveAs();
+    // Saves again where the last save went, in its encoding; the first time as SaveAs.
+    bool Save();
     void SaveDiagramImageAs();
     void Print();
 
@@ -68,6 +73,7 @@ private:
     QStringList protectedDirectories_;
     QString savedPath_;
     bool savedShiftJis_ = false;
+    HelpLauncher help_;
 };
 
 }  // namespace kirobu

@@ -1,11 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/Startup.h"
 #include "platform/AppPath.h"
 #include "platform/DataPaths.h"
+#include "uilocale/CommandLine.h"
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "使い方: kirobu [オプション]\n"
+    "姓名判断のプログラム Kirobu のウィンドウを開きます。\n"
+    "\n"
+    "オプション:\n"
+    "  -h, --help     この説明を表示して終了します。\n"
+    "  -v, --version  バージョンを表示して終了します。\n");
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before the application object exists, so they need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    if (const auto exitCode =
+            kirobu::ReadCommandLine(parser, arguments, QStringLiteral("kirobu"), kUsage)) {
+        return *exitCode;
+    }
     QApplication app(argc, argv);
     // QSettings keeps the settings in ~/.config/kirobu/kirobu.conf; the desktop file name ties
     // the window to kirobu.desktop and its icon.

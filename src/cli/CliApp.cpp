@@ -8,6 +8,7 @@
 #include "namedb/UserDataDir.h"
 #include "platform/AppPath.h"
 #include "platform/Utf8.h"
+#include "platform/Version.h"
 
 namespace kirobu {
 
@@ -128,6 +129,8 @@ void UseJapaneseHelp(CLI::App& app) {
     for (const auto& [key, text] : labels) app.get_formatter()->label(key, text);
     app.option_defaults()->group("オプション");
     app.set_help_flag("-h,--help", "このヘルプを表示して終了する");
+    app.set_version_flag("-v,--version", std::string("kirobu-cli ") + KirobuVersion(),
+                         "バージョンを表示して終了する");
 }
 
 // The text before the first ": " of a CLI11 message: the option it is about.
@@ -233,6 +236,9 @@ int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostre
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
         return UsageFailure(app, JapaneseMessage(e, app, context.arguments), err);

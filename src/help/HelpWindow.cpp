@@ -11,7 +11,8 @@
 
 namespace kirobu {
 
-HelpWindow::HelpWindow(const QString& helpFile) : browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const QString& helpFile, const QString& section)
+    : browser_(new QTextBrowser(this)) {
     setObjectName("helpWindow");
     setWindowTitle(QStringLiteral("Kirobu ヘルプ"));
     browser_->setObjectName("helpText");
@@ -46,8 +47,9 @@ HelpWindow::HelpWindow(const QString& helpFile) : browser_(new QTextBrowser(this
                 .arg(info.absoluteFilePath()));
     } else {
         // The help file is HTML whatever its name ends in.
-        browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()),
-                            QTextDocument::HtmlResource);
+        QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+        if (!section.isEmpty()) url.setFragment(section);
+        browser_->setSource(url, QTextDocument::HtmlResource);
     }
     resize(680, 600);
 }

@@ -12,7 +12,8 @@ namespace kirobu {
 class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit HelpWindow(const QString& helpFile);
+    // section: the id of the heading to show first; empty for the beginning.
+    explicit HelpWindow(const QString& helpFile, const QString& section = QString());
 
     QTextBrowser* Browser() const { return browser_; }
 

@@ -1,18 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QStringList>
 
 #include "help/HelpWindow.h"
+#include "uilocale/CommandLine.h"
 #include "uilocale/JapaneseUi.h"
 
-// kirobu-help FILE: shows the help file FILE.
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "使い方: kirobu-help [オプション] ファイル\n"
+    "Kirobu のヘルプファイルを表示します。\n"
+    "\n"
+    "オプション:\n"
+    "  --section ID   ヘルプの見出し ID の箇所を開きます。\n"
+    "  -h, --help     この説明を表示して終了します。\n"
+    "  -v, --version  バージョンを表示して終了します。\n");
+
+}  // namespace
+
+// kirobu-help [--section ID] FILE: shows the help file FILE, at the heading ID.
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const QCommandLineOption section(QStringLiteral("section"), QString(), QStringLiteral("ID"));
+    parser.addOption(section);
+    if (const auto exitCode =
+            kirobu::ReadCommandLine(parser, arguments, QStringLiteral("kirobu-help"), kUsage)) {
+        return *exitCode;
+    }
     QApplication app(argc, argv);
     kirobu::UseJapaneseUi();
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/kirobu.png"));
-    const QStringList arguments = QApplication::arguments();
-    kirobu::HelpWindow window(arguments.size() > 1 ? arguments.at(1) : QString());
+    const QStringList files = parser.positionalArguments();
+    kirobu::HelpWindow window(files.isEmpty() ? QString() : files.constFirst(),
+                              parser.value(section));
     window.show();
     return QApplication::exec();
 }

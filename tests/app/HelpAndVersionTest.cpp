@@ -7,15 +7,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <memory>
+#include <tuple>
 
 #include "AppTest.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
 #include "help/HelpWindow.h"
+#include "naming/CandidateList.h"
+#include "naming/KanaFold.h"
+#include "platform/Version.h"
 
 using namespace kirobu;
 using kirobu::test::RecordingMessages;
@@ -70,6 +75,75 @@ private slots:
         QTest::keyClick(test::Find<QPlainTextEdit>(window_, "txtMemo"), Qt::Key_F1);
         QCOMPARE(TakeArguments(viewer), expected);
         QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // F1 in the list, the candidates and a report opens the help at that window's section.
+    void f1OpensTheHelpOfEachWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("list") << "frmList"
+                              << "list";
+        QTest::newRow("candidates") << "frmKouho"
+                                    << "nazuke";
+        QTest::newRow("report") << "reportWindow"
+                                << "reportwindow";
+    }
+
+    void f1OpensTheHelpOfEachWindow() {
+        QFETCH(QString, window);
+        QFETCH(QString, section);
+        test::CopyReadingFiles(dir_->path());
+        QFile candidates(dir_->filePath("Candidates.txt"));
+        QVERIFY(candidates.open(QIODevice::WriteOnly));
+        candidates.write(QByteArray::fromStdString(FormatCandidateFile(
+            {{"春人", "はると", FoldToHiragana("はると"), {9, 2, 0}, BothBits}})));
+        candidates.close();
+        const QString viewer = WriteStandInViewer(dir_->path());
+        Open(dir_->path(), viewer);
+        test::EnterScreen(window_, {"山田", "太郎", {"3", "5", "", "4", "9", ""}, "", 0, 0});
+        if (window == "frmList") window_->findChild<QAction*>("mnuList")->trigger();
+        if (window == "frmKouho") window_->findChild<QAction*>("mnuKouho")->trigger();
+        if (window == "reportWindow") window_->RunCommand(Command::Divine);
+        const QList<QWidget*> shown = test::OpenWindows(window);
+        QCOMPARE(shown.size(), 1);
+        QApplication::setActiveWindow(shown[0]);
+        QTest::keyClick(shown[0], Qt::Key_F1);
+        QCOMPARE(TakeArguments(viewer),
+                 (QStringList{"4", "--section", section, "--", dir_->filePath("Kirobu.hlp")}));
+        QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // --version and --help print and exit without a display; a wrong option says why.
+    void programsAnswerVersionAndHelpWithoutAWindow() {
+        const QString version = QString::fromLatin1(KirobuVersion());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const auto run = [&](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(KIROBU_PROGRAM_DIR "/") + program, arguments);
+            process.waitForFinished(20000);
+            return std::tuple{process.exitCode(),
+                              QString::fromUtf8(process.readAllStandardOutput()),
+                              QString::fromUtf8(process.readAllStandardError())};
+        };
+        for (const char* program : {"kirobu", "kirobu-help", "kirobu-cli"}) {
+            const QString name = QString::fromLatin1(program);
+            const auto [code, out, err] = run(name, {QStringLiteral("--version")});
+            QCOMPARE(code, 0);
+            QCOMPARE(out, name + ' ' + version + '\n');
+        }
+        for (const char* program : {"kirobu", "kirobu-help"}) {
+            const auto [code, out, err] = run(QString::fromLatin1(program), {QStringLiteral("-h")});
+            QCOMPARE(code, 0);
+            QVERIFY2(out.startsWith(QStringLiteral("使い方: ") + program), qPrintable(out));
+            const auto [wrongCode, wrongOut, why] =
+                run(QString::fromLatin1(program), {QStringLiteral("--colour")});
+            QCOMPARE(wrongCode, 2);
+            QVERIFY2(why.startsWith(QStringLiteral("「colour」というオプションはありません。")),
+                     qPrintable(why));
+        }
     }
 
     void missingViewerIsReportedAndTheProgramGoesOn() {
