@@ -121,8 +121,8 @@ private slots:
             test::Find<QAction>(window_, "mnuList")->trigger();
             shown = test::Find<FrmList>(window_, "frmList");
         } else if (window == "candidates") {
-            owned = std::make_unique<CandidateWindow>(
-                std::make_shared<const std::vector<Candidate>>(), CandidateHost{}, nullptr);
+            owned = std::make_unique<CandidateWindow>(std::make_shared<const CandidateSet>(),
+                                                      AvoidList{}, CandidateHost{}, nullptr);
             owned->show();
             shown = owned.get();
         } else if (window == "save question") {
