@@ -15,10 +15,10 @@
 #include <tuple>
 
 #include "AppTest.h"
+#include "CandidateSelection.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
 #include "help/HelpWindow.h"
-#include "CandidateSelection.h"
 #include "naming/CandidateList.h"
 #include "naming/KanaFold.h"
 #include "platform/Version.h"
@@ -97,9 +97,10 @@ private slots:
         QFile candidates(dir_->filePath("Candidates.bin"));
         QVERIFY(candidates.open(QIODevice::WriteOnly));
         const std::array<std::int16_t, 3> strokes{9, 2, 0};
-        candidates.write(QByteArray::fromStdString(FormatCandidateFile(
-            {{"春人", "はると", FoldToHiragana("はると"), strokes, strokes, BothBits, RegistrableFlag}},
-            {})));
+        candidates.write(QByteArray::fromStdString(
+            FormatCandidateFile({{"春人", "はると", FoldToHiragana("はると"), strokes, strokes,
+                                  BothBits, RegistrableFlag}},
+                                {})));
         candidates.close();
         const QString viewer = WriteStandInViewer(dir_->path());
         Open(dir_->path(), viewer);
