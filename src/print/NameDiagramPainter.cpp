@@ -26,6 +26,7 @@ constexpr double kRowHeight = 52;
 constexpr double kBlockGap = 12;  // between the family and the given name
 constexpr double kCharacterWidth = 46;
 constexpr double kStrokesWidth = 34;
+constexpr double kMarkWidth = 18;   // the ○ or ● after a count
 constexpr double kArmGap = 3;       // between the column and the start of a bracket's arms
 constexpr double kBracketGap = 16;  // from the column to the first bracket
 constexpr double kLabelGap = 7;
@@ -47,6 +48,7 @@ struct Fonts {
     QFont gridName = PixelFont(kPGothicFamily, 16, true);
     QFont value = PixelFont(kPGothicFamily, 16);
     QFont note = PixelFont(kPGothicFamily, 14);
+    QFont mark = PixelFont(kPGothicFamily, 13);
 };
 
 QString Text(const std::string& utf8) {
@@ -62,9 +64,18 @@ double LabelHeight(const Fonts& fonts) {
     return QFontMetricsF(fonts.value).height();
 }
 
+double NoteHeight(const Fonts& fonts) {
+    return QFontMetricsF(fonts.note).height();
+}
+
+bool HasAddedRow(const NameDiagram& diagram) {
+    return std::any_of(diagram.rows.begin(), diagram.rows.end(),
+                       [](const DiagramRow& row) { return row.added; });
+}
+
 // Where everything stands, in diagram units. Columns run left to right: the 外格 label and
-// bracket, the characters, their counts, the 天格/地格 brackets and labels, the 人格 bracket
-// and label; 総格 sits under the column.
+// bracket, the characters, their counts and 陰陽 marks, the 天格/地格 brackets and labels, the
+// 人格 bracket and label; 総格 is written under the whole name, the legend under it.
 struct Layout {
     Fonts fonts;
     double gaikakuX = 0;
@@ -75,17 +86,29 @@ struct Layout {
     double top = 0;
     std::vector<double> rowCentre;
     double soukakuTop = 0;
+    double legendTop = 0;
     QSizeF size;
 };
 
-// The whole height when the last row ends at y: below it the 総格 bracket, its label, the margin.
-double LayoutHeight(double y, double labelHeight) {
-    return y + 6 + 18 + labelHeight + kMargin;
+// The whole height when the last row ends at y: below it the 総格 label, the legend, the margin.
+double LayoutHeight(double y, const Fonts& fonts) {
+    return y + 10 + LabelHeight(fonts) + 8 + NoteHeight(fonts) + kMargin;
 }
 
 // The height of the tallest diagram, three characters in each part.
-double TallestHeight(double labelHeight) {
-    return LayoutHeight(kMargin + labelHeight + 6 * kRowHeight + kBlockGap, labelHeight);
+double TallestHeight(const Fonts& fonts) {
+    return LayoutHeight(kMargin + LabelHeight(fonts) + 6 * kRowHeight + kBlockGap, fonts);
+}
+
+const QString kInyoLegend = QStringLiteral("○ 奇数（陽）　● 偶数（陰）");
+const QString kAddedLegend = QStringLiteral("霊数（加数）");
+constexpr double kLegendFrameWidth = 26;
+
+double LegendWidth(const Fonts& fonts, bool added) {
+    const QFontMetricsF metrics(fonts.note);
+    double width = metrics.horizontalAdvance(kInyoLegend);
+    if (added) width += 16 + kLegendFrameWidth + 4 + metrics.horizontalAdvance(kAddedLegend);
+    return width;
 }
 
 Layout MakeLayout(const NameDiagram& diagram) {
@@ -94,7 +117,7 @@ Layout MakeLayout(const NameDiagram& diagram) {
     const double labelHeight = LabelHeight(fonts);
     layout.columnLeft = kMargin + LabelWidth(fonts, diagram.gaikaku) + kLabelGap + kBracketGap;
     layout.gaikakuX = layout.columnLeft - kBracketGap;
-    layout.columnRight = layout.columnLeft + kCharacterWidth + kStrokesWidth;
+    layout.columnRight = layout.columnLeft + kCharacterWidth + kStrokesWidth + kMarkWidth;
     layout.innerX = layout.columnRight + kBracketGap;
     const double innerLabels =
         std::max(LabelWidth(fonts, diagram.tenkaku), LabelWidth(fonts, diagram.chikaku));
@@ -109,10 +132,11 @@ Layout MakeLayout(const NameDiagram& diagram) {
         layout.rowCentre.push_back(y + kRowHeight / 2);
         y += kRowHeight;
     }
-    layout.soukakuTop = y + 6;
-    const double soukakuLabelWidth = LabelWidth(fonts, diagram.soukaku);
-    const double height = LayoutHeight(y, labelHeight);
-    layout.size = QSizeF(std::max(width, soukakuLabelWidth + 2 * kMargin), height);
+    layout.soukakuTop = y + 10;
+    layout.legendTop = layout.soukakuTop + labelHeight + 8;
+    const double underWidth =
+        std::max(LabelWidth(fonts, diagram.soukaku), LegendWidth(fonts, HasAddedRow(diagram)));
+    layout.size = QSizeF(std::max(width, underWidth + 2 * kMargin), LayoutHeight(y, fonts));
     return layout;
 }
 
@@ -131,7 +155,10 @@ void DrawCentred(QPainter& painter, const QRectF& box, const QFont& font, const 
 void DrawRow(QPainter& painter, const Layout& layout, const DiagramRow& row, double centre) {
     const QRectF cell(layout.columnLeft, centre - kRowHeight / 2, kCharacterWidth, kRowHeight);
     const QRectF count(cell.right(), cell.top(), kStrokesWidth, kRowHeight);
+    const QRectF mark(count.right(), cell.top(), kMarkWidth, kRowHeight);
     const QString strokes = QString::number(row.strokes);
+    const QColor colour = row.added ? kAddedColor : kInkColor;
+    DrawCentred(painter, mark, layout.fonts.mark, Text(row.inyoMark), colour);
     if (row.added) {
         // The added 1 is no character of the name: a dashed frame, grey, and its name.
         painter.setPen(InkPen(kAddedColor, Qt::DashLine));
@@ -212,22 +239,33 @@ void DrawInnerGrid(QPainter& painter, const Layout& layout, const DiagramGrid& g
     DrawLabel(painter, layout.fonts, grid, layout.innerX + kLabelGap, middle, Side::Right, place);
 }
 
+// 「総格（全画数） 21(中吉)」 under the whole name: the total of every character, so it
+// takes no single row's bracket.
 void DrawSoukaku(QPainter& painter, const Layout& layout, const DiagramGrid& grid) {
-    const double top = layout.soukakuTop;
-    const double bottom = top + 10;
-    const double middle = (layout.columnLeft + layout.columnRight) / 2;
-    painter.setPen(InkPen());
-    QPainterPath path;
-    path.moveTo(layout.columnLeft + 4, top);
-    path.lineTo(layout.columnLeft + 4, bottom);
-    path.lineTo(layout.columnRight - 4, bottom);
-    path.lineTo(layout.columnRight - 4, top);
-    path.moveTo(middle, bottom);
-    path.lineTo(middle, bottom + 5);
-    painter.drawPath(path);
     const double width = LabelWidth(layout.fonts, grid);
-    DrawLabel(painter, layout.fonts, grid, middle - width / 2,
-              bottom + 8 + LabelHeight(layout.fonts) / 2, Side::Right, LabelPlace::Centre);
+    const double left = std::max(kMargin, (layout.size.width() - width) / 2);
+    DrawLabel(painter, layout.fonts, grid, left, layout.soukakuTop + LabelHeight(layout.fonts) / 2,
+              Side::Right, LabelPlace::Centre);
+}
+
+// One line: what ○ and ● mean and, when the diagram has one, what the dashed frame holds.
+void DrawLegend(QPainter& painter, const Layout& layout, bool added) {
+    const Fonts& fonts = layout.fonts;
+    const QFontMetricsF metrics(fonts.note);
+    const double height = NoteHeight(fonts);
+    double x = std::max(kMargin, (layout.size.width() - LegendWidth(fonts, added)) / 2);
+    const double baseline = layout.legendTop + metrics.ascent();
+    painter.setFont(fonts.note);
+    painter.setPen(kInkColor);
+    painter.drawText(QPointF(x, baseline), kInyoLegend);
+    if (!added) return;
+    x += metrics.horizontalAdvance(kInyoLegend) + 16;
+    painter.setPen(InkPen(kAddedColor, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(x, layout.legendTop + 1, kLegendFrameWidth, height - 2), 4, 4);
+    x += kLegendFrameWidth + 4;
+    painter.setPen(kAddedColor);
+    painter.drawText(QPointF(x, baseline), kAddedLegend);
 }
 
 }  // namespace
@@ -239,8 +277,8 @@ QSizeF NameDiagramSize(const NameDiagram& diagram) {
 void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& diagram,
                       DiagramScale scaling) {
     const Layout layout = MakeLayout(diagram);
-    const double height = scaling == DiagramScale::Common ? TallestHeight(LabelHeight(layout.fonts))
-                                                          : layout.size.height();
+    const double height =
+        scaling == DiagramScale::Common ? TallestHeight(layout.fonts) : layout.size.height();
     const double scale = std::min(area.width() / layout.size.width(), area.height() / height);
     if (!(scale > 0)) return;
     painter.save();
@@ -264,6 +302,7 @@ void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& 
     DrawLabel(painter, layout.fonts, diagram.gaikaku, layout.gaikakuX - kLabelGap, gaikaku,
               Side::Left, LabelPlace::Centre);
     DrawSoukaku(painter, layout, diagram.soukaku);
+    DrawLegend(painter, layout, HasAddedRow(diagram));
     painter.restore();
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "divination/CalcKaku.h"
+#include "divination/Inyo.h"
 #include "divination/LuckClass.h"
 #include "person/StrokeSlots.h"
 #include "platform/Utf8.h"
@@ -15,7 +16,19 @@ namespace {
 
 using SlotRows = std::array<std::optional<std::size_t>, kSlotCount>;
 
+std::string InyoMark(std::int16_t strokes) {
+    switch (Inyo(strokes)) {
+        case 1:
+            return "○";
+        case 2:
+            return "●";
+        default:
+            return {};
+    }
+}
+
 void AddRow(DiagramRow row, Slot slot, NameDiagram& diagram, SlotRows& slotRows) {
+    row.inyoMark = InyoMark(row.strokes);
     slotRows[slot] = diagram.rows.size();
     diagram.rows.push_back(std::move(row));
 }
@@ -24,13 +37,13 @@ void AddRow(DiagramRow row, Slot slot, NameDiagram& diagram, SlotRows& slotRows)
 // part first, drawn only when it is not 0 (a minor's part adds nothing), then the characters.
 void AddPart(std::string_view name, int count, Slot first, const StrokeCounts& at,
              NameDiagram& diagram, SlotRows& slotRows) {
-    if (count == 1 && at[first] != 0) AddRow({{}, at[first], true}, first, diagram, slotRows);
+    if (count == 1 && at[first] != 0) AddRow({{}, at[first], true, {}}, first, diagram, slotRows);
     const std::vector<std::string_view> characters = SplitCharacters(name);
     const std::span<const std::size_t> offsets = CharacterOffsets(count);
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const auto slot = static_cast<Slot>(first + offsets[i]);
         const std::string character(i < characters.size() ? characters[i] : std::string_view{});
-        AddRow({character, at[slot], false}, slot, diagram, slotRows);
+        AddRow({character, at[slot], false, {}}, slot, diagram, slotRows);
     }
 }
 
@@ -65,13 +78,13 @@ NameDiagram MakeNameDiagram(const InputValues& values, const KakuTable& table) {
     diagram.familyRows = diagram.rows.size();
     AddPart(values.Mei, PartCount(values.strokes, kM1), kM1, at, diagram, slotRows);
 
-    // Each bracket joins the positions its grid is the sum of; 総格 joins the characters, since
-    // the stored total leaves the added 1s out.
+    // Each bracket joins the positions its grid is the sum of; 総格 takes every character from
+    // the first to the last, since the stored total leaves the added 1s out.
     diagram.tenkaku = MakeGrid("天格", level.Tenkaku, RowsOf(slotRows, Grid::Tenkaku));
     diagram.jinkaku = MakeGrid("人格", level.Jinkaku, RowsOf(slotRows, Grid::Jinkaku));
     diagram.chikaku = MakeGrid("地格", level.Chikaku, RowsOf(slotRows, Grid::Chikaku));
     diagram.gaikaku = MakeGrid("外格", level.Gaikaku, RowsOf(slotRows, Grid::Gaikaku));
-    diagram.soukaku = MakeGrid("総格", level.Soukaku, CharacterRows(diagram));
+    diagram.soukaku = MakeGrid("総格（全画数）", level.Soukaku, CharacterRows(diagram));
     return diagram;
 }
 

@@ -17,12 +17,13 @@ struct DiagramRow {
     std::string character;  // empty for an added value or a stroke count beyond the typed name
     std::int16_t strokes = 0;
     bool added = false;
+    std::string inyoMark;  // as the yin-yang section reads the count: 「○」 odd, 「●」 even
     bool operator==(const DiagramRow&) const = default;
 };
 
 // A grid as the diagram labels it, with the rows its bracket joins.
 struct DiagramGrid {
-    std::string name;               // 「天格」
+    std::string name;  // 「天格」; 「総格（全画数）」, written under the whole name
     std::int16_t value = 0;         // level 0 of the grid table
     std::string label;              // the report table's cell without its padding: 「13(中吉)」
     bool unlucky = false;           // a 凶 verdict

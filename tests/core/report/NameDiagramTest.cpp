@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "report/BuildReport.h"
 #include "report/NameDiagram.h"
@@ -95,6 +96,17 @@ TEST(NameDiagram, TakesEveryNumberFromTheTableTheReportWasWrittenFrom) {
         ASSERT_EQ(report.error, InputError::None);
         const NameDiagram diagram = MakeNameDiagram(report.values, report.table);
         EXPECT_EQ(RowsText(diagram), c.rows);
+        // 総格 is the whole name's: every character from the first to the last, no added 1.
+        std::vector<std::size_t> characterRows;
+        for (std::size_t i = 0; i < diagram.rows.size(); ++i) {
+            if (!diagram.rows[i].added) characterRows.push_back(i);
+        }
+        EXPECT_EQ(diagram.soukaku.rows, characterRows);
+        EXPECT_EQ(diagram.soukaku.name, "総格（全画数）");
+        // Each count, the added 1 too, carries the parity the yin-yang section reads.
+        for (const DiagramRow& row : diagram.rows) {
+            EXPECT_EQ(row.inyoMark, row.strokes % 2 != 0 ? "○" : "●") << row.strokes;
+        }
 
         const std::pair<const DiagramGrid*, const char*> grids[] = {{&diagram.tenkaku, "天　格　"},
                                                                     {&diagram.jinkaku, "人　格　"},
