@@ -2,6 +2,7 @@
 #include "namedb/CsvFile.h"
 
 #include "namedb/CsvFormat.h"
+#include "namedb/StoredText.h"
 #include "platform/WholeFile.h"
 
 namespace kirobu {
@@ -25,7 +26,7 @@ std::string WarningText(const std::vector<std::string>& warnings) {
 }  // namespace
 
 CsvFileResult ExportCsvText(const std::string& dir, CsvFlavour flavour, FileOps& ops) {
-    AllRecordsResult all = ReadAllRecords(dir, ops);
+    AllRecordsResult all = ReadAllRecords(dir, ops, DecodeStoredRecord);
     if (!all.status.ok()) return {std::move(all.status), 0, {}};
     return {Status::Ok(), static_cast<int>(all.records.size()), ExportCsv(all.records, flavour)};
 }
@@ -51,7 +52,7 @@ CsvFileResult ImportCsvFile(const std::string& dir, const std::string& path, Fil
                 {}};
     }
     if (imported->records.empty()) return {Status::Ok(), 0, {}};
-    const AddResult added = AppendRecords(dir, imported->records, ops);
+    const AddResult added = AppendRecords(dir, imported->records, ops, EncodeStoredRecord);
     if (!added.status.ok()) return {added.status, 0, {}};
     const auto count = static_cast<int>(imported->records.size());
     if (imported->warnings.empty()) return {added.status, count, {}};

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "namedb/StoredText.h"
 #include "person/ListItems.h"
 #include "person/PersonLimits.h"
 #include "platform/Cp932.h"
@@ -171,7 +172,7 @@ std::string Shown(std::string_view character) {
 // Checks a text field against CP932 and its byte limit; an empty optional means it is fine.
 std::optional<std::string> CheckText(std::string_view text, std::size_t limit,
                                      std::string_view limitText, const std::string& label) {
-    const Cp932Encoding encoded = EncodeCp932(text);
+    const Cp932Encoding encoded = EncodeStoredText(text);
     if (!encoded.ok) {
         return label + "に Shift-JIS で保存できない文字「" + Shown(encoded.badCharacter) +
                "」があります。";
@@ -181,6 +182,9 @@ std::optional<std::string> CheckText(std::string_view text, std::size_t limit,
     }
     return std::nullopt;
 }
+
+// A text holding bytes kept from an odd record (see StoredText.h).
+constexpr const char* kStoredByteWarning = "に入力画面では扱えないバイトがあります";
 
 struct RowCheck {
     NameRecord record;
@@ -196,6 +200,7 @@ void CheckName(RowCheck& check, std::string_view value, std::size_t row, std::st
         return;
     }
     if (IsBlank(value)) check.warnings.push_back(label + "が空です");
+    if (HasStoredByte(value)) check.warnings.push_back(label + kStoredByteWarning);
     target = value;
 }
 
@@ -269,6 +274,9 @@ RowCheck CheckRow(const std::array<std::string_view, kColumns.size()>& fields, s
             CheckText(memo, kMemoBytes, LimitText(kMemoBytes), FieldLabel(row, kColumns[kMemo]))) {
         check.errors.push_back(*error);
     } else {
+        if (HasStoredByte(memo)) {
+            check.warnings.push_back(FieldLabel(row, kColumns[kMemo]) + kStoredByteWarning);
+        }
         check.record.備考 = memo;
     }
     return check;

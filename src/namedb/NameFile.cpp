@@ -489,7 +489,7 @@ Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
                                tempPath, error));
 }
 
-AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops) {
+AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops, RecordDecoder decode) {
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
     if (Status opened = OpenForReading(ops, path, fd); !opened.ok() || !fd.IsOpen()) {
@@ -509,7 +509,7 @@ AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops) {
     AllRecordsResult result{Status::Ok(), {}, {}};
     result.records.reserve(static_cast<std::size_t>(m->count));
     for (std::int64_t n = 1; n <= m->count; ++n) {
-        result.records.push_back(DecodeNameRecord(RecordAt(bytes, n)));
+        result.records.push_back(decode(RecordAt(bytes, n)));
     }
     result.end = {m->length, m->count > 0 ? std::string(RecordAt(bytes, m->count)) : std::string()};
     return result;
@@ -560,7 +560,7 @@ AppendedRecordsResult ReadAppendedRecords(const std::string& dir, const RecordFi
 }
 
 AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& records,
-                        FileOps& ops) {
+                        FileOps& ops, RecordEncoder encode) {
     const std::string notAdded = "\nデータは追加されていません。";
     // Refused before Name.txt is touched, so a refused import leaves no new file behind.
     if (records.size() > static_cast<std::size_t>(kMaxRecordCount)) {
@@ -570,7 +570,7 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
     }
     std::string added;
     for (const NameRecord& record : records) {
-        const RecordEncoding encoding = EncodeNameRecord(record);
+        const RecordEncoding encoding = encode(record);
         if (!encoding.ok) return {Failure(encoding.message + notAdded)};
         added += encoding.bytes;
     }

@@ -72,8 +72,13 @@ struct AllRecordsResult {
     RecordFileEnd end;
 };
 
-// Reads the whole database with one open and one read: the list window and the export.
-AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops = DefaultFileOps());
+using RecordDecoder = NameRecord (*)(std::string_view bytes);
+using RecordEncoder = RecordEncoding (*)(const NameRecord& record);
+
+// Reads the whole database with one open and one read: the list window and the export (which
+// decodes keeping every byte).
+AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops = DefaultFileOps(),
+                                RecordDecoder decode = DecodeNameRecord);
 
 struct AppendedRecordsResult {
     Status status;
@@ -108,7 +113,7 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record,
 // synced and renamed over Name.txt as a deletion does. Refused when a record cannot be encoded
 // or the total would pass kMaxRecordCount. number is the first new record's number.
 AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& records,
-                        FileOps& ops = DefaultFileOps());
+                        FileOps& ops = DefaultFileOps(), RecordEncoder encode = EncodeNameRecord);
 
 struct DeleteResult {
     Status status;

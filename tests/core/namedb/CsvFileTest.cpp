@@ -96,6 +96,43 @@ TEST(CsvFileTest, RefusalsLeaveNameTxtByteIdentical) {
     }
 }
 
+// Stored bytes that are no CP932 character, and line breaks in the memo that are not CR LF, go
+// through a backup unchanged (the window shows them as U+FFFD and would not store them); each
+// row holding one is named in the warning.
+TEST(CsvFileTest, ABackupKeepsBytesThatAreNoCharacter) {
+    const auto raw = [](std::string sei, std::string mei, std::string memo) {
+        std::string record = EncodeNameRecord(test::SampleRecord(1)).bytes;
+        sei.resize(6, ' ');
+        mei.resize(6, ' ');
+        memo.resize(52, ' ');
+        return record.replace(0, 6, sei).replace(6, 6, mei).replace(28, 52, memo);
+    };
+    const std::string database =
+        EncodeNameRecord(test::SampleRecord(2)).bytes +
+        raw("\x81", "\xFF\xFE", std::string(51, 'x') + "\x81") +  // lone lead bytes, unused ones
+        raw("\x80\xA0\xFD", "\x82\x7F", "\x83 \x81\x39") +        // lead bytes before ASCII
+        raw("\x8E\x52", "a", "a\nb\rc\r\n\r") +                   // lone LF and CR in the memo
+        raw("\x8E\x52", "\x93\x63", "\r\n\x82\xA0\r\n");          // what the window stores
+    TempDir from;
+    TempDir to;
+    test::WriteFile(from.File("Name.txt"), database);
+    ASSERT_TRUE(ExportCsvFile(from.path(), from.File("backup.csv")).status.ok());
+    const CsvFileResult imported = ImportCsvFile(to.path(), from.File("backup.csv"));
+    ASSERT_TRUE(imported.status.ok()) << imported.status.message();
+    EXPECT_EQ(imported.count, 5);
+    EXPECT_EQ(test::ReadFile(to.File("Name.txt")), database);
+    const std::string& warning = imported.status.message();
+    for (const char* row : {"3行目の「姓」", "3行目の「名」", "3行目の「備考」", "4行目の「姓」",
+                            "4行目の「名」", "4行目の「備考」", "5行目の「備考」"}) {
+        EXPECT_TRUE(Contains(warning, std::string(row) + "に入力画面では扱えないバイトがあります"))
+            << row << "\n"
+            << warning;
+    }
+    EXPECT_FALSE(Contains(warning, "2行目")) << warning;
+    EXPECT_FALSE(Contains(warning, "6行目")) << warning;
+    EXPECT_FALSE(Contains(warning, "5行目の「姓」")) << warning;
+}
+
 TEST(CsvFileTest, FileErrorsNameTheFileInJapanese) {
     TempDir dir;
     const CsvFileResult missing = ImportCsvFile(dir.path(), dir.File("none.csv"));

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "namedb/StoredText.h"
+
+#include "platform/Cp932.h"
+#include "platform/Utf8.h"
+
+namespace kirobu {
+namespace {
+
+constexpr char32_t kStoredByteBase = 0xF700;
+constexpr std::size_t kMeiOffset = kNameFieldWidth;
+constexpr std::size_t kMemoOffset = kNameRecordSize - kMemoFieldWidth;
+
+bool IsLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+void AppendStoredByte(std::string& out, unsigned char b) {
+    out += EncodeCodePoint(kStoredByteBase + b);
+}
+
+bool IsLoneLineBreak(std::string_view bytes, std::size_t i) {
+    if (bytes[i] == '\r') return i + 1 >= bytes.size() || bytes[i + 1] != '\n';
+    if (bytes[i] == '\n') return i == 0 || bytes[i - 1] != '\r';
+    return false;
+}
+
+bool HasLoneLineBreak(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (IsLoneLineBreak(bytes, i)) return true;
+    }
+    return false;
+}
+
+// One character at a time, so that each byte that is no character is kept on its own.
+std::string DecodeKeepingBytes(std::string_view bytes, bool memo) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = IsLeadByte(b) && i + 1 < bytes.size() ? 2 : 1;
+        const std::string decoded = DecodeCp932(bytes.substr(i, length));
+        if (decoded.find("\uFFFD") != std::string::npos || (memo && IsLoneLineBreak(bytes, i))) {
+            AppendStoredByte(out, b);
+            ++i;
+        } else {
+            out += decoded;
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string DecodeField(std::string_view bytes, bool memo, std::string decoded) {
+    if (decoded.find("\uFFFD") == std::string::npos && !(memo && HasLoneLineBreak(bytes))) {
+        return decoded;
+    }
+    return DecodeKeepingBytes(bytes, memo);
+}
+
+// The field's bytes, filled with spaces to width (a text too long is cut at width).
+std::string FitStored(std::string bytes, std::size_t width) {
+    bytes.resize(width, ' ');
+    return bytes;
+}
+
+}  // namespace
+
+bool HasStoredByte(std::string_view text) {
+    for (const std::string_view c : SplitCharacters(text)) {
+        const char32_t code = DecodeCodePoint(c);
+        if (code >= kStoredByteBase && code <= kStoredByteBase + 0xFF) return true;
+    }
+    return false;
+}
+
+Cp932Encoding EncodeStoredText(std::string_view text) {
+    if (!HasStoredByte(text)) return EncodeCp932(text);
+    Cp932Encoding result;
+    std::size_t index = 0;
+    for (const std::string_view c : SplitCharacters(text)) {
+        const char32_t code = DecodeCodePoint(c);
+        if (code >= kStoredByteBase && code <= kStoredByteBase + 0xFF) {
+            result.bytes += static_cast<char>(code - kStoredByteBase);
+        } else {
+            Cp932Encoding one = EncodeCp932(c);
+            if (!one.ok) {
+                one.badIndex = index;
+                return one;
+            }
+            result.bytes += one.bytes;
+        }
+        ++index;
+    }
+    return result;
+}
+
+NameRecord DecodeStoredRecord(std::string_view bytes) {
+    NameRecord record = DecodeNameRecord(bytes);
+    // Only a partial last record needs completing first; a whole one is read where it lies.
+    const std::string completed =
+        bytes.size() < kNameRecordSize ? CompleteRecordBytes(bytes) : std::string();
+    const std::string_view b = completed.empty() ? bytes : std::string_view(completed);
+    record.姓 = DecodeField(b.substr(0, kNameFieldWidth), false, std::move(record.姓));
+    record.名 = DecodeField(b.substr(kMeiOffset, kNameFieldWidth), false, std::move(record.名));
+    record.備考 = DecodeField(b.substr(kMemoOffset, kMemoFieldWidth), true, std::move(record.備考));
+    return record;
+}
+
+RecordEncoding EncodeStoredRecord(const NameRecord& record) {
+    if (!HasStoredByte(record.姓) && !HasStoredByte(record.名) && !HasStoredByte(record.備考)) {
+        return EncodeNameRecord(record);
+    }
+    NameRecord numbers = record;
+    numbers.姓.clear();
+    numbers.名.clear();
+    numbers.備考.clear();
+    RecordEncoding result = EncodeNameRecord(numbers);
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"姓", &record.姓}, {"名", &record.名}, {"備考", &record.備考}};
+    std::string fields[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Cp932Encoding encoding = EncodeStoredText(*texts[i].second);
+        if (!encoding.ok) {
+            result.ok = false;
+            result.field = texts[i].first;
+            result.badCharacter = encoding.badCharacter;
+            result.message = result.field + "に保存できない文字「" + result.badCharacter +
+                             "」が含まれています。";
+            result.bytes.clear();
+            return result;
+        }
+        fields[i] = encoding.bytes;
+    }
+    result.bytes.replace(0, kNameFieldWidth, FitStored(fields[0], kNameFieldWidth));
+    result.bytes.replace(kMeiOffset, kNameFieldWidth, FitStored(fields[1], kNameFieldWidth));
+    result.bytes.replace(kMemoOffset, kMemoFieldWidth, FitStored(fields[2], kMemoFieldWidth));
+    return result;
+}
+
+}  // namespace kirobu

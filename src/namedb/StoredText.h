@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "namedb/NameRecord.h"
+#include "platform/Cp932.h"
+
+namespace kirobu {
+
+// A record's texts as a backup carries them: every stored byte kept. A byte that is not part of
+// a CP932 character (a lone lead byte, a byte CP932 leaves unused) and, in the memo, a CR or LF
+// that is not part of a CR LF, is written as the private-use character U+F700 + byte, which
+// CP932 never decodes to. Everything else reads as DecodeNameRecord reads it.
+NameRecord DecodeStoredRecord(std::string_view bytes);
+
+// The bytes DecodeStoredRecord read the record from; the texts' U+F7xx characters go back to
+// their bytes. Refused as EncodeNameRecord refuses.
+RecordEncoding EncodeStoredRecord(const NameRecord& record);
+
+// Whether the text holds a byte kept as U+F700 + byte.
+bool HasStoredByte(std::string_view text);
+
+// The text's CP932 bytes with U+F7xx as their bytes, or the first character CP932 cannot
+// represent.
+Cp932Encoding EncodeStoredText(std::string_view text);
+
+}  // namespace kirobu
