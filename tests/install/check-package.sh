@@ -49,6 +49,12 @@ for page in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/ja/man1/*.1.gz; do
 done
 zcat "$usr/share/doc/kirobu/changelog.gz" | grep -m 1 '^## ' | grep -q "^## $version " ||
     fail "the upstream changelog's last entry is not $version"
+for program in "$usr/bin/kirobu-cli" "$usr/bin/kirobu" "$usr/libexec/kirobu/kirobu-help"; do
+    printed=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" --version 2>&1) ||
+        fail "$program --version: $printed"
+    [ "$printed" = "$(basename "$program") $version" ] ||
+        fail "$program --version prints $printed, not $version"
+done
 debian_changelog=$usr/share/doc/kirobu/changelog.Debian.gz
 if [ -f "$debian_changelog" ]; then
     zcat "$debian_changelog" | head -n 1 | grep -q "^kirobu ($version-[0-9]*)" ||
