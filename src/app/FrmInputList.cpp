@@ -133,7 +133,8 @@ bool FrmInput::ExportCsvTo(const QString& path, CsvFlavour flavour) {
         ShowDatabaseMessage(QString::fromStdString(result.status.message()));
         return false;
     }
-    ShowDatabaseMessage(QStringLiteral("%1 件のデータを書き出しました。").arg(result.count));
+    messages_.Show(this, QStringLiteral("%1 件のデータを書き出しました。").arg(result.count),
+                   MsgStyle::Information, kDatabaseCaption);
     return true;
 }
 
@@ -145,10 +146,11 @@ bool FrmInput::ImportCsvFrom(const QString& path) {
     }
     Show(browser_.Refresh());
     QString done = QStringLiteral("%1 件のデータを読み込みました。").arg(result.count);
-    if (!result.status.message().empty()) {
-        done += QStringLiteral("\n") + QString::fromStdString(result.status.message());
-    }
-    ShowDatabaseMessage(done);
+    // A warning after the import keeps the warning icon.
+    const bool warning = !result.status.message().empty();
+    if (warning) done += QStringLiteral("\n") + QString::fromStdString(result.status.message());
+    messages_.Show(this, done, warning ? MsgStyle::Exclamation : MsgStyle::Information,
+                   kDatabaseCaption);
     return true;
 }
 

@@ -43,7 +43,9 @@ MsgAnswer QtMessageBoxes::Show(QWidget* parent, const QString& text, MsgStyle st
     const QMessageBox::StandardButtons buttons = style == MsgStyle::OkCancelExclamation
                                                      ? QMessageBox::Ok | QMessageBox::Cancel
                                                      : QMessageBox::Ok;
-    QMessageBox box(QMessageBox::Warning, caption, text, buttons, parent);
+    const QMessageBox::Icon icon =
+        style == MsgStyle::Information ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(icon, caption, text, buttons, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(style == MsgStyle::OkCancelExclamation ? QMessageBox::Cancel
                                                                : QMessageBox::Ok);

@@ -12,6 +12,7 @@ namespace kirobu {
 // The message box styles the program uses.
 enum class MsgStyle {
     Exclamation = 48,          // warning icon, OK
+    Information = 64,          // information icon, OK: a success to report
     OkCancelExclamation = 49,  // warning icon, OK and Cancel
     SaveDiscardCancel = 51,    // warning icon, 保存, 保存しない and キャンセル
 };

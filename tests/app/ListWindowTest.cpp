@@ -296,6 +296,7 @@ private slots:
         QCOMPARE(PositionText(window), QStringLiteral("1/4"));
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.shown[0].text, QStringLiteral("1 件のデータを読み込みました。"));
+        QCOMPARE(messages_.shown[0].style, MsgStyle::Information);
     }
 };
 
