@@ -11,17 +11,22 @@
 namespace kirobu {
 namespace {
 
-// The whole file is read at once, so a full database takes one open and one read.
+// The whole file is read at once, so a full database takes one open and one read; the lines go
+// out in blocks, so that neither the records nor the listing are held whole.
 int ListRecords(const std::string& dir, CliContext& context) {
-    const AllRecordsResult all = ReadAllRecords(dir);
-    if (!all.status.ok()) {
-        context.err << all.status.message() << '\n';
-        return 1;
-    }
+    constexpr std::size_t kBlock = 1 << 16;
     std::string lines;
-    lines.reserve(all.records.size() * 64);
-    for (std::size_t i = 0; i < all.records.size(); ++i) {
-        AppendRecordLine(lines, static_cast<int>(i + 1), all.records[i]);
+    lines.reserve(kBlock + 1024);
+    const Status listed = VisitAllRecords(dir, [&](std::int64_t n, const NameRecord& record) {
+        AppendRecordLine(lines, static_cast<int>(n), record);
+        if (lines.size() >= kBlock) {
+            context.out << lines;
+            lines.clear();
+        }
+    });
+    if (!listed.ok()) {
+        context.err << listed.message() << '\n';
+        return 1;
     }
     context.out << lines;
     return 0;

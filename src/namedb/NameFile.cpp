@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <functional>
 
 #include "platform/AppPath.h"
 #include "platform/ErrnoText.h"
@@ -489,30 +490,66 @@ Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
                                tempPath, error));
 }
 
-AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops, RecordDecoder decode) {
+namespace {
+
+struct WholeDatabase {
+    Status status = Status::Ok();
+    std::string bytes;  // the records, the last one perhaps cut short
+    std::int64_t count = 0;
+    std::int64_t length = 0;
+};
+
+// The whole of Name.txt with one open and one read; an absent file is an empty database.
+WholeDatabase ReadWholeDatabase(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
     ScopedFd fd(ops);
+    WholeDatabase whole;
     if (Status opened = OpenForReading(ops, path, fd); !opened.ok() || !fd.IsOpen()) {
-        return {std::move(opened), {}, {}};
+        whole.status = std::move(opened);
+        return whole;
     }
-    const Expected<Measured> m = Measure(ops, fd.get(), path);
-    std::string bytes;
-    int error = 0;
-    if (m.ok()) {
-        error =
-            ReadAt(ops, fd.get(), 0, static_cast<std::size_t>(m->count) * kNameRecordSize, bytes);
+    const Expected<Measured> measured = Measure(ops, fd.get(), path);
+    if (!measured.ok()) {
+        whole.status = measured.status();
+        return whole;
     }
-    if (!m.ok()) return {m.status(), {}, {}};
-    if (error != 0) {
-        return {Failure(FileFailure("Name.txt を読み込めませんでした。", path, error)), {}, {}};
+    const Measured& m = *measured;
+    if (const int error = ReadAt(
+            ops, fd.get(), 0, static_cast<std::size_t>(m.count) * kNameRecordSize, whole.bytes)) {
+        whole.status = Failure(FileFailure("Name.txt を読み込めませんでした。", path, error));
+        return whole;
     }
+    whole.count = m.count;
+    whole.length = m.length;
+    return whole;
+}
+
+}  // namespace
+
+AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops, RecordDecoder decode) {
+    WholeDatabase whole = ReadWholeDatabase(dir, ops);
+    if (!whole.status.ok()) return {std::move(whole.status), {}, {}};
     AllRecordsResult result{Status::Ok(), {}, {}};
-    result.records.reserve(static_cast<std::size_t>(m->count));
-    for (std::int64_t n = 1; n <= m->count; ++n) {
-        result.records.push_back(decode(RecordAt(bytes, n)));
+    result.records.reserve(static_cast<std::size_t>(whole.count));
+    for (std::int64_t n = 1; n <= whole.count; ++n) {
+        result.records.push_back(decode(RecordAt(whole.bytes, n)));
     }
-    result.end = {m->length, m->count > 0 ? std::string(RecordAt(bytes, m->count)) : std::string()};
+    result.end = {whole.length, whole.count > 0 ? std::string(RecordAt(whole.bytes, whole.count))
+                                                : std::string()};
     return result;
+}
+
+Status VisitAllRecords(const std::string& dir,
+                       const std::function<void(std::int64_t, const NameRecord&)>& visit,
+                       FileOps& ops) {
+    WholeDatabase whole = ReadWholeDatabase(dir, ops);
+    if (!whole.status.ok()) return std::move(whole.status);
+    NameRecord record;
+    for (std::int64_t n = 1; n <= whole.count; ++n) {
+        DecodeNameRecordInto(RecordAt(whole.bytes, n), record);
+        visit(n, record);
+    }
+    return Status::Ok();
 }
 
 namespace {

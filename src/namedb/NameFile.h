@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,13 @@ using RecordEncoder = RecordEncoding (*)(const NameRecord& record);
 // decodes keeping every byte).
 AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops = DefaultFileOps(),
                                 RecordDecoder decode = DecodeNameRecord);
+
+// Reads the whole database as ReadAllRecords does and hands each record to visit in order, one at a
+// time (the same object, reused), so that going through it holds no more than the file's bytes:
+// the listing. Fails, visiting nothing, as ReadAllRecords fails.
+Status VisitAllRecords(const std::string& dir,
+                       const std::function<void(std::int64_t number, const NameRecord&)>& visit,
+                       FileOps& ops = DefaultFileOps());
 
 struct AppendedRecordsResult {
     Status status;

@@ -69,19 +69,23 @@ std::string CompleteRecordBytes(std::string_view bytes) {
 }
 
 NameRecord DecodeNameRecord(std::string_view bytes) {
+    NameRecord r;
+    DecodeNameRecordInto(bytes, r);
+    return r;
+}
+
+void DecodeNameRecordInto(std::string_view bytes, NameRecord& r) {
     std::string completed;  // only a record cut short is copied
     if (bytes.size() < kNameRecordSize) completed = CompleteRecordBytes(bytes);
     const std::string_view b = completed.empty() ? bytes : std::string_view(completed);
-    NameRecord r;
-    r.姓 = DecodeCp932(b.substr(0, kNameFieldWidth));
-    r.名 = DecodeCp932(b.substr(kMeiOffset, kNameFieldWidth));
+    DecodeCp932Into(b.substr(0, kNameFieldWidth), r.姓);
+    DecodeCp932Into(b.substr(kMeiOffset, kNameFieldWidth), r.名);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         r.strokes[i] = ReadInt16(b, kNumbersOffset + 2 * i);
     }
     r.性別 = ReadInt16(b, kNumbersOffset + 2 * kSlotCount);
     r.年齢 = ReadInt16(b, kNumbersOffset + 2 * kSlotCount + 2);
-    r.備考 = DecodeCp932(b.substr(kMemoOffset, kMemoFieldWidth));
-    return r;
+    DecodeCp932Into(b.substr(kMemoOffset, kMemoFieldWidth), r.備考);
 }
 
 std::string_view TrimTrailingSpaces(std::string_view text) {

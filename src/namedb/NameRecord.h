@@ -46,6 +46,9 @@ RecordEncoding EncodeNameRecord(const NameRecord& record);
 // completed with blanks first, see CompleteRecordBytes. Texts keep their filling spaces; bytes
 // that are not CP932 show as U+FFFD.
 NameRecord DecodeNameRecord(std::string_view bytes);
+// The same into record, whose texts keep their capacity: decoding many records one after another
+// into one object allocates nothing once its texts are long enough.
+void DecodeNameRecordInto(std::string_view bytes, NameRecord& record);
 
 // The bytes of a record cut short, completed to kNameRecordSize: 0x20 in the text fields, 0 in
 // the numbers. Longer input is cut to kNameRecordSize.

@@ -156,20 +156,27 @@ private:
 }  // namespace
 
 std::string DecodeCp932(std::string_view bytes) {
-    // A record's field fits the stack, so decoding it allocates only the result.
+    std::string out;
+    DecodeCp932Into(bytes, out);
+    return out;
+}
+
+void DecodeCp932Into(std::string_view bytes, std::string& out) {
+    // A record's field fits the stack, so decoding it allocates at most the result.
     constexpr std::size_t kStackBytes = 256;
-    std::array<char, kStackBytes * 3 + 4> stack;
+    std::array<char, kStackBytes * 3> stack;
     std::string heap;
     char* buffer = stack.data();
     if (bytes.size() > kStackBytes) {
-        heap.resize(bytes.size() * 3 + 4);
+        heap.resize(bytes.size() * 3);
         buffer = heap.data();
     }
     if (const std::optional<std::size_t> size = DecodeTable::Decode(bytes, buffer)) {
-        return std::string(buffer, *size);
+        out.assign(buffer, *size);
+        return;
     }
     // Something that is not CP932: iconv decides, byte by byte, as below.
-    std::string out;
+    out.clear();
     out.reserve(bytes.size() * 3 / 2);
     std::string_view rest = bytes;
     while (!rest.empty()) {
@@ -185,7 +192,6 @@ std::string DecodeCp932(std::string_view bytes) {
         out.append(kReplacement);
         rest.remove_prefix(skip);
     }
-    return out;
 }
 
 Cp932Encoding EncodeCp932(std::string_view utf8) {

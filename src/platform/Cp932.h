@@ -12,6 +12,9 @@ namespace kirobu {
 // Decodes CP932 bytes to UTF-8. Never fails: a byte sequence that is not CP932 becomes U+FFFD
 // and decoding goes on with the next byte (or pair).
 std::string DecodeCp932(std::string_view bytes);
+// The same into out, replacing its text; its capacity is kept, so decoding field after field into
+// one string allocates only when a text is longer than any before.
+void DecodeCp932Into(std::string_view bytes, std::string& out);
 
 struct Cp932Encoding {
     bool ok = true;
