@@ -35,18 +35,22 @@ def run_once(argv):
 
 
 def paired(figure, floor, runs):
-    """Medians (wall, cpu) of figure and floor, run alternately."""
+    """Medians (wall, cpu) of figure and floor, run alternately, and the median of the ratios of
+    each pair's wall times."""
     times = {0: [], 1: []}
     for _ in range(runs):
         for side, argv in ((0, figure), (1, floor)):
             times[side].append(run_once(argv))
-    return [tuple(statistics.median(t[i] for t in times[side]) for i in (0, 1)) for side in (0, 1)]
+    medians = [tuple(statistics.median(t[i] for t in times[side]) for i in (0, 1))
+               for side in (0, 1)]
+    ratio = statistics.median(a[0] / b[0] for a, b in zip(times[0], times[1]))
+    return medians[0], medians[1], ratio
 
 
-def report(name, figure, floor, goal):
+def report(name, figure, floor, ratio, goal):
     (wall, cpu), (floor_wall, floor_cpu) = figure, floor
     print(f"{name:44} {wall:8.2f} ms (cpu {cpu:6.2f})  floor {floor_wall:7.2f} ms "
-          f"(cpu {floor_cpu:6.2f})  ratio {wall / floor_wall:5.2f}  {goal}")
+          f"(cpu {floor_cpu:6.2f})  paired ratio {ratio:5.2f}  {goal}")
 
 
 def name_file(path):
@@ -76,8 +80,9 @@ def window_start(build, work, runs):
                                  check=True).stdout
             times[program].append(float(out.split()[0]))
     wall, floor = statistics.median(times[kirobu]), statistics.median(times[bare])
+    ratio = statistics.median(a / b for a, b in zip(times[kirobu], times[bare]))
     print(f"{'window start (to the main window mapped)':44} {wall:8.2f} ms"
-          f"{'':14}  floor {floor:7.2f} ms{'':14}  ratio {wall / floor:5.2f}  goal <= 1.15")
+          f"{'':14}  floor {floor:7.2f} ms{'':14}  paired ratio {ratio:5.2f}  goal <= 1.15")
 
 
 def main():
@@ -101,8 +106,8 @@ def main():
         report(f"kirobu-cli report ({report_size} bytes)", *report_figure,
                "goal <= 1.5 x floor")
         for command in ("strokes", "list", "suggest", "export", "import", "add", "delete"):
-            help_pair = paired([cli, command, "--help"], [cli, "report", "--help"], runs)
-            (wall, _), (report_wall, _) = help_pair
+            (wall, _), (report_wall, _), _ = paired([cli, command, "--help"],
+                                                    [cli, "report", "--help"], runs)
             print(f"{'start-up: ' + command + ' --help':44} {wall:8.2f} ms  report --help "
                   f"{report_wall:7.2f} ms  difference {wall - report_wall:+5.2f} ms  goal within 1")
 
