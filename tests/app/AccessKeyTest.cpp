@@ -89,7 +89,7 @@ private:
     void Prepare() override {
         test::CopyReadingFiles(dir_->path());
         QVERIFY(AddRecord(test::DirWithSlash(dir_->path()),
-                          {"山田", "太郎", 3, 5, 0, 4, 9, 0, 1, 1, ""})
+                          {"山田", "太郎", {3, 5, 0, 4, 9, 0}, 1, 1, ""})
                     .status.ok());
         QVERIFY(Start());
     }
