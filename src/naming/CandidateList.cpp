@@ -110,9 +110,12 @@ bool ReadSet(CandidateSet& set) {
         if (!ReadCandidate(RecordAt<CandidateRecord>(bytes, at), text, candidate)) return false;
         // The searches by reading rely on the generator's order (NameOrderLess), whose first
         // key is the folded reading; the rest of it only breaks ties. The generator writes each
-        // text once, so a reading at the same place as the one before is the same.
-        if (i > 0 && candidate.foldedReading.data() != set.names[i - 1].foldedReading.data() &&
-            candidate.foldedReading < set.names[i - 1].foldedReading) {
+        // text once, so a reading at the same place and of the same length as the one before is
+        // the same.
+        const std::string_view before = set.names[i > 0 ? i - 1 : 0].foldedReading;
+        const bool sameText = candidate.foldedReading.data() == before.data() &&
+                              candidate.foldedReading.size() == before.size();
+        if (i > 0 && !sameText && candidate.foldedReading < before) {
             return false;
         }
     }
