@@ -16,6 +16,10 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // Whether anything, a dangling symbolic link included, is at path.
 bool Exists(const std::string& path);
 
+// The permission bits of path itself (a symbolic link is not followed); ~0U when nothing is
+// there, which matches no mode.
+unsigned ModeOf(const std::string& path);
+
 // The names in a directory, sorted ("." and ".." left out).
 std::vector<std::string> Entries(const std::string& dir);
 

@@ -13,17 +13,14 @@
 #include "TestSupport.h"
 #include "namedb/CsvFile.h"
 #include "namedb/NameFile.h"
+#include "support/Files.h"
 
 namespace kirobu {
 namespace {
 
 using test::TempDir;
 
-unsigned ModeOf(const std::string& path) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    return static_cast<unsigned>(st.st_mode) & 07777U;
-}
+using test::ModeOf;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
