@@ -17,6 +17,7 @@
 #include "divination/CheckInput.h"
 #include "namedb/CsvFormat.h"
 #include "platform/DataPaths.h"
+#include "platform/Status.h"
 #include "strokes/KanjiDictionary.h"
 
 class QAction;
@@ -36,7 +37,6 @@ class FrmList;
 class FrmVer;
 class MessageBoxes;
 struct ReportResult;
-struct SettingsWrite;
 
 // The main window: one person's fields, the nine command buttons, the menus and the two modes.
 // Browse mode shows the stored person at the current position; new-entry mode offers only the
@@ -148,7 +148,7 @@ private:
     void SetSchool(CountingSchool school);
     // The school label and the unmarked stroke boxes' tooltip name a school other than Shin.
     void ShowSchool();
-    void ShowSettingsWrite(const SettingsWrite& saved);
+    void ShowSettingsFailure(const Status& saved);
 
     void RunDivination();
     void DeliverReport(const ReportResult& report);

@@ -112,7 +112,7 @@ void FrmInput::AskRecordNumber() {
     if (IsNewEntry()) return;
     const BrowseOutcome counted = browser_.BeginGoTo();
     Show(counted);
-    if (!counted.ok) return;
+    if (!counted.status.ok()) return;
     bool ok = false;
     const int number =
         QInputDialog::getInt(this, QStringLiteral("番号で移動"),
@@ -124,7 +124,7 @@ void FrmInput::AskRecordNumber() {
 bool FrmInput::GoToRecord(int number) {
     const BrowseOutcome outcome = browser_.GoTo(number);
     Show(outcome);
-    return outcome.ok;
+    return outcome.status.ok();
 }
 
 bool FrmInput::ExportCsvTo(const QString& path, CsvFlavour flavour) {

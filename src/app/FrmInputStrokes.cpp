@@ -39,7 +39,7 @@ void FrmInput::BuildStrokeMenu() {
     mnuOginau->setChecked(autoFill_.BeyondTable());
     connect(mnuOginau, &QAction::toggled, this, [this](bool on) {
         autoFill_.SetBeyondTable(on);
-        ShowSettingsWrite(SaveFillBeyondTable(on));
+        ShowSettingsFailure(SaveFillBeyondTable(on));
     });
     BuildSchoolMenu(settings);
     ShowSchool();
@@ -75,7 +75,7 @@ void FrmInput::SetSchool(CountingSchool school) {
     if (school == autoFill_.School()) return;
     autoFill_.SetSchool(school);
     ShowSchool();
-    ShowSettingsWrite(SaveCountingSchool(school));
+    ShowSettingsFailure(SaveCountingSchool(school));
 }
 
 void FrmInput::ShowSchool() {
@@ -91,13 +91,10 @@ void FrmInput::ShowSchool() {
     }
 }
 
-void FrmInput::ShowSettingsWrite(const SettingsWrite& saved) {
-    if (saved.ok) return;
-    messages_.Show(this,
-                   QStringLiteral("設定を保存できませんでした。次に起動したときは前の設定に"
-                                  "戻ります。\nファイル: %1")
-                       .arg(saved.path),
-                   MsgStyle::Exclamation, kStrokesCaption);
+void FrmInput::ShowSettingsFailure(const Status& saved) {
+    if (saved.ok()) return;
+    messages_.Show(this, QString::fromStdString(saved.message()), MsgStyle::Exclamation,
+                   kStrokesCaption);
 }
 
 const KanjiDictionary* FrmInput::BeyondTableFor(std::string_view name) {

@@ -150,13 +150,10 @@ void ReportWindow::BuildViewMenu() {
     diagramView_->setVisible(shown);
     connect(show, &QAction::toggled, this, [this](bool on) {
         diagramView_->setVisible(on);
-        const SettingsWrite saved = SaveShowDiagram(on);
-        if (!saved.ok) {
-            messages_.Show(this,
-                           QStringLiteral("設定を保存できませんでした。次に開く結果の画面では前の"
-                                          "設定に戻ります。\nファイル: %1")
-                               .arg(saved.path),
-                           MsgStyle::Exclamation, QStringLiteral("図を表示"));
+        const Status saved = SaveShowDiagram(on);
+        if (!saved.ok()) {
+            messages_.Show(this, QString::fromStdString(saved.message()), MsgStyle::Exclamation,
+                           QStringLiteral("図を表示"));
         }
     });
 }

@@ -17,11 +17,20 @@ bool Load(const QString& key, bool byDefault) {
     return settings.value(key, byDefault).toBool();
 }
 
-SettingsWrite Save(const QString& key, const QVariant& value) {
+// What a failed save means for the user: the main window's settings come back at the next
+// start, the diagram's at the next report window.
+const QString kUntilNextStart = QStringLiteral("次に起動したときは前の設定に戻ります。");
+const QString kUntilNextReport = QStringLiteral("次に開く結果の画面では前の設定に戻ります。");
+
+// QSettings tells no errno, so the failure carries none.
+Status Save(const QString& key, const QVariant& value, const QString& consequence) {
     QSettings settings(QSettings::UserScope, kOrganization, kApplication);
     settings.setValue(key, value);
     settings.sync();
-    return {settings.status() == QSettings::NoError, settings.fileName()};
+    if (settings.status() == QSettings::NoError) return Status::Ok();
+    return Status::Fail(QStringLiteral("設定を保存できませんでした。%1\nファイル: %2")
+                            .arg(consequence, settings.fileName())
+                            .toStdString());
 }
 
 }  // namespace
@@ -30,8 +39,8 @@ bool LoadFillBeyondTable() {
     return Load(kFillBeyondTableKey, true);
 }
 
-SettingsWrite SaveFillBeyondTable(bool on) {
-    return Save(kFillBeyondTableKey, on);
+Status SaveFillBeyondTable(bool on) {
+    return Save(kFillBeyondTableKey, on, kUntilNextStart);
 }
 
 CountingSchool LoadCountingSchool() {
@@ -40,16 +49,17 @@ CountingSchool LoadCountingSchool() {
     return ParseCountingSchool(token).value_or(kDefaultCountingSchool);
 }
 
-SettingsWrite SaveCountingSchool(CountingSchool school) {
-    return Save(kCountingSchoolKey, QString::fromUtf8(CountingSchoolToken(school)));
+Status SaveCountingSchool(CountingSchool school) {
+    return Save(kCountingSchoolKey, QString::fromUtf8(CountingSchoolToken(school)),
+                kUntilNextStart);
 }
 
 bool LoadShowDiagram() {
     return Load(kShowDiagramKey, true);
 }
 
-SettingsWrite SaveShowDiagram(bool on) {
-    return Save(kShowDiagramKey, on);
+Status SaveShowDiagram(bool on) {
+    return Save(kShowDiagramKey, on, kUntilNextReport);
 }
 
 }  // namespace kirobu

@@ -39,10 +39,10 @@ int RunAdd(const AddOptions& options, CliContext& context) {
         throw UsageError("追加する人の姓と名を --sei と --mei で指定してください");
     }
     const DataPaths paths = options.dataDir.Paths(context);
-    const StrokeLayers layers =
+    const Expected<StrokeLayers> layers =
         LoadStrokeLayers(options.counting, options.person.TextsToFill(), paths, context);
-    if (!layers.ok) return 1;
-    const InputFields fields = options.person.Fields(layers.BeyondTable(), layers.school);
+    if (!layers.ok()) return 1;
+    const InputFields fields = options.person.Fields(layers->BeyondTable(), layers->school);
     const CheckResult checked = CheckInput(fields);
     if (checked.error != InputError::None) {
         return Fail(context, std::string(InputErrorMessage(checked.error)) + '\n' + checked.reason);

@@ -41,10 +41,10 @@ std::optional<ReportResult> DivinePerson(const DivineOptions& options, CliContex
         }
         fields = FieldsFromRecord(read.record);
     } else {
-        const StrokeLayers layers =
+        const Expected<StrokeLayers> layers =
             LoadStrokeLayers(options.counting, options.person.TextsToFill(), paths, context);
-        if (!layers.ok) return std::nullopt;
-        fields = options.person.Fields(layers.BeyondTable(), layers.school);
+        if (!layers.ok()) return std::nullopt;
+        fields = options.person.Fields(layers->BeyondTable(), layers->school);
     }
     ReportResult report = BuildReport(fields, paths.readOnlyDir, options.counting.school);
     if (report.error != InputError::None) {

@@ -27,9 +27,9 @@ void AddStrokeCountingOptions(CLI::App& command, StrokeCountingOptions& options)
         ->type_name("shin|kyu");
 }
 
-StrokeLayers LoadStrokeLayers(const StrokeCountingOptions& options,
-                              const std::vector<std::string_view>& texts, const DataPaths& paths,
-                              CliContext& context) {
+Expected<StrokeLayers> LoadStrokeLayers(const StrokeCountingOptions& options,
+                                        const std::vector<std::string_view>& texts,
+                                        const DataPaths& paths, CliContext& context) {
     if (options.tableOnly && options.school == CountingSchool::Kyu) {
         throw UsageError("--table-only と --school kyu は同時に指定できません");
     }
@@ -48,8 +48,7 @@ StrokeLayers LoadStrokeLayers(const StrokeCountingOptions& options,
     if (!load.ok() || !load.message().empty()) {
         context.err << load.message() << '\n';
         context.exitCode = 1;
-        layers.ok = false;
-        return layers;
+        return Status::Fail(load.message(), load.error());
     }
     layers.dictionary = std::move(*load);
     return layers;

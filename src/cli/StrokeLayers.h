@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "platform/Status.h"
 #include "strokes/CountingSchool.h"
 #include "strokes/KanjiDictionary.h"
 
@@ -22,7 +23,6 @@ void AddStrokeCountingOptions(CLI::App& command, StrokeCountingOptions& options)
 
 // What a command's stroke lookups consult beyond the table, and under which school.
 struct StrokeLayers {
-    bool ok = true;                             // false: the kanji data could not be read
     std::optional<KanjiDictionary> dictionary;  // none: the table alone (--table-only)
     CountingSchool school = kDefaultCountingSchool;
     const KanjiDictionary* BeyondTable() const { return dictionary ? &*dictionary : nullptr; }
@@ -30,9 +30,10 @@ struct StrokeLayers {
 
 // The layers for the options. The kanji data (under Kyu with its old-form counts) is read from
 // the read-only directory only when one of the texts needs more than the table; a failed read
-// is printed and sets exit code 1. --table-only with --school kyu is a usage error.
-StrokeLayers LoadStrokeLayers(const StrokeCountingOptions& options,
-                              const std::vector<std::string_view>& texts, const DataPaths& paths,
-                              CliContext& context);
+// is printed, sets exit code 1 and is the failure returned. --table-only with --school kyu is a
+// usage error.
+Expected<StrokeLayers> LoadStrokeLayers(const StrokeCountingOptions& options,
+                                        const std::vector<std::string_view>& texts,
+                                        const DataPaths& paths, CliContext& context);
 
 }  // namespace kirobu

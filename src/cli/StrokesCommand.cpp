@@ -20,12 +20,12 @@ struct StrokesOptions {
 // Each text is looked up on its own, as one name part.
 void RunStrokes(const StrokesOptions& options, CliContext& context) {
     const DataPaths paths = options.dataDir.Paths(context);
-    const StrokeLayers layers = LoadStrokeLayers(
+    const Expected<StrokeLayers> layers = LoadStrokeLayers(
         options.counting, {options.texts.begin(), options.texts.end()}, paths, context);
-    if (!layers.ok) return;
+    if (!layers.ok()) return;
     for (const std::string& text : options.texts) {
         const auto characters = SplitCharacters(text);
-        const auto counts = LookupStrokes(text, layers.BeyondTable(), layers.school);
+        const auto counts = LookupStrokes(text, layers->BeyondTable(), layers->school);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             context.out << characters[i] << '\t' << counts[i].strokes;
             if (options.source) context.out << '\t' << StrokeSourceName(counts[i].source);

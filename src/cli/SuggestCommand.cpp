@@ -48,9 +48,10 @@ bool FamilyFromOptions(const SuggestOptions& options, const DataPaths& paths, Fa
         std::copy(texts.begin(), texts.end(), family.strokes.begin());
         return true;
     }
-    const StrokeLayers layers = LoadStrokeLayers(options.counting, {options.sei}, paths, context);
-    if (!layers.ok) return false;
-    family.strokes = FillStrokes(options.sei, {"", "", ""}, layers.BeyondTable(), layers.school);
+    const Expected<StrokeLayers> layers =
+        LoadStrokeLayers(options.counting, {options.sei}, paths, context);
+    if (!layers.ok()) return false;
+    family.strokes = FillStrokes(options.sei, {"", "", ""}, layers->BeyondTable(), layers->school);
     return true;
 }
 

@@ -10,145 +10,152 @@ namespace {
 
 constexpr std::string_view kNoRecordsMessage = "データがありません。";
 
-void AddMessage(BrowseOutcome& outcome, const std::string& message) {
+void AddMessage(std::vector<std::string>& messages, const std::string& message) {
     if (!message.empty()) {
-        outcome.messages.push_back(message);
+        messages.push_back(message);
     }
+}
+
+// A refusal of the browser's own: shown like the database's messages.
+Status Refuse(std::vector<std::string>& messages, std::string message) {
+    AddMessage(messages, message);
+    return Status::Fail(std::move(message));
 }
 
 }  // namespace
 
+BrowseOutcome RecordBrowser::Outcome(Status status, Pending&& shown) {
+    return {std::move(status), shown.record, InputError::None, std::move(shown.messages)};
+}
+
 RecordBrowser::RecordBrowser(std::string dir, FileOps& ops) : dir_(std::move(dir)), ops_(ops) {}
 
-bool RecordBrowser::RefreshCount(BrowseOutcome& outcome) {
-    const CountResult counted = CountRecords(dir_, ops_);
-    AddMessage(outcome, counted.status.message());
+Status RecordBrowser::RefreshCount(Pending& shown) {
+    CountResult counted = CountRecords(dir_, ops_);
+    AddMessage(shown.messages, counted.status.message());
     if (counted.status.ok()) {
         count_ = counted.count;
     }
-    return counted.status.ok();
+    return std::move(counted.status);
 }
 
 // On a failed read the record on screen and the position stay as they were.
-bool RecordBrowser::ShowRecord(std::int16_t number, BrowseOutcome& outcome) {
+Status RecordBrowser::ShowRecord(std::int16_t number, Pending& shown) {
     ReadResult read = ReadRecord(dir_, number, ops_);
-    AddMessage(outcome, read.status.message());
+    AddMessage(shown.messages, read.status.message());
     if (!read.status.ok()) {
-        return false;
+        return std::move(read.status);
     }
     shown_ = std::move(read.record);
     shownBytes_ = std::move(read.bytes);
     position_ = number;
-    outcome.showRecord = true;
-    return true;
+    shown.record = true;
+    return Status::Ok();
 }
 
 BrowseOutcome RecordBrowser::Start(std::int16_t count) {
     newEntry_ = false;
     count_ = count;
     position_ = 1;
-    BrowseOutcome outcome;
-    outcome.ok = ShowRecord(1, outcome);
-    return outcome;
+    Pending shown;
+    Status status = ShowRecord(1, shown);
+    return Outcome(std::move(status), std::move(shown));
 }
 
 BrowseOutcome RecordBrowser::Go(Move move) {
-    BrowseOutcome outcome;
-    if (!RefreshCount(outcome)) {
-        return outcome;
+    Pending shown;
+    if (Status counted = RefreshCount(shown); !counted.ok()) {
+        return Outcome(std::move(counted), std::move(shown));
     }
     const MoveTarget moved = TargetOf(move, position_, count_);
     if (!moved.refusal.empty()) {
-        AddMessage(outcome, std::string(moved.refusal));
-        return outcome;
+        Status refused = Refuse(shown.messages, std::string(moved.refusal));
+        return Outcome(std::move(refused), std::move(shown));
     }
-    outcome.ok = ShowRecord(moved.target, outcome);
-    return outcome;
+    Status status = ShowRecord(moved.target, shown);
+    return Outcome(std::move(status), std::move(shown));
 }
 
 BrowseOutcome RecordBrowser::BeginGoTo() {
-    BrowseOutcome outcome;
-    if (!RefreshCount(outcome)) {
-        return outcome;
+    Pending shown;
+    Status status = RefreshCount(shown);
+    if (status.ok() && count_ < 1) {
+        status = Refuse(shown.messages, std::string(kNoRecordsMessage));
     }
-    outcome.ok = count_ >= 1;
-    if (!outcome.ok) {
-        AddMessage(outcome, std::string(kNoRecordsMessage));
-    }
-    return outcome;
+    return Outcome(status.ok() ? Status::Ok() : std::move(status), std::move(shown));
 }
 
 BrowseOutcome RecordBrowser::GoTo(int number) {
     BrowseOutcome outcome = BeginGoTo();
-    if (!outcome.ok) {
+    if (!outcome.status.ok()) {
         return outcome;
     }
-    outcome.ok = false;
+    Pending shown{outcome.showRecord, std::move(outcome.messages)};
     if (number < 1 || number > count_) {
-        AddMessage(outcome, "番号は1から" + std::to_string(count_) + "までです。");
-        return outcome;
+        Status refused =
+            Refuse(shown.messages, "番号は1から" + std::to_string(count_) + "までです。");
+        return Outcome(std::move(refused), std::move(shown));
     }
-    outcome.ok = ShowRecord(static_cast<std::int16_t>(number), outcome);
-    return outcome;
+    Status status = ShowRecord(static_cast<std::int16_t>(number), shown);
+    return Outcome(std::move(status), std::move(shown));
 }
 
 BrowseOutcome RecordBrowser::Refresh() {
-    BrowseOutcome outcome;
-    outcome.ok = RefreshCount(outcome);
-    return outcome;
+    Pending shown;
+    Status status = RefreshCount(shown);
+    return Outcome(status.ok() ? Status::Ok() : std::move(status), std::move(shown));
 }
 
 // The record goes to the end of the file as it is now, whatever other programs did since.
 BrowseOutcome RecordBrowser::Add(const InputFields& fields, std::string_view memo) {
-    BrowseOutcome outcome;
     const CheckResult checked = CheckInput(fields);
     if (checked.error != InputError::None) {
-        outcome.inputError = checked.error;
-        return outcome;
+        return {
+            Status::Fail(std::string(InputErrorMessage(checked.error))), false, checked.error, {}};
     }
+    Pending shown;
     NameRecord record = RecordFromFields(fields, memo);
-    const AddResult added = AddRecord(dir_, record, ops_);
-    AddMessage(outcome, added.status.message());
+    AddResult added = AddRecord(dir_, record, ops_);
+    AddMessage(shown.messages, added.status.message());
     if (!added.status.ok()) {
-        return outcome;
+        return Outcome(std::move(added.status), std::move(shown));
     }
     shownBytes_ = EncodeNameRecord(record).bytes;
     shown_ = std::move(record);
     position_ = added.number;
     count_ = added.count;
     newEntry_ = false;
-    outcome.ok = true;
-    return outcome;
+    return Outcome(Status::Ok(), std::move(shown));
 }
 
 BrowseOutcome RecordBrowser::Delete(const std::function<bool()>& confirm) {
-    BrowseOutcome outcome;
-    if (!RefreshCount(outcome)) {
-        return outcome;
+    Pending shown;
+    if (Status counted = RefreshCount(shown); !counted.ok()) {
+        return Outcome(std::move(counted), std::move(shown));
     }
     if (count_ < 1) {
         position_ = 1;
-        AddMessage(outcome, "削除するデータがありません。");
-        return outcome;
+        Status refused = Refuse(shown.messages, "削除するデータがありません。");
+        return Outcome(std::move(refused), std::move(shown));
     }
     if (!confirm()) {
-        return outcome;
+        return Outcome(Status::Fail({}), std::move(shown));
     }
-    const DeleteResult deleted = DeleteRecord(dir_, position_, shownBytes_, ops_);
+    DeleteResult deleted = DeleteRecord(dir_, position_, shownBytes_, ops_);
     if (!deleted.status.ok()) {
-        AddMessage(outcome, deleted.status.message());
+        AddMessage(shown.messages, deleted.status.message());
         if (deleted.changed) {
             count_ = deleted.count;
-            ShowRecord(ClampPosition(position_, count_), outcome);
+            static_cast<void>(ShowRecord(ClampPosition(position_, count_), shown));
         }
-        return outcome;
+        return Outcome(std::move(deleted.status), std::move(shown));
     }
     count_ = deleted.count;
     position_ = PositionAfterDelete(position_, count_);
-    outcome.ok = ShowRecord(position_, outcome);
+    Status status = ShowRecord(position_, shown);
     // A success with a message: done, but the rename may not be durable yet.
-    AddMessage(outcome, deleted.status.message());
-    return outcome;
+    AddMessage(shown.messages, deleted.status.message());
+    return Outcome(std::move(status), std::move(shown));
 }
 
 void RecordBrowser::BeginNewEntry() {
@@ -156,13 +163,13 @@ void RecordBrowser::BeginNewEntry() {
 }
 
 BrowseOutcome RecordBrowser::CancelNewEntry() {
-    BrowseOutcome outcome;
+    Pending shown;
     if (!newEntry_) {
-        return outcome;
+        return Outcome(Status::Fail({}), std::move(shown));
     }
-    outcome.ok = ShowRecord(position_, outcome);
-    newEntry_ = !outcome.ok;
-    return outcome;
+    Status status = ShowRecord(position_, shown);
+    newEntry_ = !status.ok();
+    return Outcome(std::move(status), std::move(shown));
 }
 
 }  // namespace kirobu

@@ -12,14 +12,17 @@
 #include "namedb/NameRecord.h"
 #include "namedb/Navigation.h"
 #include "platform/FileOps.h"
+#include "platform/Status.h"
 
 namespace kirobu {
 
 // What a command of the browser asks of the window. The position label always shows
 // Position()/Count() afterwards; the fields show Shown() when showRecord is set; then each
-// message is shown in order (database messages), or the input error's message.
+// message is shown in order (database messages), or the input error's message. The status says
+// whether the command did what it set out to do; a failure carries the reason, which is also
+// among the messages (empty when the user declined or there was nothing to do).
 struct BrowseOutcome {
-    bool ok = false;                           // the command did what it set out to do
+    Status status;
     bool showRecord = false;                   // Shown() changed: the fields show it
     InputError inputError = InputError::None;  // an add the validation refused
     std::vector<std::string> messages;
@@ -63,8 +66,15 @@ public:
     const NameRecord& Shown() const { return shown_; }
 
 private:
-    bool RefreshCount(BrowseOutcome& outcome);
-    bool ShowRecord(std::int16_t number, BrowseOutcome& outcome);
+    // What a command has to show so far; its status comes last.
+    struct Pending {
+        bool record = false;
+        std::vector<std::string> messages;
+    };
+
+    static BrowseOutcome Outcome(Status status, Pending&& shown);
+    Status RefreshCount(Pending& shown);
+    Status ShowRecord(std::int16_t number, Pending& shown);
 
     std::string dir_;
     FileOps& ops_;

@@ -95,16 +95,12 @@ void AppendRow(std::string& out, const std::vector<std::string>& fields) {
     out += CrLf;
 }
 
-// The rows of a CSV text as libcsv parses it (strict quoting, blanks kept as they are).
-struct ParsedCsv {
-    std::vector<std::vector<std::string>> rows;
-    bool ok = true;
-};
+using CsvRows = std::vector<std::vector<std::string>>;
 
 // Collects libcsv's fields and rows.
 struct RowSink {
     std::vector<std::string> row;
-    std::vector<std::vector<std::string>> rows;
+    CsvRows rows;
 };
 
 void OnField(void* field, std::size_t size, void* data) {
@@ -123,26 +119,30 @@ int NoSpaces(unsigned char) {
     return 0;
 }
 
-ParsedCsv ParseRows(std::string_view text) {
-    ParsedCsv parsed;
+std::string RowLabel(std::size_t row) {
+    return std::to_string(row) + "行目";
+}
+
+// The message names the row after the last one parsed whole.
+Status BadQuoting(std::size_t rowsParsed) {
+    return Status::Fail(RowLabel(rowsParsed + 1) +
+                        "付近の引用符（\"）の使い方が CSV として正しくありません。");
+}
+
+// The rows of a CSV text as libcsv parses it (strict quoting, blanks kept as they are).
+Expected<CsvRows> ParseRows(std::string_view text) {
     RowSink sink;
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_EMPTY_IS_NULL) != 0) {
-        parsed.ok = false;
-        return parsed;
+        return BadQuoting(0);
     }
     csv_set_space_func(&parser, NoSpaces);
-    if (csv_parse(&parser, text.data(), text.size(), OnField, OnRow, &sink) != text.size() ||
-        csv_fini(&parser, OnField, OnRow, &sink) != 0) {
-        parsed.ok = false;
-    }
+    const bool parsed =
+        csv_parse(&parser, text.data(), text.size(), OnField, OnRow, &sink) == text.size() &&
+        csv_fini(&parser, OnField, OnRow, &sink) == 0;
     csv_free(&parser);
-    parsed.rows = std::move(sink.rows);
-    return parsed;
-}
-
-std::string RowLabel(std::size_t row) {
-    return std::to_string(row) + "行目";
+    if (!parsed) return BadQuoting(sink.rows.size());
+    return std::move(sink.rows);
 }
 
 std::string FieldLabel(std::size_t row, std::string_view column) {
@@ -435,20 +435,18 @@ Expected<CsvImport> ImportCsv(std::string_view bytes) {
     if (!utf8.ok()) return utf8.status();
     const std::string_view text = *utf8;
     if (auto overlong = OverlongLine(text)) return Refused({*overlong});
-    const ParsedCsv parsed = ParseRows(text);
-    if (!parsed.ok) {
-        return Refused({RowLabel(parsed.rows.size() + 1) +
-                        "付近の引用符（\"）の使い方が CSV として正しくありません。"});
-    }
-    if (parsed.rows.empty()) return Refused({"見出しの行がありません。"});
-    const HeaderMap map = MapHeader(parsed.rows.front());
+    const Expected<CsvRows> parsed = ParseRows(text);
+    if (!parsed.ok()) return Refused({parsed.message()});
+    const CsvRows& rows = *parsed;
+    if (rows.empty()) return Refused({"見出しの行がありません。"});
+    const HeaderMap map = MapHeader(rows.front());
     if (!map.errors.empty()) return Refused(map.errors);
 
     CsvImport result;
     std::vector<std::string> errors;
-    const std::size_t width = parsed.rows.front().size();
-    for (std::size_t r = 1; r < parsed.rows.size(); ++r) {
-        const std::vector<std::string>& row = parsed.rows[r];
+    const std::size_t width = rows.front().size();
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<std::string>& row = rows[r];
         if (row.size() != width) {
             errors.push_back(RowLabel(r + 1) + "の列の数が見出しと違います（見出し " +
                              std::to_string(width) + " 列、この行 " + std::to_string(row.size()) +

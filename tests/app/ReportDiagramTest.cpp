@@ -84,6 +84,28 @@ private slots:
         QVERIFY(ShowDiagram(*OpenReport())->isChecked());
     }
 
+    // The diagram is hidden even when the choice cannot be saved; the user is told the next
+    // report window shows it again.
+    void unsavedChoiceIsReported() {
+        QTemporaryDir blocked;
+        // "kirobu" as a file: QSettings cannot make the folder of kirobu/kirobu.conf.
+        QFile blocker(blocked.filePath("kirobu"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocked.path());
+        const auto window = OpenReport();
+        ShowDiagram(*window)->trigger();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QVERIFY(!Diagram(*window)->isVisible());
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.shown[0].text,
+                 QStringLiteral("設定を保存できませんでした。次に開く結果の画面では前の設定に戻り"
+                                "ます。\nファイル: ") +
+                     blocked.filePath("kirobu/kirobu.conf"));
+        QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
+        QCOMPARE(messages_.shown[0].caption, QStringLiteral("図を表示"));
+    }
+
     void savesTheDiagramAsPngAndSvg() {
         const auto window = OpenReport();
         const QString png = dir_->filePath("図.png");

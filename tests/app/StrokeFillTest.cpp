@@ -117,6 +117,31 @@ private slots:
         QVERIFY(messages_.shown.isEmpty());
     }
 
+    // A setting that cannot be saved still holds now; the user is told it is lost at the next
+    // start and which file could not be written.
+    void unsavedSettingIsReported() {
+        QVERIFY(StartNewEntry());
+        // "kirobu" as a file: QSettings cannot make the folder of kirobu/kirobu.conf.
+        QFile blocker(settingsDir_->filePath("kirobu"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Toggle()->trigger();
+        Action("mnuKyujitai")->trigger();
+        QVERIFY(!Toggle()->isChecked());
+        QVERIFY(Action("mnuKyujitai")->isChecked());
+        const QString text =
+            QStringLiteral(
+                "設定を保存できませんでした。次に起動したときは前の設定に戻ります。\n"
+                "ファイル: ") +
+            settingsDir_->filePath("kirobu/kirobu.conf");
+        QCOMPARE(messages_.shown.size(), 2);
+        for (const RecordingMessages::Shown& shown : messages_.shown) {
+            QCOMPARE(shown.text, text);
+            QCOMPARE(shown.style, MsgStyle::Exclamation);
+            QCOMPARE(shown.caption, QStringLiteral("画数"));
+        }
+    }
+
     // 設定 → 画数の数え方: the 旧字体 school fills old-form counts, is named in the window and in
     // the report, and is kept; the default fills and reports as before.
     void countingSchoolFillsNamesAndIsKept() {

@@ -37,7 +37,7 @@ protected:
     RecordBrowser StartedWith(int count) {
         WriteDatabase(count);
         RecordBrowser browser(dir_.path(), ops_);
-        EXPECT_TRUE(browser.Start(static_cast<std::int16_t>(count)).ok);
+        EXPECT_TRUE(browser.Start(static_cast<std::int16_t>(count)).status.ok());
         return browser;
     }
 
@@ -60,7 +60,7 @@ TEST_F(RecordBrowserTest, CommandsFollowOtherWriters) {
     browser.BeginNewEntry();
     OthersAdd(5);
     const BrowseOutcome added = browser.Add(kNewPerson, "番号 6");
-    EXPECT_TRUE(added.ok);
+    EXPECT_TRUE(added.status.ok());
     EXPECT_FALSE(added.showRecord);  // the fields already show it
     EXPECT_FALSE(browser.IsNewEntry());
     ExpectAt(browser, 6, 6, 6);
@@ -86,14 +86,15 @@ TEST_F(RecordBrowserTest, DeleteRemovesOnlyTheRecordShown) {
     const auto confirm = [&asked] { return ++asked > 0; };
 
     const BrowseOutcome refused = browser.Delete(confirm);
-    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.status.ok());
     EXPECT_TRUE(refused.showRecord);
     ASSERT_EQ(refused.messages.size(), 1u);
     EXPECT_NE(refused.messages[0].find("他のプログラムによって変更"), std::string::npos);
+    EXPECT_EQ(refused.status.message(), refused.messages[0]);
     EXPECT_EQ(NameTxt(), before);
     ExpectAt(browser, 2, 2, 3);
 
-    EXPECT_TRUE(browser.Delete(confirm).ok);
+    EXPECT_TRUE(browser.Delete(confirm).status.ok());
     EXPECT_EQ(asked, 2);
     ExpectAt(browser, 1, 1, 2);
     EXPECT_EQ(NameTxt(), test::SampleDatabase(2).substr(kNameRecordSize));
@@ -108,7 +109,7 @@ TEST_F(RecordBrowserTest, DeleteAsksOnlyWhenThereIsARecordAndHeedsTheAnswer) {
 
     RecordBrowser browser = StartedWith(2);
     const BrowseOutcome cancelled = browser.Delete([] { return false; });
-    EXPECT_FALSE(cancelled.ok);
+    EXPECT_FALSE(cancelled.status.ok());
     EXPECT_TRUE(cancelled.messages.empty());
     EXPECT_EQ(NameTxt(), test::SampleDatabase(2));
     ExpectAt(browser, 1, 2, 1);
@@ -132,9 +133,10 @@ TEST_F(RecordBrowserTest, GoToTakesNumbersWithinTheDatabaseAsItIsNow) {
         SCOPED_TRACE(c.what);
         RecordBrowser browser = StartedWith(c.count);
         const BrowseOutcome outcome = browser.GoTo(c.number);
-        EXPECT_EQ(outcome.ok, c.moves);
+        EXPECT_EQ(outcome.status.ok(), c.moves);
         EXPECT_EQ(browser.Position(), c.moves ? c.number : 1);
         EXPECT_EQ(outcome.messages, c.moves ? Messages{} : Messages{c.message});
+        EXPECT_EQ(outcome.status.message(), c.message);
     }
 }
 
@@ -151,7 +153,7 @@ TEST_F(RecordBrowserTest, FailuresChangeNothing) {
 
     ops_.before = [](int, test::Op op) { return op == test::Op::Write ? EIO : 0; };
     const BrowseOutcome unwritten = browser.Add(kNewPerson, "");
-    EXPECT_FALSE(unwritten.ok);
+    EXPECT_FALSE(unwritten.status.ok());
     EXPECT_EQ(unwritten.messages.size(), 1u);
     EXPECT_TRUE(browser.IsNewEntry());
     EXPECT_EQ(NameTxt(), test::SampleDatabase(2));
