@@ -63,21 +63,45 @@ void BM_ReadAllRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllRecords)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kMillisecond);
 
-// Decoding the bytes of every record (three CP932 fields each), the file already in memory.
-void BM_DecodeRecords(benchmark::State& state) {
+std::string RecordBytes(int count) {
     std::string bytes;
-    for (int i = 1; i <= state.range(0); ++i) bytes += EncodeNameRecord(Person(i)).bytes;
-    std::vector<NameRecord> records;
+    for (int i = 1; i <= count; ++i) bytes += EncodeNameRecord(Person(i)).bytes;
+    return bytes;
+}
+
+// Decoding the bytes of every record (three CP932 fields each), the file already in memory, into
+// one record after another as VisitAllRecords does (the listing and the export): once the texts
+// have grown, decoding allocates nothing.
+void BM_DecodeRecords(benchmark::State& state) {
+    const std::string bytes = RecordBytes(static_cast<int>(state.range(0)));
+    NameRecord record;
     for (auto _ : state) {
-        records.clear();
         for (std::size_t offset = 0; offset < bytes.size(); offset += kNameRecordSize) {
-            records.push_back(
-                DecodeNameRecord(std::string_view(bytes).substr(offset, kNameRecordSize)));
+            DecodeNameRecordInto(std::string_view(bytes).substr(offset, kNameRecordSize), record);
+            benchmark::DoNotOptimize(record.備考.data());
         }
-        benchmark::DoNotOptimize(records.data());
     }
 }
 BENCHMARK(BM_DecodeRecords)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The same into a new record each, kept in a vector as ReadAllRecords keeps them (the list
+// window): each memo, longer than a short string, takes its own allocation.
+void BM_DecodeNewRecords(benchmark::State& state) {
+    const std::string bytes = RecordBytes(static_cast<int>(state.range(0)));
+    std::vector<NameRecord> records;
+    records.reserve(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        for (std::size_t offset = 0; offset < bytes.size(); offset += kNameRecordSize) {
+            DecodeNameRecordInto(std::string_view(bytes).substr(offset, kNameRecordSize),
+                                 records.emplace_back());
+        }
+        benchmark::DoNotOptimize(records.data());
+        state.PauseTiming();
+        records.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DecodeNewRecords)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // Making the search keys of every record: the rest of the list window's load.
 void BM_BuildSearchIndex(benchmark::State& state) {

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -78,54 +78,66 @@ std::string EncodeCharacter(std::string_view character) {
     return out;
 }
 
-// The code point of every valid one- and two-byte CP932 code, generated at build time from
-// iconv, so that decoding costs a table lookup per character and no iconv at all. Every CP932
-// character lies in the Basic Multilingual Plane, so 16 bits hold it, and the pairs are indexed
-// densely by lead and trail byte: the table stays small enough for the cache.
+// An entry: a character's UTF-8 bytes in their order from the lowest byte up, and their count
+// in the top byte. 0 is no character (U+0000 still has its count 1).
+constexpr std::uint32_t kUnknown = 0;
+constexpr char16_t kNoCode = 0xFFFF;  // the generated table's mark for no character
+
+constexpr std::uint32_t Utf8Entry(char16_t code) {
+    const std::uint32_t c = code;
+    if (code == kNoCode) return kUnknown;
+    if (c < 0x80) return c | 1u << 24;
+    if (c < 0x800) return (0xC0 | c >> 6) | (0x80 | (c & 0x3F)) << 8 | 2u << 24;
+    return (0xE0 | c >> 12) | (0x80 | ((c >> 6) & 0x3F)) << 8 | (0x80 | (c & 0x3F)) << 16 |
+           3u << 24;
+}
+
+template <std::size_t N>
+constexpr std::array<std::uint32_t, N> Utf8Entries(const char16_t (&codes)[N]) {
+    std::array<std::uint32_t, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) entries[i] = Utf8Entry(codes[i]);
+    return entries;
+}
+
+constexpr auto kSingleUtf8 = Utf8Entries(kCp932Single);
+constexpr auto kPairsUtf8 = Utf8Entries(kCp932Pairs);
+
+// The code point of every valid one- and two-byte CP932 code comes from a table generated at
+// build time from iconv, so that decoding needs no iconv at all. At compile time each code point
+// becomes its UTF-8 bytes, so that decoding a character is one lookup and one store.
 class DecodeTable {
 public:
-    // Writes the UTF-8 of bytes to out, which has room for 3 bytes per input byte; gives the
-    // bytes written, or nullopt at the first byte sequence the table does not know.
-    static std::optional<std::size_t> Decode(std::string_view bytes, char* out) {
-        char* const start = out;
-        for (std::size_t i = 0; i < bytes.size();) {
-            const auto first = static_cast<unsigned char>(bytes[i]);
+    // Writes the UTF-8 of bytes to out, which has room for 3 bytes per input byte and 8 more;
+    // gives the end of what was written, or nullptr at the first byte sequence the table does
+    // not know.
+    static char* Decode(std::string_view bytes, char* out) {
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+        const unsigned char* const end = in + bytes.size();
+        while (in < end) {
+            const unsigned first = *in;
             if (first < 0x80) {
                 // CP932's single bytes below 0x80 are ASCII: a run of them (the filling of a
-                // field, most of a memo) is copied as it is.
-                const std::size_t end = AsciiRunEnd(bytes, i + 1);
-                std::memcpy(out, bytes.data() + i, end - i);
-                out += end - i;
-                i = end;
+                // field, most of a memo) is copied eight bytes at a time.
+                CopyAscii(in, end, out);
                 continue;
             }
-            char16_t codePoint = kCp932Single[first];
-            if (IsLeadByte(first)) {
-                if (i + 1 >= bytes.size()) return std::nullopt;
-                codePoint = Pair(first, static_cast<unsigned char>(bytes[i + 1]));
-                ++i;
+            std::uint32_t entry;
+            if (IsLeadByte(static_cast<unsigned char>(first))) {
+                if (end - in < 2) return nullptr;
+                entry = Pair(first, in[1]);
+                in += 2;
+            } else {
+                entry = kSingleUtf8[first];
+                ++in;
             }
-            if (codePoint == kUnknown) return std::nullopt;
-            out = AppendUtf8(codePoint, out);
-            ++i;
+            if (entry == kUnknown) return nullptr;
+            Store(entry, out);
+            out += entry >> 24;
         }
-        return static_cast<std::size_t>(out - start);
+        return out;
     }
 
 private:
-    // The end of the run of bytes below 0x80 from start on, tested eight at a time.
-    static std::size_t AsciiRunEnd(std::string_view bytes, std::size_t start) {
-        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-        std::size_t end = start;
-        for (std::uint64_t word = 0; end + sizeof word <= bytes.size(); end += sizeof word) {
-            std::memcpy(&word, bytes.data() + end, sizeof word);
-            if ((word & kHighBits) != 0) break;
-        }
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-        return end;
-    }
-
-    static constexpr char16_t kUnknown = 0xFFFF;  // not a character, so no CP932 code gives it
     static constexpr unsigned kFirstTrail = 0x40;
     static constexpr unsigned kLastTrail = 0xFC;
     static constexpr unsigned kTrails = kLastTrail - kFirstTrail + 1;
@@ -133,23 +145,34 @@ private:
     // The lead bytes 0x81..0x9F and 0xE0..0xFC, numbered from 0 without the gap between them.
     static unsigned LeadIndex(unsigned lead) { return lead <= 0x9F ? lead - 0x81 : lead - 0xC1; }
 
-    static char16_t Pair(unsigned lead, unsigned trail) {
+    static std::uint32_t Pair(unsigned lead, unsigned trail) {
         if (trail < kFirstTrail || trail > kLastTrail) return kUnknown;
-        return kCp932Pairs[LeadIndex(lead) * kTrails + (trail - kFirstTrail)];
+        return kPairsUtf8[LeadIndex(lead) * kTrails + (trail - kFirstTrail)];
     }
 
-    static char* AppendUtf8(char16_t codePoint, char* out) {
-        if (codePoint < 0x80) {
-            *out++ = static_cast<char>(codePoint);
-        } else if (codePoint < 0x800) {
-            *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
-            *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    // Writes all four bytes of the entry; the caller advances by its count only.
+    static void Store(std::uint32_t entry, char* out) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &entry, sizeof entry);
         } else {
-            *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
-            *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+            out[0] = static_cast<char>(entry & 0xFF);
+            out[1] = static_cast<char>(entry >> 8 & 0xFF);
+            out[2] = static_cast<char>(entry >> 16 & 0xFF);
         }
-        return out;
+    }
+
+    // Copies the run of bytes below 0x80 at in (which starts with one), advancing both.
+    static void CopyAscii(const unsigned char*& in, const unsigned char* end, char*& out) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+        std::uint64_t word;
+        while (end - in >= static_cast<std::ptrdiff_t>(sizeof word)) {
+            std::memcpy(&word, in, sizeof word);
+            if ((word & kHighBits) != 0) break;
+            std::memcpy(out, &word, sizeof word);
+            in += sizeof word;
+            out += sizeof word;
+        }
+        while (in < end && *in < 0x80) *out++ = static_cast<char>(*in++);
     }
 };
 
@@ -164,15 +187,16 @@ std::string DecodeCp932(std::string_view bytes) {
 void DecodeCp932Into(std::string_view bytes, std::string& out) {
     // A record's field fits the stack, so decoding it allocates at most the result.
     constexpr std::size_t kStackBytes = 256;
-    std::array<char, kStackBytes * 3> stack;
+    constexpr std::size_t kSlack = 8;  // room for DecodeTable's whole-word stores
+    std::array<char, kStackBytes * 3 + kSlack> stack;
     std::string heap;
     char* buffer = stack.data();
     if (bytes.size() > kStackBytes) {
-        heap.resize(bytes.size() * 3);
+        heap.resize(bytes.size() * 3 + kSlack);
         buffer = heap.data();
     }
-    if (const std::optional<std::size_t> size = DecodeTable::Decode(bytes, buffer)) {
-        out.assign(buffer, *size);
+    if (const char* end = DecodeTable::Decode(bytes, buffer)) {
+        out.assign(buffer, static_cast<std::size_t>(end - buffer));
         return;
     }
     // Something that is not CP932: iconv decides, byte by byte, as below.
