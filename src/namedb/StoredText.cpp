@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "namedb/StoredText.h"
 
+#include <cstring>
+
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 
@@ -25,13 +27,6 @@ bool IsLoneLineBreak(std::string_view bytes, std::size_t i) {
     return false;
 }
 
-bool HasLoneLineBreak(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (IsLoneLineBreak(bytes, i)) return true;
-    }
-    return false;
-}
-
 // One character at a time, so that each byte that is no character is kept on its own.
 std::string DecodeKeepingBytes(std::string_view bytes, bool memo) {
     std::string out;
@@ -50,11 +45,22 @@ std::string DecodeKeepingBytes(std::string_view bytes, bool memo) {
     return out;
 }
 
-std::string DecodeField(std::string_view bytes, bool memo, std::string decoded) {
-    if (decoded.find("\uFFFD") == std::string::npos && !(memo && HasLoneLineBreak(bytes))) {
-        return decoded;
+bool HasLoneLineBreak(std::string_view bytes) {
+    if (std::memchr(bytes.data(), '\r', bytes.size()) == nullptr &&
+        std::memchr(bytes.data(), '\n', bytes.size()) == nullptr) {
+        return false;
     }
-    return DecodeKeepingBytes(bytes, memo);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (IsLoneLineBreak(bytes, i)) return true;
+    }
+    return false;
+}
+
+// decoded is the field as DecodeNameRecord read it; only a field with a byte that is no
+// character (which decodes to U+FFFD) or, in the memo, a lone line break is read again.
+void KeepStoredBytes(std::string_view bytes, bool memo, std::string& decoded) {
+    if (decoded.find("\uFFFD") == std::string::npos && !(memo && HasLoneLineBreak(bytes))) return;
+    decoded = DecodeKeepingBytes(bytes, memo);
 }
 
 // The field's bytes, filled with spaces to width (a text too long is cut at width).
@@ -95,15 +101,20 @@ Cp932Encoding EncodeStoredText(std::string_view text) {
 }
 
 NameRecord DecodeStoredRecord(std::string_view bytes) {
-    NameRecord record = DecodeNameRecord(bytes);
+    NameRecord record;
+    DecodeStoredRecordInto(bytes, record);
+    return record;
+}
+
+void DecodeStoredRecordInto(std::string_view bytes, NameRecord& record) {
+    DecodeNameRecordInto(bytes, record);
     // Only a partial last record needs completing first; a whole one is read where it lies.
     const std::string completed =
         bytes.size() < kNameRecordSize ? CompleteRecordBytes(bytes) : std::string();
     const std::string_view b = completed.empty() ? bytes : std::string_view(completed);
-    record.姓 = DecodeField(b.substr(0, kNameFieldWidth), false, std::move(record.姓));
-    record.名 = DecodeField(b.substr(kMeiOffset, kNameFieldWidth), false, std::move(record.名));
-    record.備考 = DecodeField(b.substr(kMemoOffset, kMemoFieldWidth), true, std::move(record.備考));
-    return record;
+    KeepStoredBytes(b.substr(0, kNameFieldWidth), false, record.姓);
+    KeepStoredBytes(b.substr(kMeiOffset, kNameFieldWidth), false, record.名);
+    KeepStoredBytes(b.substr(kMemoOffset, kMemoFieldWidth), true, record.備考);
 }
 
 RecordEncoding EncodeStoredRecord(const NameRecord& record) {

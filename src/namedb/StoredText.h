@@ -14,6 +14,8 @@ namespace kirobu {
 // that is not part of a CR LF, is written as the private-use character U+F700 + byte, which
 // CP932 never decodes to. Everything else reads as DecodeNameRecord reads it.
 NameRecord DecodeStoredRecord(std::string_view bytes);
+// The same into record, whose texts keep their capacity (see DecodeNameRecordInto).
+void DecodeStoredRecordInto(std::string_view bytes, NameRecord& record);
 
 // The bytes DecodeStoredRecord read the record from; the texts' U+F7xx characters go back to
 // their bytes. Refused as EncodeNameRecord refuses.
