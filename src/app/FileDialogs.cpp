@@ -1,12 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileDialogs.h"
 
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+
 #include "app/SaveAsDialog.h"
 
 namespace kirobu {
 namespace {
 
+constexpr int kDateColumn = 3;  // QFileSystemModel's "Date Modified"
+
+// Passes the file system model through, with its dates written in the program's locale.
+class ProgramLocaleDates final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn) {
+            return QLocale().toString(files->lastModified(mapToSource(index)),
+                                      QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 FileAnswer Ask(QFileDialog& dialog, const FileQuestion& question) {
+    UseProgramLocaleForDates(dialog);
     if (!question.filter.isEmpty()) {
         dialog.selectNameFilter(question.filter);
     }
@@ -17,6 +39,10 @@ FileAnswer Ask(QFileDialog& dialog, const FileQuestion& question) {
 }
 
 }  // namespace
+
+void UseProgramLocaleForDates(QFileDialog& dialog) {
+    dialog.setProxyModel(new ProgramLocaleDates(&dialog));
+}
 
 FileAnswer QtFileDialogs::AskSaveFile(QWidget* parent, const FileQuestion& question) {
     SaveAsDialog dialog(parent, question.caption, question.start, question.filters.join(";;"),

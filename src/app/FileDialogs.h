@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace kirobu {
@@ -40,6 +41,11 @@ public:
     FileAnswer AskSaveFile(QWidget* parent, const FileQuestion& question) override;
     FileAnswer AskOpenFile(QWidget* parent, const FileQuestion& question) override;
 };
+
+// Makes the date column of a file dialog's own (non-native) file list follow the program's
+// locale, QLocale(). Qt's file system model formats dates in the environment's locale, which Qt
+// reads once when the application object is made and which no later call changes.
+void UseProgramLocaleForDates(QFileDialog& dialog);
 
 // The process-wide real implementation.
 FileDialogs& DefaultFileDialogs();
