@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Appearance.h"
 
+#include <QFont>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -9,14 +10,20 @@ namespace kirobu {
 
 namespace {
 
+// The padding each side of a compact menu bar title: two titles stay twice this apart.
+constexpr int kTitlePadding = 2;
+// A step below the windows' 9 points: at 9 points the main window's four titles take 323 (IPA
+// P Gothic) or 338 (Noto Sans CJK JP) of its 331 pixels before any padding.
+constexpr double kCompactTitlePoints = 8.25;
+
 // Fusion pads a menu bar title by about eight pixels each side and spaces titles six apart;
-// this keeps four pixels each side and no extra space between them.
+// this keeps kTitlePadding each side and no extra space between them.
 class CompactMenuBarStyle final : public QProxyStyle {
 public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
         QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_MenuBarItem) result.setWidth(result.width() - 8);
+        if (type == CT_MenuBarItem) result.setWidth(size.width() + 2 * kTitlePadding);
         return result;
     }
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -32,6 +39,10 @@ void MakeMenuBarCompact(QWidget* menuBar) {
     auto* style = new CompactMenuBarStyle;
     style->setParent(menuBar);
     menuBar->setStyle(style);
+    // The titles only: the menus that drop down are windows of their own and keep their font.
+    QFont font = menuBar->font();
+    font.setPointSizeF(kCompactTitlePoints);
+    menuBar->setFont(font);
 }
 
 QColor ColorFromBgr(std::uint32_t bbggrr) {
