@@ -7,7 +7,8 @@
 
 namespace kirobu {
 
-// The name diagram on a white ground, drawn anew at whatever size the view has.
+// The name diagram on a white ground, drawn anew at whatever size the view has, never below a
+// size at which its smallest texts stay legible (the report window scrolls it then).
 class NameDiagramView : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ protected:
 
 private:
     NameDiagram diagram_;
+    QSize minimum_;
 };
 
 }  // namespace kirobu

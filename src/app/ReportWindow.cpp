@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QSplitter>
 
 #include "app/AltKeyGuard.h"
@@ -61,8 +62,14 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
         auto* splitter = new QSplitter(Qt::Vertical, this);
         splitter->setObjectName("reportSplitter");
         splitter->setChildrenCollapsible(false);
-        diagramView_ = new NameDiagramView(std::move(*diagram), splitter);
-        splitter->addWidget(diagramView_);
+        // The pane scrolls once the splitter leaves less room than the diagram's legible size.
+        diagramPane_ = new QScrollArea(splitter);
+        diagramPane_->setObjectName("reportDiagramPane");
+        diagramPane_->setFrameShape(QFrame::NoFrame);
+        diagramPane_->setWidgetResizable(true);
+        diagramView_ = new NameDiagramView(std::move(*diagram), diagramPane_);
+        diagramPane_->setWidget(diagramView_);
+        splitter->addWidget(diagramPane_);
         splitter->addWidget(editor_);
         splitter->setStretchFactor(1, 1);
         splitter->setSizes({300, 460});
@@ -147,9 +154,9 @@ void ReportWindow::BuildViewMenu() {
     if (!diagramView_) return;
     const bool shown = LoadShowDiagram();
     show->setChecked(shown);
-    diagramView_->setVisible(shown);
+    diagramPane_->setVisible(shown);
     connect(show, &QAction::toggled, this, [this](bool on) {
-        diagramView_->setVisible(on);
+        diagramPane_->setVisible(on);
         const Status saved = SaveShowDiagram(on);
         if (!saved.ok()) {
             messages_.Show(this, QString::fromStdString(saved.message()), MsgStyle::Exclamation,

@@ -12,6 +12,7 @@
 #include "report/NameDiagram.h"
 
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace kirobu {
 
@@ -67,6 +68,7 @@ private:
 
     QPlainTextEdit* editor_;
     NameDiagramView* diagramView_ = nullptr;
+    QScrollArea* diagramPane_ = nullptr;  // holds diagramView_
     MessageBoxes& messages_;
     FileDialogs& files_;
     QString fileName_;

@@ -268,18 +268,27 @@ void DrawLegend(QPainter& painter, const Layout& layout, bool added) {
     painter.drawText(QPointF(x, baseline), kAddedLegend);
 }
 
+QSizeF AreaAtScaleOne(const Layout& layout, DiagramScale scaling) {
+    return {layout.size.width(),
+            scaling == DiagramScale::Common ? TallestHeight(layout.fonts) : layout.size.height()};
+}
+
 }  // namespace
 
 QSizeF NameDiagramSize(const NameDiagram& diagram) {
     return MakeLayout(diagram).size;
 }
 
+QSizeF NameDiagramArea(const NameDiagram& diagram, DiagramScale scaling) {
+    return AreaAtScaleOne(MakeLayout(diagram), scaling);
+}
+
 void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& diagram,
                       DiagramScale scaling) {
     const Layout layout = MakeLayout(diagram);
-    const double height =
-        scaling == DiagramScale::Common ? TallestHeight(layout.fonts) : layout.size.height();
-    const double scale = std::min(area.width() / layout.size.width(), area.height() / height);
+    const QSizeF unscaled = AreaAtScaleOne(layout, scaling);
+    const double scale =
+        std::min(area.width() / unscaled.width(), area.height() / unscaled.height());
     if (!(scale > 0)) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

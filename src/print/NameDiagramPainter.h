@@ -17,6 +17,10 @@ QSizeF NameDiagramSize(const NameDiagram& diagram);
 // (three characters in each part) fits, so that short names are not blown up.
 enum class DiagramScale { Fit, Common };
 
+// The area PaintNameDiagram fills at scale 1: the diagram's size, under Common as tall as the
+// tallest diagram.
+QSizeF NameDiagramArea(const NameDiagram& diagram, DiagramScale scaling);
+
 // Draws the diagram as vectors, scaled into area with its proportions kept and centred in it.
 void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& diagram,
                       DiagramScale scaling = DiagramScale::Fit);

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -62,7 +65,8 @@ private slots:
         NameDiagramView* diagram = Diagram(*window);
         auto* editor = window->findChild<QPlainTextEdit*>("reportText");
         QVERIFY(diagram && diagram->isVisible() && ShowDiagram(*window)->isChecked());
-        QVERIFY(diagram->geometry().bottom() < editor->geometry().top());
+        const auto* pane = window->findChild<QScrollArea*>("reportDiagramPane");
+        QVERIFY(pane->geometry().bottom() < editor->geometry().top());
         QCOMPARE(window->Text().split('\n'),
                  QString::fromStdString(report_.text).split(QStringLiteral("\r\n")));
     }
@@ -104,6 +108,25 @@ private slots:
                      blocked.filePath("kirobu/kirobu.conf"));
         QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
         QCOMPARE(messages_.shown[0].caption, QStringLiteral("図を表示"));
+    }
+
+    // Dragging the splitter up leaves the diagram at a legible size, three quarters of its own,
+    // and scrolls it; dragging it down again lets it grow with the pane.
+    void diagramScrollsInsteadOfShrinking() {
+        const auto window = OpenReport();
+        auto* splitter = window->findChild<QSplitter*>("reportSplitter");
+        auto* pane = window->findChild<QScrollArea*>("reportDiagramPane");
+        NameDiagramView* diagram = Diagram(*window);
+        const QSizeF legible = NameDiagramArea(diagram->Diagram(), DiagramScale::Common) * 0.75;
+
+        splitter->setSizes({30, 2000});
+        QTRY_VERIFY(pane->height() < legible.height());
+        QVERIFY(diagram->height() >= legible.height() && diagram->width() >= legible.width());
+        QVERIFY(pane->verticalScrollBar()->isVisible());
+
+        splitter->setSizes({600, 200});
+        QTRY_VERIFY(diagram->height() > legible.height() * 1.2);
+        QTRY_VERIFY(!pane->verticalScrollBar()->isVisible());
     }
 
     void savesTheDiagramAsPngAndSvg() {
