@@ -2,6 +2,7 @@
 #include "app/Appearance.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -17,13 +18,19 @@ constexpr int kTitlePadding = 2;
 constexpr double kCompactTitlePoints = 8.25;
 
 // Fusion pads a menu bar title by about eight pixels each side and spaces titles six apart;
-// this keeps kTitlePadding each side and no extra space between them.
+// this keeps kTitlePadding each side and no extra space between them. The titles stay as tall
+// as the larger font made them (extraHeight), so that the bar, and the window, keep their height.
 class CompactMenuBarStyle final : public QProxyStyle {
 public:
+    explicit CompactMenuBarStyle(int extraHeight) : extraHeight_(extraHeight) {}
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
         QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_MenuBarItem) result.setWidth(size.width() + 2 * kTitlePadding);
+        if (type == CT_MenuBarItem) {
+            result.setWidth(size.width() + 2 * kTitlePadding);
+            result.setHeight(result.height() + extraHeight_);
+        }
         return result;
     }
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -31,17 +38,21 @@ public:
         if (metric == PM_MenuBarItemSpacing) return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    int extraHeight_;
 };
 
 }  // namespace
 
 void MakeMenuBarCompact(QWidget* menuBar) {
-    auto* style = new CompactMenuBarStyle;
-    style->setParent(menuBar);
-    menuBar->setStyle(style);
     // The titles only: the menus that drop down are windows of their own and keep their font.
     QFont font = menuBar->font();
     font.setPointSizeF(kCompactTitlePoints);
+    auto* style = new CompactMenuBarStyle(QFontMetrics(menuBar->font()).height() -
+                                          QFontMetrics(font).height());
+    style->setParent(menuBar);
+    menuBar->setStyle(style);
     menuBar->setFont(font);
 }
 
