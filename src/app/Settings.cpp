@@ -20,7 +20,8 @@ bool Load(const QString& key, bool byDefault) {
 // What a failed save means for the user: the main window's settings come back at the next
 // start, the diagram's at the next report window.
 const QString kUntilNextStart = QStringLiteral("次に起動したときは前の設定に戻ります。");
-const QString kUntilNextReport = QStringLiteral("次に開く結果の画面では前の設定に戻ります。");
+const QString kUntilNextReport =
+    QStringLiteral("次に開く占いの結果のウィンドウでは前の設定に戻ります。");
 
 // QSettings tells no errno, so the failure carries none.
 Status Save(const QString& key, const QVariant& value, const QString& consequence) {

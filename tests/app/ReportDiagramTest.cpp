@@ -103,8 +103,8 @@ private slots:
         QVERIFY(!Diagram(*window)->isVisible());
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.shown[0].text,
-                 QStringLiteral("設定を保存できませんでした。次に開く結果の画面では前の設定に戻り"
-                                "ます。\nファイル: ") +
+                 QStringLiteral("設定を保存できませんでした。次に開く占いの結果のウィンドウでは前の"
+                                "設定に戻ります。\nファイル: ") +
                      blocked.filePath("kirobu/kirobu.conf"));
         QCOMPARE(messages_.shown[0].style, MsgStyle::Exclamation);
         QCOMPARE(messages_.shown[0].caption, QStringLiteral("図を表示"));
