@@ -175,7 +175,7 @@ std::optional<std::string> CheckText(std::string_view text, std::size_t limit,
     const Cp932Encoding encoded = EncodeStoredText(text);
     if (!encoded.ok) {
         return label + "に Shift-JIS で保存できない文字「" + Shown(encoded.badCharacter) +
-               "」があります。";
+               "」があります" + SavableVariantNote(encoded.badCharacter) + "。";
     }
     if (encoded.bytes.size() > limit) {
         return label + "は" + std::string(limitText) + "までです。";

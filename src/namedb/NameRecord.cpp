@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Cp932.h"
+#include "platform/Cp932Variant.h"
 
 namespace kirobu {
 namespace {
@@ -37,6 +38,17 @@ std::int16_t ReadInt16(std::string_view bytes, std::size_t offset) {
 
 }  // namespace
 
+std::string SavableVariantNote(std::string_view character) {
+    const std::string variant = Cp932Variant(character);
+    if (variant.empty()) return {};
+    return "（「" + variant + "」なら保存できます）";
+}
+
+std::string UnsavableCharacterMessage(std::string_view field, std::string_view character) {
+    return std::string(field) + "に保存できない文字「" + std::string(character) +
+           "」が含まれています" + SavableVariantNote(character) + "。";
+}
+
 RecordEncoding EncodeNameRecord(const NameRecord& record) {
     RecordEncoding result;
     const std::pair<const char*, const std::string*> texts[] = {
@@ -47,8 +59,7 @@ RecordEncoding EncodeNameRecord(const NameRecord& record) {
             result.ok = false;
             result.field = field;
             result.badCharacter = encoding.badCharacter;
-            result.message = result.field + "に保存できない文字「" + result.badCharacter +
-                             "」が含まれています。";
+            result.message = UnsavableCharacterMessage(result.field, result.badCharacter);
             return result;
         }
     }

@@ -38,6 +38,13 @@ struct RecordEncoding {
     std::string message;       // when refused: a Japanese sentence naming both
 };
 
+// The refusal of a field's text for a character CP932 cannot represent, with a variant that it
+// can when Unihan knows one:
+// 「姓に保存できない文字「𠮷」が含まれています（「吉」なら保存できます）。」
+std::string UnsavableCharacterMessage(std::string_view field, std::string_view character);
+// Only the bracket with the variant, 「（「吉」なら保存できます）」, or empty.
+std::string SavableVariantNote(std::string_view character);
+
 // Encodes a record for Name.txt. Texts longer than their field are cut after the last whole
 // character that fits. A text holding a character CP932 cannot represent is refused.
 RecordEncoding EncodeNameRecord(const NameRecord& record);

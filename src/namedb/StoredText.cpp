@@ -135,8 +135,7 @@ RecordEncoding EncodeStoredRecord(const NameRecord& record) {
             result.ok = false;
             result.field = texts[i].first;
             result.badCharacter = encoding.badCharacter;
-            result.message = result.field + "に保存できない文字「" + result.badCharacter +
-                             "」が含まれています。";
+            result.message = UnsavableCharacterMessage(result.field, result.badCharacter);
             result.bytes.clear();
             return result;
         }

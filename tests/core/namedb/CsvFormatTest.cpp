@@ -119,6 +119,10 @@ TEST(CsvFormatTest, ImportRefusesTheWholeFileNamingRowAndColumn) {
          "2行目の「姓」は全角３文字（６バイト）までです。"},
         {"character outside CP932", std::string(kHeader) + "1,山田,😀,0,0,0,0,0,0,,,\r\n",
          "2行目の「名」に Shift-JIS で保存できない文字「😀」があります。"},
+        {"character with a variant in CP932",
+         std::string(kHeader) + "1,𠮷田,太郎,0,0,0,0,0,0,,,\r\n",
+         "2行目の「姓」に Shift-JIS "
+         "で保存できない文字「𠮷」があります（「吉」なら保存できます）。"},
         {"a BOM inside a name", std::string(kHeader) + "1,山田,\uFEFF太郎,0,0,0,0,0,0,,,\r\n",
          "2行目の「名」に Shift-JIS で保存できない文字「BOM（U+FEFF）」があります。"},
         {"full-width count", std::string(kHeader) + "1,山田,太郎,３,0,0,0,0,0,,,\r\n",

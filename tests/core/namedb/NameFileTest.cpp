@@ -186,7 +186,9 @@ TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
 
     const Status bad = AddRecord(dir.path(), {"𠮷田", "太郎", {0, 0, 0, 0, 0, 0}, 0, 0, ""}).status;
     EXPECT_FALSE(bad.ok());
-    EXPECT_TRUE(Contains(bad.message(), "「𠮷」")) << bad.message();
+    EXPECT_EQ(bad.message(),
+              "姓に保存できない文字「𠮷」が含まれています（「吉」なら保存できます）。\n"
+              "データは追加されていません。");
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
 }
 

@@ -86,11 +86,21 @@ TEST(NameRecordTest, RefusesACharacterShiftJisCannotRepresent) {
         NameRecord record;
         const char* field;
         const char* character;
+        const char* message;  // with the variant Shift-JIS has, when there is one
     };
     const Case cases[] = {
-        {{"𠮷田", "", {0, 0, 0, 0, 0, 0}, 0, 0, ""}, "姓", "𠮷"},
-        {{"山田", "花😀", {0, 0, 0, 0, 0, 0}, 0, 0, ""}, "名", "😀"},
-        {{"山田", "", {0, 0, 0, 0, 0, 0}, 0, 0, "メモ ✓ です"}, "備考", "✓"},
+        {{"𠮷田", "", {0, 0, 0, 0, 0, 0}, 0, 0, ""},
+         "姓",
+         "𠮷",
+         "姓に保存できない文字「𠮷」が含まれています（「吉」なら保存できます）。"},
+        {{"山田", "花😀", {0, 0, 0, 0, 0, 0}, 0, 0, ""},
+         "名",
+         "😀",
+         "名に保存できない文字「😀」が含まれています。"},
+        {{"山田", "", {0, 0, 0, 0, 0, 0}, 0, 0, "メモ ✓ です"},
+         "備考",
+         "✓",
+         "備考に保存できない文字「✓」が含まれています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -99,8 +109,7 @@ TEST(NameRecordTest, RefusesACharacterShiftJisCannotRepresent) {
         EXPECT_TRUE(encoding.bytes.empty());
         EXPECT_EQ(encoding.field, c.field);
         EXPECT_EQ(encoding.badCharacter, c.character);
-        EXPECT_EQ(encoding.message, std::string(c.field) + "に保存できない文字「" + c.character +
-                                        "」が含まれています。");
+        EXPECT_EQ(encoding.message, c.message);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include "platform/Cp932.h"
+#include "platform/Cp932Variant.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -100,6 +101,27 @@ TEST(Cp932, FittingNeverSplitsADoubleByteCharacter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FitCp932(c.text, c.width), std::string(c.field));
+    }
+}
+
+TEST(Cp932, SuggestsAVariantItCanRepresent) {
+    const struct {
+        const char* character;
+        const char* variant;  // empty: nothing to suggest
+    } cases[] = {
+        {"𠮷", "吉"},          // a look-alike
+        {"𠮟", "叱"},          // the same character drawn differently
+        {"吳", "呉"},          // the same character drawn differently
+        {"\uF900", "\u8C48"},  // a compatibility ideograph and its unified form
+        {"𥔎", ""},            // 崎 and 埼 both share its meaning: no guess
+        {"𩸽", ""},            // no variant at all
+        {"😀", ""},
+        {"髙", ""},  // Shift-JIS has it
+        {"山", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.character);
+        EXPECT_EQ(Cp932Variant(c.character), c.variant);
     }
 }
 
