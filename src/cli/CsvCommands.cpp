@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/CliCommands.h"
 #include "namedb/CsvFile.h"
@@ -8,15 +9,18 @@
 namespace kirobu {
 namespace {
 
+// To standard output the CSV goes out block by block as the records are read.
 int Export(const std::string& dir, const std::string& output, CsvFlavour flavour,
            CliContext& context) {
-    const CsvFileResult result =
-        output.empty() ? ExportCsvText(dir, flavour) : ExportCsvFile(dir, output, flavour);
-    if (!result.status.ok()) {
-        context.err << result.status.message() << '\n';
+    const Status status =
+        output.empty()
+            ? WriteCsv(dir, flavour, [&context](std::string_view block) { context.out << block; })
+                  .status()
+            : ExportCsvFile(dir, output, flavour).status;
+    if (!status.ok()) {
+        context.err << status.message() << '\n';
         return 1;
     }
-    context.out << result.text;
     return 0;
 }
 

@@ -25,10 +25,35 @@ std::string WarningText(const std::vector<std::string>& warnings) {
 
 }  // namespace
 
+Expected<int> WriteCsv(const std::string& dir, CsvFlavour flavour,
+                       const std::function<void(std::string_view)>& write, FileOps& ops) {
+    constexpr std::size_t kBlock = 1 << 16;
+    std::string block;
+    block.reserve(kBlock + kMaxCsvRowBytes);
+    AppendCsvHeader(block, flavour);
+    int count = 0;
+    const Status visited = VisitAllRecords(
+        dir,
+        [&](std::int64_t number, const NameRecord& record) {
+            AppendCsvRow(block, static_cast<std::size_t>(number), record);
+            count = static_cast<int>(number);
+            if (block.size() >= kBlock) {
+                write(block);
+                block.clear();
+            }
+        },
+        ops, DecodeStoredRecordInto);
+    if (!visited.ok()) return visited;
+    write(block);
+    return count;
+}
+
 CsvFileResult ExportCsvText(const std::string& dir, CsvFlavour flavour, FileOps& ops) {
-    AllRecordsResult all = ReadAllRecords(dir, ops, DecodeStoredRecord);
-    if (!all.status.ok()) return {std::move(all.status), 0, {}};
-    return {Status::Ok(), static_cast<int>(all.records.size()), ExportCsv(all.records, flavour)};
+    std::string text;
+    const Expected<int> written = WriteCsv(
+        dir, flavour, [&text](std::string_view block) { text += block; }, ops);
+    if (!written.ok()) return {written.status(), 0, {}};
+    return {Status::Ok(), *written, std::move(text)};
 }
 
 CsvFileResult ExportCsvFile(const std::string& dir, const std::string& path, CsvFlavour flavour,

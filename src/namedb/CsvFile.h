@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "namedb/CsvFormat.h"
 #include "namedb/NameFile.h"
@@ -15,7 +17,14 @@ struct CsvFileResult {
     std::string text;  // ExportCsvText: the CSV itself
 };
 
-// The whole database as CSV (see CsvFormat.h), read in one pass.
+// The whole database as CSV (see CsvFormat.h), read in one pass and handed to write in blocks
+// as the records are decoded, so that neither the records nor the whole text are held. Gives the
+// number of records; on a failure nothing was written.
+Expected<int> WriteCsv(const std::string& dir, CsvFlavour flavour,
+                       const std::function<void(std::string_view)>& write,
+                       FileOps& ops = DefaultFileOps());
+
+// The same as one text.
 CsvFileResult ExportCsvText(const std::string& dir, CsvFlavour flavour = CsvFlavour::Utf8,
                             FileOps& ops = DefaultFileOps());
 

@@ -49,9 +49,19 @@ const std::size_t kMaxCsvBytes =
 
 namespace {
 
+// A table of the bytes of chars: the export looks at every byte of every cell.
+constexpr std::array<bool, 256> ByteSet(std::string_view chars) {
+    std::array<bool, 256> set{};
+    for (const char c : chars) set[static_cast<unsigned char>(c)] = true;
+    return set;
+}
+
+constexpr auto kQuotedBytes = ByteSet(",\"\r\n");
+constexpr auto kFormulaStartBytes = ByteSet(kFormulaStarts);
+
 void AppendQuoted(std::string& out, std::string_view field) {
     const bool needsQuotes = std::any_of(field.begin(), field.end(), [](char c) {
-        return c == ',' || c == '"' || c == '\r' || c == '\n';
+        return kQuotedBytes[static_cast<unsigned char>(c)];
     });
     if (!needsQuotes) {
         out += field;
@@ -67,9 +77,8 @@ void AppendQuoted(std::string& out, std::string_view field) {
 
 // Whether a spreadsheet would run the text as a formula once its guard quotes are gone.
 bool LooksLikeFormula(std::string_view text) {
-    const std::size_t start = text.find_first_not_of('\'');
-    return start != std::string_view::npos &&
-           kFormulaStarts.find(text[start]) != std::string_view::npos;
+    const auto start = std::find_if(text.begin(), text.end(), [](char c) { return c != '\''; });
+    return start != text.end() && kFormulaStartBytes[static_cast<unsigned char>(*start)];
 }
 
 // One cell of the export: guarded against formulas, then quoted as needed.
@@ -410,23 +419,29 @@ std::vector<std::string> CsvFields(const NameRecord& record) {
     return fields;
 }
 
-// The rows go straight into the text, with no field copied on the way.
-std::string ExportCsv(const std::vector<NameRecord>& records, CsvFlavour flavour) {
+void AppendCsvHeader(std::string& csv, CsvFlavour flavour) {
     std::vector<std::string> header{std::string(kNumberColumn)};
     header.insert(header.end(), kColumns.begin(), kColumns.end());
-    std::string csv;
-    csv.reserve(records.size() * 64 + 128);
     if (flavour == CsvFlavour::ExcelUtf8) csv += kUtf8Bom;
     AppendRow(csv, header);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        char digits[12];
-        csv.append(digits, std::to_chars(digits, digits + sizeof digits, i + 1).ptr);
-        ForEachCsvField(records[i], [&csv](std::string_view text) {
-            csv += ',';
-            AppendCell(csv, text);
-        });
-        csv += CrLf;
-    }
+}
+
+// The row goes straight into the text, with no field copied on the way.
+void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record) {
+    char digits[12];
+    csv.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    ForEachCsvField(record, [&csv](std::string_view text) {
+        csv += ',';
+        AppendCell(csv, text);
+    });
+    csv += CrLf;
+}
+
+std::string ExportCsv(const std::vector<NameRecord>& records, CsvFlavour flavour) {
+    std::string csv;
+    csv.reserve(records.size() * 64 + 128);
+    AppendCsvHeader(csv, flavour);
+    for (std::size_t i = 0; i < records.size(); ++i) AppendCsvRow(csv, i + 1, records[i]);
     return csv;
 }
 

@@ -30,6 +30,9 @@ enum class CsvFlavour {
 // The whole file for these records, numbered from 1.
 std::string ExportCsv(const std::vector<NameRecord>& records,
                       CsvFlavour flavour = CsvFlavour::Utf8);
+// The same piece by piece: the file's first line (with the BOM of ExcelUtf8), then each row.
+void AppendCsvHeader(std::string& csv, CsvFlavour flavour);
+void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record);
 
 struct CsvImport {
     std::vector<NameRecord> records;  // every row, in file order

@@ -499,24 +499,47 @@ struct WholeDatabase {
     std::int64_t length = 0;
 };
 
+// Name.txt opened for reading and measured; fd stays closed for an absent file (an empty
+// database).
+struct OpenDatabase {
+    Status status = Status::Ok();
+    ScopedFd fd;
+    Measured measured;
+};
+
+OpenDatabase OpenAndMeasure(const std::string& path, FileOps& ops) {
+    OpenDatabase open{Status::Ok(), ScopedFd(ops), {}};
+    if (Status opened = OpenForReading(ops, path, open.fd); !opened.ok() || !open.fd.IsOpen()) {
+        open.status = std::move(opened);
+        return open;
+    }
+    Expected<Measured> measured = Measure(ops, open.fd.get(), path);
+    if (!measured.ok()) {
+        open.status = std::move(measured).status();
+        return open;
+    }
+    open.measured = *measured;
+    return open;
+}
+
+Status ReadFailure(const std::string& path, int error) {
+    return Failure(FileFailure("Name.txt を読み込めませんでした。", path, error));
+}
+
 // The whole of Name.txt with one open and one read; an absent file is an empty database.
 WholeDatabase ReadWholeDatabase(const std::string& dir, FileOps& ops) {
     const std::string path = NamePath(dir);
-    ScopedFd fd(ops);
+    OpenDatabase open = OpenAndMeasure(path, ops);
     WholeDatabase whole;
-    if (Status opened = OpenForReading(ops, path, fd); !opened.ok() || !fd.IsOpen()) {
-        whole.status = std::move(opened);
+    if (!open.status.ok() || !open.fd.IsOpen()) {
+        whole.status = std::move(open.status);
         return whole;
     }
-    const Expected<Measured> measured = Measure(ops, fd.get(), path);
-    if (!measured.ok()) {
-        whole.status = measured.status();
-        return whole;
-    }
-    const Measured& m = *measured;
-    if (const int error = ReadAt(
-            ops, fd.get(), 0, static_cast<std::size_t>(m.count) * kNameRecordSize, whole.bytes)) {
-        whole.status = Failure(FileFailure("Name.txt を読み込めませんでした。", path, error));
+    const Measured& m = open.measured;
+    if (const int error =
+            ReadAt(ops, open.fd.get(), 0, static_cast<std::size_t>(m.count) * kNameRecordSize,
+                   whole.bytes)) {
+        whole.status = ReadFailure(path, error);
         return whole;
     }
     whole.count = m.count;
@@ -541,13 +564,26 @@ AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops, RecordDeco
 
 Status VisitAllRecords(const std::string& dir,
                        const std::function<void(std::int64_t, const NameRecord&)>& visit,
-                       FileOps& ops) {
-    WholeDatabase whole = ReadWholeDatabase(dir, ops);
-    if (!whole.status.ok()) return std::move(whole.status);
+                       FileOps& ops, RecordDecoderInto decode) {
+    const std::string path = NamePath(dir);
+    OpenDatabase open = OpenAndMeasure(path, ops);
+    if (!open.status.ok() || !open.fd.IsOpen()) return std::move(open.status);
+    // Blocks of whole records into one buffer: a fresh buffer the size of the file would cost
+    // more in page faults than the decoding itself.
+    constexpr std::int64_t kBlockRecords = 800;
+    const std::int64_t count = open.measured.count;
+    std::string block;
     NameRecord record;
-    for (std::int64_t n = 1; n <= whole.count; ++n) {
-        DecodeNameRecordInto(RecordAt(whole.bytes, n), record);
-        visit(n, record);
+    for (std::int64_t first = 1; first <= count; first += kBlockRecords) {
+        const std::int64_t records = std::min(kBlockRecords, count - first + 1);
+        if (const int error = ReadAt(ops, open.fd.get(), RecordOffset(first),
+                                     static_cast<std::size_t>(records) * kNameRecordSize, block)) {
+            return ReadFailure(path, error);
+        }
+        for (std::int64_t i = 0; i < records; ++i) {
+            decode(RecordAt(block, i + 1), record);
+            visit(first + i, record);
+        }
     }
     return Status::Ok();
 }

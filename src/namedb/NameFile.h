@@ -74,6 +74,7 @@ struct AllRecordsResult {
 };
 
 using RecordDecoder = NameRecord (*)(std::string_view bytes);
+using RecordDecoderInto = void (*)(std::string_view bytes, NameRecord& record);
 using RecordEncoder = RecordEncoding (*)(const NameRecord& record);
 
 // Reads the whole database with one open and one read: the list window and the export (which
@@ -81,12 +82,14 @@ using RecordEncoder = RecordEncoding (*)(const NameRecord& record);
 AllRecordsResult ReadAllRecords(const std::string& dir, FileOps& ops = DefaultFileOps(),
                                 RecordDecoder decode = DecodeNameRecord);
 
-// Reads the whole database as ReadAllRecords does and hands each record to visit in order, one at a
-// time (the same object, reused), so that going through it holds no more than the file's bytes:
-// the listing. Fails, visiting nothing, as ReadAllRecords fails.
+// Reads the whole database in blocks of records and hands each record to visit in order, one at
+// a time (the same object, reused), so that going through it holds neither the file nor the
+// records: the listing and the export. A failure to open or measure visits nothing; a read that
+// fails part way stops the visit there with the failure.
 Status VisitAllRecords(const std::string& dir,
                        const std::function<void(std::int64_t number, const NameRecord&)>& visit,
-                       FileOps& ops = DefaultFileOps());
+                       FileOps& ops = DefaultFileOps(),
+                       RecordDecoderInto decode = DecodeNameRecordInto);
 
 struct AppendedRecordsResult {
     Status status;
