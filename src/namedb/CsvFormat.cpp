@@ -59,20 +59,9 @@ constexpr std::array<bool, 256> ByteSet(std::string_view chars) {
 constexpr auto kQuotedBytes = ByteSet(",\"\r\n");
 constexpr auto kFormulaStartBytes = ByteSet(kFormulaStarts);
 
-void AppendQuoted(std::string& out, std::string_view field) {
-    const bool needsQuotes = std::any_of(field.begin(), field.end(), [](char c) {
-        return kQuotedBytes[static_cast<unsigned char>(c)];
-    });
-    if (!needsQuotes) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
+bool NeedsQuotes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return kQuotedBytes[static_cast<unsigned char>(c)]; });
 }
 
 // Whether a spreadsheet would run the text as a formula once its guard quotes are gone.
@@ -81,19 +70,44 @@ bool LooksLikeFormula(std::string_view text) {
     return start != text.end() && kFormulaStartBytes[static_cast<unsigned char>(*start)];
 }
 
-// One cell of the export: guarded against formulas, then quoted as needed.
-void AppendCell(std::string& out, std::string_view text) {
-    if (!LooksLikeFormula(text)) {
-        AppendQuoted(out, text);
-        return;
+// The most bytes a cell of the text can take: every byte doubled, a guard quote, two quotes.
+constexpr std::size_t CellBound(std::size_t textBytes) {
+    return 2 * textBytes + 3;
+}
+
+// Writes guard and text at out, in quotes when they need them (a quote inside doubled); gives
+// the end. out has room for CellBound(text.size()).
+char* WriteQuoted(char* out, std::string_view guard, std::string_view text) {
+    if (!NeedsQuotes(text)) {
+        out = std::copy(guard.begin(), guard.end(), out);
+        return std::copy(text.begin(), text.end(), out);
     }
-    AppendQuoted(out, "'" + std::string(text));
+    *out++ = '"';
+    out = std::copy(guard.begin(), guard.end(), out);
+    for (const char c : text) {
+        if (c == '"') *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}
+
+// One cell of the export: guarded against formulas, then quoted as needed.
+char* WriteCell(char* out, std::string_view text) {
+    constexpr std::string_view kGuard = "'";
+    return WriteQuoted(out, LooksLikeFormula(text) ? kGuard : std::string_view(), text);
 }
 
 // The cell's text as it was stored: the one guard quote an export added is removed.
 std::string_view Unguarded(std::string_view cell) {
     if (cell.starts_with('\'') && LooksLikeFormula(cell)) cell.remove_prefix(1);
     return cell;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + CellBound(text.size()));
+    out.resize(static_cast<std::size_t>(WriteQuoted(out.data() + start, "", text) - out.data()));
 }
 
 void AppendRow(std::string& out, const std::vector<std::string>& fields) {
@@ -426,15 +440,23 @@ void AppendCsvHeader(std::string& csv, CsvFlavour flavour) {
     AppendRow(csv, header);
 }
 
-// The row goes straight into the text, with no field copied on the way.
+// The row is written straight into the text, which first grows by the most it can take: each
+// cell's bound and its comma, the number and the CR LF.
 void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record) {
-    char digits[12];
-    csv.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-    ForEachCsvField(record, [&csv](std::string_view text) {
-        csv += ',';
-        AppendCell(csv, text);
+    constexpr std::size_t kNumberCells = 1 + kSlotCount + 2;
+    const std::size_t bound =
+        CellBound(record.姓.size()) + CellBound(record.名.size()) + CellBound(record.備考.size()) +
+        kNumberCells * CellBound(kNumberCellBytes) + kColumns.size() + CrLf.size();
+    const std::size_t start = csv.size();
+    csv.resize(start + bound);
+    char* out = csv.data() + start;
+    out = std::to_chars(out, out + CellBound(kNumberCellBytes), number).ptr;
+    ForEachCsvField(record, [&out](std::string_view text) {
+        *out++ = ',';
+        out = WriteCell(out, text);
     });
-    csv += CrLf;
+    out = std::copy(CrLf.begin(), CrLf.end(), out);
+    csv.resize(static_cast<std::size_t>(out - csv.data()));
 }
 
 std::string ExportCsv(const std::vector<NameRecord>& records, CsvFlavour flavour) {
