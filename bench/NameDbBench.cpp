@@ -45,7 +45,7 @@ public:
 
     void Fill(int count) {
         std::ofstream out(dir_ + "Name.txt", std::ios::binary | std::ios::trunc);
-        for (int i = 1; i <= count; ++i) out << EncodeNameRecord(Person(i)).bytes;
+        for (int i = 1; i <= count; ++i) out << EncodeNameRecord(Person(i)).value();
     }
     const std::string& dir() const { return dir_; }
 
@@ -65,7 +65,7 @@ BENCHMARK(BM_ReadAllRecords)->Arg(100)->Arg(kMaxRecordCount)->Unit(benchmark::kM
 
 std::string RecordBytes(int count) {
     std::string bytes;
-    for (int i = 1; i <= count; ++i) bytes += EncodeNameRecord(Person(i)).bytes;
+    for (int i = 1; i <= count; ++i) bytes += EncodeNameRecord(Person(i)).value();
     return bytes;
 }
 

@@ -35,7 +35,7 @@ public:
         NameRecord person{"佐藤", "太郎", {10, 18, 0, 4, 9, 0}, 1, 1, "顧客"};
         for (int i = 1; i <= count; ++i) {
             person.備考 = "顧客番号 " + std::to_string(i);
-            out << EncodeNameRecord(person).bytes;
+            out << EncodeNameRecord(person).value();
         }
     }
     ~ProgramCopy() { std::filesystem::remove_all(dir_); }

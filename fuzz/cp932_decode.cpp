@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kirobu::EncodeCodePoint(kirobu::DecodeCodePoint(character)) != character) std::abort();
     }
     const kirobu::Cp932Encoding encoded = kirobu::EncodeCp932(text);
-    if (!encoded.ok && encoded.badCharacter.empty()) std::abort();
+    if (!encoded.status.ok() && encoded.badCharacter.empty()) std::abort();
     for (const std::size_t width : {kirobu::kNamePartBytes, kirobu::kMemoBytes}) {
         if (kirobu::FitCp932(text, width).size() != width) std::abort();
     }

@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             kirobu::NameRecord person = kirobu::DecodeNameRecord(record);
             const kirobu::AddResult result = kirobu::AddRecord(kDir, person, ops);
             ok = result.status.ok();
-            expected = Added(model, kirobu::EncodeNameRecord(person).bytes);
+            expected = Added(model, kirobu::EncodeNameRecord(person).value());
             Check(!ok || (expected && result.number == RoundedCount(static_cast<std::int64_t>(
                                                            expected->size()))));
         } else {

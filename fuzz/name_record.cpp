@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)kirobu::TrimTrailingSpaces(record.名);
     (void)kirobu::TrimSpaces(record.備考);
 
-    const kirobu::RecordEncoding encoded = kirobu::EncodeNameRecord(record);
-    if (!encoded.ok) {
-        if (encoded.badCharacter.empty() || encoded.message.empty()) std::abort();
+    const kirobu::Expected<std::string> encoded = kirobu::EncodeNameRecord(record);
+    if (!encoded.ok()) {
+        if (encoded.message().empty()) std::abort();
         return 0;
     }
-    if (encoded.bytes.size() != kirobu::kNameRecordSize) std::abort();
-    const kirobu::NameRecord again = kirobu::DecodeNameRecord(encoded.bytes);
+    if (encoded->size() != kirobu::kNameRecordSize) std::abort();
+    const kirobu::NameRecord again = kirobu::DecodeNameRecord(*encoded);
     if (again.strokes != record.strokes || again.性別 != record.性別 || again.年齢 != record.年齢 ||
         again.姓 != record.姓 || again.名 != record.名 || again.備考 != record.備考) {
         std::abort();

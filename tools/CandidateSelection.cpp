@@ -66,7 +66,8 @@ std::vector<CandidateEntry> SelectCandidates(const std::vector<EnamdictEntry>& e
             continue;
         }
         const auto strokes = CandidateStrokes(entry.headword, beyondTable);
-        if (!strokes || !EncodeCp932(entry.headword).ok || !EncodeCp932(entry.reading).ok ||
+        if (!strokes || !EncodeCp932(entry.headword).status.ok() ||
+            !EncodeCp932(entry.reading).status.ok() ||
             !ReadingFitsSpelling(entry.headword, entry.reading)) {
             continue;
         }
@@ -97,7 +98,7 @@ std::vector<KanjiEntry> SelectKanjiReadings(const std::vector<NameKanji>& kanji,
     std::vector<KanjiEntry> readings;
     for (const NameKanji& entry : kanji) {
         const auto strokes = CandidateStrokes(entry.character, beyondTable);
-        if (!strokes || !EncodeCp932(entry.character).ok) continue;
+        if (!strokes || !EncodeCp932(entry.character).status.ok()) continue;
         for (const std::string& reading : entry.readings) {
             const std::string folded = FoldToHiragana(reading);
             if (!seen.emplace(folded, entry.character).second) continue;

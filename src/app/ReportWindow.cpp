@@ -197,7 +197,7 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
     QByteArray bytes;
     if (shiftJis) {
         const Cp932Encoding encoded = EncodeCp932(text);
-        if (!encoded.ok) {
+        if (!encoded.status.ok()) {
             messages_.Show(this,
                            QStringLiteral("「%1」は Shift-JIS で表せない文字のため、Shift-JIS では"
                                           "保存できません。UTF-8 で保存してください。")

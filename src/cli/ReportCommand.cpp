@@ -20,7 +20,7 @@ struct ReportOptions {
 int PrintReport(const std::string& text, const std::string& encoding, CliContext& context) {
     if (encoding == "cp932") {
         const Cp932Encoding encoded = EncodeCp932(text);
-        if (!encoded.ok) {
+        if (!encoded.status.ok()) {
             context.err << "文字「" << encoded.badCharacter
                         << "」は Shift-JIS で表せないため、占いの結果を出力できません\n";
             return 1;

@@ -120,7 +120,7 @@ BrowseOutcome RecordBrowser::Add(const InputFields& fields, std::string_view mem
     if (!added.status.ok()) {
         return Outcome(std::move(added.status), std::move(shown));
     }
-    shownBytes_ = EncodeNameRecord(record).bytes;
+    shownBytes_ = EncodeNameRecord(record).value();
     shown_ = std::move(record);
     position_ = added.number;
     count_ = added.count;

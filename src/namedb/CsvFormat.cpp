@@ -196,7 +196,7 @@ std::string Shown(std::string_view character) {
 std::optional<std::string> CheckText(std::string_view text, std::size_t limit,
                                      std::string_view limitText, const std::string& label) {
     const Cp932Encoding encoded = EncodeStoredText(text);
-    if (!encoded.ok) {
+    if (!encoded.status.ok()) {
         return label + "に Shift-JIS で保存できない文字「" + Shown(encoded.badCharacter) +
                "」があります" + SavableVariantNote(encoded.badCharacter) + "。";
     }

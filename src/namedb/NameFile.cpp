@@ -374,8 +374,8 @@ ReadResult ReadStoredRecord(const std::string& dir, std::int16_t n, FileOps& ops
 
 AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& ops) {
     const std::string notAdded = "\nデータは追加されていません。";
-    const RecordEncoding encoding = EncodeNameRecord(record);
-    if (!encoding.ok) return {Failure(encoding.message + notAdded)};
+    const Expected<std::string> encoding = EncodeNameRecord(record);
+    if (!encoding.ok()) return {Failure(encoding.message() + notAdded)};
     const std::string path = NamePath(dir);
     const Status kept = KeepOrphanTemp(ops, dir);
     if (!kept.ok()) return {Failure(kept.message() + notAdded)};
@@ -406,7 +406,7 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
         }
         bytes = CompleteRecordBytes(partialBytes).substr(partialBytes.size());
     }
-    bytes += encoding.bytes;
+    bytes += *encoding;
 
     const char* what = "Name.txt に書き込めませんでした。";
     int error = WriteAll(ops, fd.get(), bytes, m->length);
@@ -643,9 +643,9 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
     }
     std::string added;
     for (const NameRecord& record : records) {
-        const RecordEncoding encoding = encode(record);
-        if (!encoding.ok) return {Failure(encoding.message + notAdded)};
-        added += encoding.bytes;
+        const Expected<std::string> encoding = encode(record);
+        if (!encoding.ok()) return {Failure(encoding.message() + notAdded)};
+        added += *encoding;
     }
     const std::string path = NamePath(dir);
     const Status kept = KeepOrphanTemp(ops, dir);

@@ -75,7 +75,7 @@ struct AllRecordsResult {
 
 using RecordDecoder = NameRecord (*)(std::string_view bytes);
 using RecordDecoderInto = void (*)(std::string_view bytes, NameRecord& record);
-using RecordEncoder = RecordEncoding (*)(const NameRecord& record);
+using RecordEncoder = Expected<std::string> (*)(const NameRecord& record);
 
 // Reads the whole database with one open and one read: the list window and the export (which
 // decodes keeping every byte).

@@ -49,26 +49,22 @@ std::string UnsavableCharacterMessage(std::string_view field, std::string_view c
            "」が含まれています" + SavableVariantNote(character) + "。";
 }
 
-RecordEncoding EncodeNameRecord(const NameRecord& record) {
-    RecordEncoding result;
+Expected<std::string> EncodeNameRecord(const NameRecord& record) {
     const std::pair<const char*, const std::string*> texts[] = {
         {"姓", &record.姓}, {"名", &record.名}, {"備考", &record.備考}};
     for (const auto& [field, text] : texts) {
         const Cp932Encoding encoding = EncodeCp932(*text);
-        if (!encoding.ok) {
-            result.ok = false;
-            result.field = field;
-            result.badCharacter = encoding.badCharacter;
-            result.message = UnsavableCharacterMessage(result.field, result.badCharacter);
-            return result;
+        if (!encoding.status.ok()) {
+            return Status::Fail(UnsavableCharacterMessage(field, encoding.badCharacter));
         }
     }
-    result.bytes.reserve(kNameRecordSize);
-    result.bytes += FitCp932(record.姓, kNameFieldWidth);
-    result.bytes += FitCp932(record.名, kNameFieldWidth);
-    for (std::int16_t value : Numbers(record)) AppendInt16(result.bytes, value);
-    result.bytes += FitCp932(record.備考, kMemoFieldWidth);
-    return result;
+    std::string bytes;
+    bytes.reserve(kNameRecordSize);
+    bytes += FitCp932(record.姓, kNameFieldWidth);
+    bytes += FitCp932(record.名, kNameFieldWidth);
+    for (std::int16_t value : Numbers(record)) AppendInt16(bytes, value);
+    bytes += FitCp932(record.備考, kMemoFieldWidth);
+    return bytes;
 }
 
 std::string CompleteRecordBytes(std::string_view bytes) {

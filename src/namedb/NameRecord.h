@@ -8,6 +8,7 @@
 
 #include "person/PersonLimits.h"
 #include "person/StrokeSlots.h"
+#include "platform/Status.h"
 
 namespace kirobu {
 
@@ -30,13 +31,10 @@ inline constexpr std::size_t kNameRecordSize = 80;
 inline constexpr std::size_t kNameFieldWidth = kNamePartBytes;
 inline constexpr std::size_t kMemoFieldWidth = kMemoBytes;
 
-struct RecordEncoding {
-    bool ok = true;
-    std::string bytes;         // exactly kNameRecordSize bytes when ok
-    std::string field;         // when refused: "姓", "名" or "備考"
-    std::string badCharacter;  // when refused: the first character CP932 cannot represent
-    std::string message;       // when refused: a Japanese sentence naming both
-};
+// Encodes a record for Name.txt: exactly kNameRecordSize bytes. Texts longer than their field are
+// cut after the last whole character that fits. A text holding a character CP932 cannot
+// represent is refused with UnsavableCharacterMessage.
+Expected<std::string> EncodeNameRecord(const NameRecord& record);
 
 // The refusal of a field's text for a character CP932 cannot represent, with a variant that it
 // can when Unihan knows one:
@@ -44,10 +42,6 @@ struct RecordEncoding {
 std::string UnsavableCharacterMessage(std::string_view field, std::string_view character);
 // Only the bracket with the variant, 「（「吉」なら保存できます）」, or empty.
 std::string SavableVariantNote(std::string_view character);
-
-// Encodes a record for Name.txt. Texts longer than their field are cut after the last whole
-// character that fits. A text holding a character CP932 cannot represent is refused.
-RecordEncoding EncodeNameRecord(const NameRecord& record);
 
 // Decodes the bytes of one record. Fewer than kNameRecordSize bytes (a partial last record) are
 // completed with blanks first, see CompleteRecordBytes. Texts keep their filling spaces; bytes

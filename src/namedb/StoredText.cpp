@@ -2,6 +2,7 @@
 #include "namedb/StoredText.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
@@ -81,23 +82,23 @@ bool HasStoredByte(std::string_view text) {
 
 Cp932Encoding EncodeStoredText(std::string_view text) {
     if (!HasStoredByte(text)) return EncodeCp932(text);
-    Cp932Encoding result;
+    std::string bytes;
     std::size_t index = 0;
     for (const std::string_view c : SplitCharacters(text)) {
         const char32_t code = DecodeCodePoint(c);
         if (code >= kStoredByteBase && code <= kStoredByteBase + 0xFF) {
-            result.bytes += static_cast<char>(code - kStoredByteBase);
+            bytes += static_cast<char>(code - kStoredByteBase);
         } else {
             Cp932Encoding one = EncodeCp932(c);
-            if (!one.ok) {
+            if (!one.status.ok()) {
                 one.badIndex = index;
                 return one;
             }
-            result.bytes += one.bytes;
+            bytes += one.bytes;
         }
         ++index;
     }
-    return result;
+    return {Status::Ok(), std::move(bytes), {}, 0};
 }
 
 NameRecord DecodeStoredRecord(std::string_view bytes) {
@@ -117,7 +118,7 @@ void DecodeStoredRecordInto(std::string_view bytes, NameRecord& record) {
     KeepStoredBytes(b.substr(kMemoOffset, kMemoFieldWidth), true, record.備考);
 }
 
-RecordEncoding EncodeStoredRecord(const NameRecord& record) {
+Expected<std::string> EncodeStoredRecord(const NameRecord& record) {
     if (!HasStoredByte(record.姓) && !HasStoredByte(record.名) && !HasStoredByte(record.備考)) {
         return EncodeNameRecord(record);
     }
@@ -125,25 +126,21 @@ RecordEncoding EncodeStoredRecord(const NameRecord& record) {
     numbers.姓.clear();
     numbers.名.clear();
     numbers.備考.clear();
-    RecordEncoding result = EncodeNameRecord(numbers);
+    Expected<std::string> result = EncodeNameRecord(numbers);
     const std::pair<const char*, const std::string*> texts[] = {
         {"姓", &record.姓}, {"名", &record.名}, {"備考", &record.備考}};
     std::string fields[3];
     for (std::size_t i = 0; i < 3; ++i) {
         const Cp932Encoding encoding = EncodeStoredText(*texts[i].second);
-        if (!encoding.ok) {
-            result.ok = false;
-            result.field = texts[i].first;
-            result.badCharacter = encoding.badCharacter;
-            result.message = UnsavableCharacterMessage(result.field, result.badCharacter);
-            result.bytes.clear();
-            return result;
+        if (!encoding.status.ok()) {
+            return Status::Fail(UnsavableCharacterMessage(texts[i].first, encoding.badCharacter));
         }
         fields[i] = encoding.bytes;
     }
-    result.bytes.replace(0, kNameFieldWidth, FitStored(fields[0], kNameFieldWidth));
-    result.bytes.replace(kMeiOffset, kNameFieldWidth, FitStored(fields[1], kNameFieldWidth));
-    result.bytes.replace(kMemoOffset, kMemoFieldWidth, FitStored(fields[2], kMemoFieldWidth));
+    std::string& bytes = *result;
+    bytes.replace(0, kNameFieldWidth, FitStored(fields[0], kNameFieldWidth));
+    bytes.replace(kMeiOffset, kNameFieldWidth, FitStored(fields[1], kNameFieldWidth));
+    bytes.replace(kMemoOffset, kMemoFieldWidth, FitStored(fields[2], kMemoFieldWidth));
     return result;
 }
 

@@ -19,7 +19,7 @@ void DecodeStoredRecordInto(std::string_view bytes, NameRecord& record);
 
 // The bytes DecodeStoredRecord read the record from; the texts' U+F7xx characters go back to
 // their bytes. Refused as EncodeNameRecord refuses.
-RecordEncoding EncodeStoredRecord(const NameRecord& record);
+Expected<std::string> EncodeStoredRecord(const NameRecord& record);
 
 // Whether the text holds a byte kept as U+F700 + byte.
 bool HasStoredByte(std::string_view text);

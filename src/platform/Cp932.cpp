@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Cp932Table.inc"
@@ -219,30 +220,33 @@ void DecodeCp932Into(std::string_view bytes, std::string& out) {
 }
 
 Cp932Encoding EncodeCp932(std::string_view utf8) {
-    Cp932Encoding result;
+    std::string bytes;
     std::string_view rest = utf8;
-    if (Encoder().Convert(rest, result.bytes) == 0) return result;
+    if (Encoder().Convert(rest, bytes) == 0) return {Status::Ok(), std::move(bytes), {}, 0};
     // Find the character that failed: the conversion stopped at its first byte.
     const std::size_t failedAt = utf8.size() - rest.size();
     std::size_t offset = 0;
     std::size_t index = 0;
+    std::string_view bad;
+    std::size_t badIndex = 0;
     for (std::string_view character : SplitCharacters(utf8)) {
         if (offset + character.size() > failedAt) {
-            result.badCharacter = std::string(character);
-            result.badIndex = index;
+            bad = character;
+            badIndex = index;
             break;
         }
         offset += character.size();
         ++index;
     }
-    result.ok = false;
-    result.bytes.clear();
-    return result;
+    return {Status::Fail("「" + std::string(bad) + "」は Shift-JIS（CP932）で表せない文字です。"),
+            {},
+            std::string(bad),
+            badIndex};
 }
 
 std::size_t Cp932ByteLength(std::string_view utf8) {
     const Cp932Encoding whole = EncodeCp932(utf8);
-    if (whole.ok) return whole.bytes.size();
+    if (whole.status.ok()) return whole.bytes.size();
     std::size_t length = 0;
     for (std::string_view character : SplitCharacters(utf8)) {
         const std::string bytes = EncodeCharacter(character);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Status.h"
+
 namespace kirobu {
 
 // Text in memory is UTF-8; files beside the program are CP932 (Windows Shift-JIS).
@@ -16,11 +18,13 @@ std::string DecodeCp932(std::string_view bytes);
 // one string allocates only when a text is longer than any before.
 void DecodeCp932Into(std::string_view bytes, std::string& out);
 
+// A text as CP932 bytes, or the first character CP932 cannot represent: callers name it in
+// messages of their own.
 struct Cp932Encoding {
-    bool ok = true;
-    std::string bytes;         // the CP932 bytes when ok
-    std::string badCharacter;  // the first character CP932 cannot represent (UTF-8)
-    std::size_t badIndex = 0;  // its index in characters
+    Status status;      // Fail: 「𠮷」は Shift-JIS（CP932）で表せない文字です。
+    std::string bytes;  // the CP932 bytes; empty on failure
+    std::string badCharacter;  // on failure: that character (UTF-8)
+    std::size_t badIndex = 0;  // on failure: its index in characters
 };
 
 // Encodes UTF-8 text to CP932, or names the first character that CP932 cannot represent.

@@ -29,7 +29,7 @@ std::string Cp932Variant(std::string_view character) {
     if (row == std::end(kVariants) || row->source != source) return {};
     std::string variant = EncodeCodePoint(row->variant);
     // The table was made with Python's CP932; this program's own encoder has the last word.
-    if (!EncodeCp932(variant).ok) return {};
+    if (!EncodeCp932(variant).status.ok()) return {};
     return variant;
 }
 

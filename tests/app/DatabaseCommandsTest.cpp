@@ -47,8 +47,7 @@ QByteArray PersonBytes(int k) {
     record.備考 = "メモ" + std::to_string(k);
     record.性別 = static_cast<std::int16_t>(k % 2 + 1);
     record.年齢 = 1;
-    const RecordEncoding encoding = EncodeNameRecord(record);
-    return QByteArray::fromStdString(encoding.bytes);
+    return QByteArray::fromStdString(EncodeNameRecord(record).value());
 }
 
 QByteArray People(const QList<int>& numbers) {

@@ -21,7 +21,7 @@ using kirobu::test::RecordingMessages;
 namespace {
 
 QByteArray Encoded(const NameRecord& record) {
-    return QByteArray::fromStdString(EncodeNameRecord(record).bytes);
+    return QByteArray::fromStdString(EncodeNameRecord(record).value());
 }
 
 const QList<NameRecord> kPeople{

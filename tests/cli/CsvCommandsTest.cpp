@@ -25,7 +25,7 @@ std::string ProgramDatabase() {
         {"林", "前後", {8, 0, 0, 9, 9, 0}, 0, 0, ""},
     };
     std::string bytes;
-    for (const NameRecord& record : records) bytes += EncodeNameRecord(record).bytes;
+    for (const NameRecord& record : records) bytes += EncodeNameRecord(record).value();
     return bytes;
 }
 

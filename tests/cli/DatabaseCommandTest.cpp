@@ -31,7 +31,7 @@ std::vector<std::string> With(std::vector<std::string> args, std::vector<std::st
 }
 
 std::string Encoded(const NameRecord& record) {
-    return EncodeNameRecord(record).bytes;
+    return EncodeNameRecord(record).value();
 }
 
 // add stores what the window's 追加 stores for the same fields and prints the new number;

@@ -101,14 +101,14 @@ TEST(CsvFileTest, RefusalsLeaveNameTxtByteIdentical) {
 // row holding one is named in the warning.
 TEST(CsvFileTest, ABackupKeepsBytesThatAreNoCharacter) {
     const auto raw = [](std::string sei, std::string mei, std::string memo) {
-        std::string record = EncodeNameRecord(test::SampleRecord(1)).bytes;
+        std::string record = EncodeNameRecord(test::SampleRecord(1)).value();
         sei.resize(6, ' ');
         mei.resize(6, ' ');
         memo.resize(52, ' ');
         return record.replace(0, 6, sei).replace(6, 6, mei).replace(28, 52, memo);
     };
     const std::string database =
-        EncodeNameRecord(test::SampleRecord(2)).bytes +
+        EncodeNameRecord(test::SampleRecord(2)).value() +
         raw("\x81", "\xFF\xFE", std::string(51, 'x') + "\x81") +  // lone lead bytes, unused ones
         raw("\x80\xA0\xFD", "\x82\x7F", "\x83 \x81\x39") +        // lead bytes before ASCII
         raw("\x8E\x52", "a", "a\nb\rc\r\n\r") +                   // lone LF and CR in the memo

@@ -56,8 +56,8 @@ TEST(CsvFormatTest, ImportReadsWhatExportWrote) {
         ASSERT_EQ(imported->records.size(), records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(EncodeNameRecord(imported->records[i]).bytes,
-                      EncodeNameRecord(records[i]).bytes);
+            EXPECT_EQ(EncodeNameRecord(imported->records[i]).value(),
+                      EncodeNameRecord(records[i]).value());
         }
     }
     EXPECT_EQ(ExportCsv({}, CsvFlavour::ExcelUtf8), "\xEF\xBB\xBF" + std::string(kHeader));
@@ -100,7 +100,8 @@ TEST(CsvFormatTest, OddRecordsAndFormulaCellsGoBackAsTheyWere) {
     ASSERT_EQ(imported->records.size(), records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(EncodeNameRecord(imported->records[i]).bytes, EncodeNameRecord(records[i]).bytes);
+        EXPECT_EQ(EncodeNameRecord(imported->records[i]).value(),
+                  EncodeNameRecord(records[i]).value());
     }
     EXPECT_EQ(imported->warnings,
               (std::vector<std::string>{"2行目の「名」が空です",

@@ -101,14 +101,14 @@ TEST(NameFileTest, AddAppendsOneWholeRecordAtTheRealEnd) {
     ASSERT_TRUE(first.status.ok()) << first.status.message();
     EXPECT_EQ(first.number, 1);
     EXPECT_EQ(first.count, 1);
-    EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), EncodeNameRecord(person).bytes);
+    EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), EncodeNameRecord(person).value());
 
     // Another program added a record meanwhile: the next add goes after it.
     test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(3));
     const AddResult fourth = AddRecord(dir.path(), person);
     EXPECT_EQ(fourth.number, 4);
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")),
-              test::SampleDatabase(3) + EncodeNameRecord(person).bytes);
+              test::SampleDatabase(3) + EncodeNameRecord(person).value());
 }
 
 // A partial last record is completed first: with spaces where its texts are cut short, with 0
@@ -173,7 +173,7 @@ TEST(NameFileTest, AddCompletesAPartialLastRecordFirst) {
         const std::string after = test::ReadFile(dir.File("Name.txt")).value();
         EXPECT_EQ(after, fixture.substr(0, 80) +
                              CompleteRecordBytes(fixture.substr(80, length - 80)) +
-                             EncodeNameRecord(person).bytes);
+                             EncodeNameRecord(person).value());
         EXPECT_EQ(after.substr(80 + 28, 52).find('\0'), std::string::npos);  // memo: spaces only
         EXPECT_EQ(ReadRecord(dir.path(), 2).record, partial);
     }
@@ -215,7 +215,7 @@ TEST(NameFileTest, AFullDatabaseWorksLikeASmallOne) {
     ASSERT_TRUE(last.status.ok()) << last.status.message();
     EXPECT_EQ(last.number, kMaxRecordCount);
     EXPECT_EQ(ReadStoredRecord(dir.path(), kMaxRecordCount).bytes,
-              EncodeNameRecord(test::SampleRecord(9)).bytes);
+              EncodeNameRecord(test::SampleRecord(9)).value());
     EXPECT_TRUE(DeleteRecord(dir.path(), kMaxRecordCount).status.ok());
 }
 
@@ -310,7 +310,7 @@ TEST(NameFileTest, DeleteRefusesARecordChangedOrGoneSinceItWasSeen) {
     } cases[] = {
         {"another program deleted record 1", before.substr(80), "削除されています"},
         {"another program replaced the database",
-         test::SampleDatabase(2) + EncodeNameRecord(test::SampleRecord(8)).bytes,
+         test::SampleDatabase(2) + EncodeNameRecord(test::SampleRecord(8)).value(),
          "変更されています"},
     };
     for (const auto& c : cases) {

@@ -34,9 +34,9 @@ TEST(NameRecordTest, EncodesAndDecodesTheHandWrittenFixtureByteForByte) {
         typed.姓 = TrimTrailingSpaces(typed.姓);
         typed.名 = TrimTrailingSpaces(typed.名);
         typed.備考 = TrimTrailingSpaces(typed.備考);
-        const RecordEncoding encoding = EncodeNameRecord(typed);
-        ASSERT_TRUE(encoding.ok);
-        EXPECT_EQ(encoding.bytes, bytes);
+        const Expected<std::string> encoding = EncodeNameRecord(typed);
+        ASSERT_TRUE(encoding.ok());
+        EXPECT_EQ(*encoding, bytes);
     }
 }
 
@@ -73,11 +73,11 @@ TEST(NameRecordTest, FitsTextsToTheirFieldsWithoutSplittingACharacter) {
         NameRecord record;
         record.姓 = c.sei;
         record.備考 = c.memo;
-        const RecordEncoding encoding = EncodeNameRecord(record);
-        ASSERT_TRUE(encoding.ok);
-        ASSERT_EQ(encoding.bytes.size(), kNameRecordSize);
-        EXPECT_EQ(encoding.bytes.substr(0, 6), c.seiBytes);
-        EXPECT_EQ(encoding.bytes.substr(28), c.memoBytes);
+        const Expected<std::string> encoding = EncodeNameRecord(record);
+        ASSERT_TRUE(encoding.ok());
+        ASSERT_EQ(encoding->size(), kNameRecordSize);
+        EXPECT_EQ(encoding->substr(0, 6), c.seiBytes);
+        EXPECT_EQ(encoding->substr(28), c.memoBytes);
     }
 }
 
@@ -104,12 +104,9 @@ TEST(NameRecordTest, RefusesACharacterShiftJisCannotRepresent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        const RecordEncoding encoding = EncodeNameRecord(c.record);
-        EXPECT_FALSE(encoding.ok);
-        EXPECT_TRUE(encoding.bytes.empty());
-        EXPECT_EQ(encoding.field, c.field);
-        EXPECT_EQ(encoding.badCharacter, c.character);
-        EXPECT_EQ(encoding.message, c.message);
+        const Expected<std::string> encoding = EncodeNameRecord(c.record);
+        EXPECT_FALSE(encoding.ok());
+        EXPECT_EQ(encoding.message(), c.message);
     }
 }
 

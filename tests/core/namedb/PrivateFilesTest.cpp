@@ -137,11 +137,11 @@ TEST(PrivateFilesTest, ACsvBackupGivesBackTheSameNameTxt) {
     odd.備考 = "=1+1";
     NameRecord blank = test::SampleRecord(2);
     blank.名 = "";
-    const std::string complete = EncodeNameRecord(test::SampleRecord(3)).bytes +
-                                 EncodeNameRecord(odd).bytes + EncodeNameRecord(blank).bytes;
-    test::WriteFile(from.File("Name.txt"), complete + EncodeNameRecord(odd).bytes.substr(0, 45));
+    const std::string complete = EncodeNameRecord(test::SampleRecord(3)).value() +
+                                 EncodeNameRecord(odd).value() + EncodeNameRecord(blank).value();
+    test::WriteFile(from.File("Name.txt"), complete + EncodeNameRecord(odd).value().substr(0, 45));
     const std::string repaired =
-        complete + CompleteRecordBytes(EncodeNameRecord(odd).bytes.substr(0, 45));
+        complete + CompleteRecordBytes(EncodeNameRecord(odd).value().substr(0, 45));
 
     ASSERT_TRUE(ExportCsvFile(from.path(), from.File("backup.csv")).status.ok());
     const TempDir to;

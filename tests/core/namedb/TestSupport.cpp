@@ -43,7 +43,7 @@ NameRecord SampleRecord(int number) {
 
 std::string SampleDatabase(int count) {
     std::string bytes;
-    for (int i = 1; i <= count; ++i) bytes += EncodeNameRecord(SampleRecord(i)).bytes;
+    for (int i = 1; i <= count; ++i) bytes += EncodeNameRecord(SampleRecord(i)).value();
     return bytes;
 }
 

@@ -30,7 +30,7 @@ TEST(Cp932, RoundTripsCharactersThatShiftJisVariantsDisagreeOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const Cp932Encoding encoded = EncodeCp932(c.text);
-        ASSERT_TRUE(encoded.ok);
+        ASSERT_TRUE(encoded.status.ok());
         EXPECT_EQ(encoded.bytes, c.bytes);
         EXPECT_EQ(DecodeCp932(c.bytes), c.text);
     }
@@ -79,9 +79,10 @@ TEST(Cp932, DecodingReplacesInvalidBytesAndGoesOn) {
 
 TEST(Cp932, EncodingNamesTheFirstUnrepresentableCharacter) {
     const Cp932Encoding encoded = EncodeCp932("山𠮷田😀");
-    EXPECT_FALSE(encoded.ok);
+    EXPECT_FALSE(encoded.status.ok());
     EXPECT_EQ(encoded.badCharacter, "𠮷");
     EXPECT_EQ(encoded.badIndex, 1u);
+    EXPECT_EQ(encoded.status.message(), "「𠮷」は Shift-JIS（CP932）で表せない文字です。");
     EXPECT_EQ(Cp932ByteLength("山𠮷田"), 5u);
     EXPECT_EQ(Cp932ByteLength("山田ab"), 6u);
 }

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // The file's text is written in UTF-8 here and stored as CP932, as the files beside the program.
 ReadingFile FromUtf8(const std::string& text) {
     const Cp932Encoding encoded = EncodeCp932(text);
-    EXPECT_TRUE(encoded.ok) << text;
+    EXPECT_TRUE(encoded.status.ok()) << text;
     return ReadingFile(encoded.bytes);
 }
 
