@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QSplitter>
+#include <algorithm>
 
 #include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
@@ -72,7 +73,7 @@ ReportWindow::ReportWindow(const QString& title, const QString& report, MessageB
         splitter->addWidget(diagramPane_);
         splitter->addWidget(editor_);
         splitter->setStretchFactor(1, 1);
-        splitter->setSizes({300, 460});
+        splitter->setSizes({std::max(300, diagramView_->minimumHeight()), 460});
         setCentralWidget(splitter);
     } else {
         setCentralWidget(editor_);

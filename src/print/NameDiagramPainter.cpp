@@ -3,12 +3,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
@@ -33,12 +35,27 @@ constexpr double kLabelGap = 7;
 constexpr double kMargin = 12;
 constexpr double kLineWidth = 1.6;
 
+bool HasBoldFace(const QString& family) {
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
+        return QFontDatabase::weight(family, style) >= QFont::Bold;
+    });
+}
+
 // The font under its installed family's name, so that an SVG drawing names a font that exists.
+// Bold text takes the first of the family's fonts that has a bold face of its own: Qt emboldens
+// a regular face on screen, but not every SVG viewer does (Qt's own renderer does not).
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
-    font.setFamily(QFontInfo(font).family());
+    const QString installed = QFontInfo(font).family();
+    font.setFamily(installed);
+    if (bold && !HasBoldFace(installed)) {
+        const QStringList substitutes = QFont::substitutes(family);
+        const auto withBold = std::find_if(substitutes.begin(), substitutes.end(), HasBoldFace);
+        if (withBold != substitutes.end()) font.setFamily(*withBold);
+    }
     return font;
 }
 

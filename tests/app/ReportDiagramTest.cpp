@@ -2,20 +2,24 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "AppTest.h"
 #include "app/NameDiagramView.h"
 #include "app/ReportWindow.h"
+#include "print/Fonts.h"
 #include "print/NameDiagramPainter.h"
 #include "report/BuildReport.h"
 #include "report/NameDiagram.h"
@@ -54,6 +58,7 @@ private:
 
 private slots:
     void initTestCase() {
+        InstallFontSubstitutions();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         InputFields fields{"山田", "太郎", {"3", "5", "", "4", "9", ""}, 0, 0};
         report_ = BuildReport(fields, KIROBU_TEST_DATA_DIR "/report/");
@@ -110,19 +115,22 @@ private slots:
         QCOMPARE(messages_.shown[0].caption, QStringLiteral("図を表示"));
     }
 
-    // Dragging the splitter up leaves the diagram at a legible size, three quarters of its own,
-    // and scrolls it; dragging it down again lets it grow with the pane.
+    // The window opens with the diagram whole; dragging the splitter up leaves the diagram at a
+    // legible size, three quarters of its own, and scrolls it; dragging it down again lets it grow
+    // with the pane.
     void diagramScrollsInsteadOfShrinking() {
         const auto window = OpenReport();
         auto* splitter = window->findChild<QSplitter*>("reportSplitter");
         auto* pane = window->findChild<QScrollArea*>("reportDiagramPane");
         NameDiagramView* diagram = Diagram(*window);
         const QSizeF legible = NameDiagramArea(diagram->Diagram(), DiagramScale::Common) * 0.75;
+        QTRY_VERIFY(!pane->verticalScrollBar()->isVisible() && pane->isVisible());
+        QTRY_COMPARE(diagram->size(), pane->size());
 
         splitter->setSizes({30, 2000});
         QTRY_VERIFY(pane->height() < legible.height());
         QVERIFY(diagram->height() >= legible.height() && diagram->width() >= legible.width());
-        QVERIFY(pane->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(pane->verticalScrollBar()->isVisible());
 
         splitter->setSizes({600, 200});
         QTRY_VERIFY(diagram->height() > legible.height() * 1.2);
@@ -151,6 +159,23 @@ private slots:
         QVERIFY(drawing.contains(QStringLiteral("<svg")));
         for (const char* grid : {"天格", "人格", "地格", "外格", "総格"}) {
             QVERIFY2(drawing.contains(QString::fromUtf8(grid)), grid);
+        }
+        // The grid names are bold under a family that has a bold face, so that a viewer that does
+        // not embolden a regular face (Qt's own) shows them bold too.
+        static const QRegularExpression boldText(
+            QStringLiteral("<text [^>]*font-family=\"([^\"]+)\"[^>]*font-weight=\"700\""));
+        QStringList boldFamilies;
+        for (const QRegularExpressionMatch& match : boldText.globalMatch(drawing)) {
+            boldFamilies << match.captured(1);
+        }
+        QVERIFY(boldFamilies.size() >= 5);
+        for (const QString& family : boldFamilies) {
+            const QStringList styles = QFontDatabase::styles(family);
+            QVERIFY2(std::any_of(styles.begin(), styles.end(),
+                                 [&family](const QString& style) {
+                                     return QFontDatabase::weight(family, style) >= QFont::Bold;
+                                 }),
+                     qPrintable(family));
         }
         // 外格 12(半凶) in the colour of unlucky verdicts.
         QVERIFY(drawing.contains(QStringLiteral("#b00020"), Qt::CaseInsensitive));
