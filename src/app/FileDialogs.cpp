@@ -2,33 +2,43 @@
 #include "app/FileDialogs.h"
 
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
 
 #include "app/SaveAsDialog.h"
 
 namespace kirobu {
 namespace {
 
-constexpr int kDateColumn = 3;  // QFileSystemModel's "Date Modified"
+// QFileSystemModel's columns "Size" and "Date Modified".
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
 
-// Passes the file system model through, with its dates written in the program's locale.
-class ProgramLocaleDates final : public QIdentityProxyModel {
+// Passes the file system model through, with its sizes and dates written in the program's
+// locale.
+class ProgramLocaleFileList final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (files && role == Qt::DisplayRole && index.column() == kDateColumn) {
-            return QLocale().toString(files->lastModified(mapToSource(index)),
-                                      QLocale::ShortFormat);
+        if (files && role == Qt::DisplayRole) {
+            const QModelIndex file = mapToSource(index);
+            if (index.column() == kSizeColumn && !files->isDir(file)) {
+                return QLocale().formattedDataSize(files->size(file));
+            }
+            if (index.column() == kDateColumn) {
+                return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+            }
         }
         return QIdentityProxyModel::data(index, role);
     }
 };
 
 FileAnswer Ask(QFileDialog& dialog, const FileQuestion& question) {
-    UseProgramLocaleForDates(dialog);
+    UseProgramLocaleInFileList(dialog);
     if (!question.filter.isEmpty()) {
         dialog.selectNameFilter(question.filter);
     }
@@ -40,8 +50,12 @@ FileAnswer Ask(QFileDialog& dialog, const FileQuestion& question) {
 
 }  // namespace
 
-void UseProgramLocaleForDates(QFileDialog& dialog) {
-    dialog.setProxyModel(new ProgramLocaleDates(&dialog));
+void UseProgramLocaleInFileList(QFileDialog& dialog) {
+    dialog.setProxyModel(new ProgramLocaleFileList(&dialog));
+    // The whole date, instead of 「2026/1…10:05」.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+    }
 }
 
 FileAnswer QtFileDialogs::AskSaveFile(QWidget* parent, const FileQuestion& question) {

@@ -42,10 +42,10 @@ public:
     FileAnswer AskOpenFile(QWidget* parent, const FileQuestion& question) override;
 };
 
-// Makes the date column of a file dialog's own (non-native) file list follow the program's
-// locale, QLocale(). Qt's file system model formats dates in the environment's locale, which Qt
-// reads once when the application object is made and which no later call changes.
-void UseProgramLocaleForDates(QFileDialog& dialog);
+// Makes the size and date columns of a file dialog's own (non-native) file list follow the
+// program's locale, QLocale(). Qt's file system model formats them in the environment's locale,
+// which Qt reads once when the application object is made and which no later call changes.
+void UseProgramLocaleInFileList(QFileDialog& dialog);
 
 // The process-wide real implementation.
 FileDialogs& DefaultFileDialogs();

@@ -75,23 +75,27 @@ private slots:
                  QStringLiteral("すべて印刷"));
     }
 
-    // The file list writes a file's date in the program's Japanese locale, not in the
-    // environment's ("20 Dec 2026").
-    void fileDialogDatesAreJapanese() {
+    // The file list writes a file's date and size in the program's Japanese locale, not in the
+    // environment's ("20 Dec 2026 10:05:00", "9 bytes").
+    void fileDialogListIsJapanese() {
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("Name.csv")));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("sei,mei\r\n"), 9);
+        QVERIFY(file.flush());
         QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 20), QTime(10, 5)),
                                  QFileDevice::FileModificationTime));
         file.close();
 
-        QString shown;
-        QTimer::singleShot(0, [&shown] {
+        QString date;
+        QString size;
+        QTimer::singleShot(0, [&date, &size] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             // The list fills from a thread of its own.
-            for (int wait = 0; dialog && shown.isEmpty() && wait < 100; ++wait) {
+            for (int wait = 0; dialog && date.isEmpty() && wait < 100; ++wait) {
                 QTest::qWait(50);
-                shown = ListedText(*dialog, QStringLiteral("Name.csv"), 3);
+                date = ListedText(*dialog, QStringLiteral("Name.csv"), 3);
+                size = ListedText(*dialog, QStringLiteral("Name.csv"), 1);
             }
             if (dialog) dialog->reject();
         });
@@ -99,7 +103,8 @@ private slots:
         question.caption = QStringLiteral("開く");
         question.start = folder.path();
         QtFileDialogs().AskOpenFile(nullptr, question);
-        QCOMPARE(shown, QStringLiteral("2026/12/20 10:05"));
+        QCOMPARE(date, QStringLiteral("2026/12/20 10:05"));
+        QCOMPARE(size, QStringLiteral("9 バイト"));
     }
 };
 
