@@ -3,13 +3,13 @@
 
 #include <QAction>
 #include <QDir>
-#include <QInputDialog>
 #include <QMenu>
 #include <QStandardPaths>
 
 #include "app/FileDialogs.h"
 #include "app/FrmInput.h"
 #include "app/FrmList.h"
+#include "app/GoToNumberDialog.h"
 #include "app/MessageBoxes.h"
 #include "namedb/CsvFile.h"
 
@@ -113,12 +113,8 @@ void FrmInput::AskRecordNumber() {
     const BrowseOutcome counted = browser_.BeginGoTo();
     Show(counted);
     if (!counted.status.ok()) return;
-    bool ok = false;
-    const int number =
-        QInputDialog::getInt(this, QStringLiteral("番号で移動"),
-                             QStringLiteral("移動するデータの番号（1～%1）:").arg(RecordCount()),
-                             CurrentPosition(), 1, RecordCount(), 1, &ok);
-    if (ok) GoToRecord(number);
+    GoToNumberDialog dialog(RecordCount(), CurrentPosition(), this);
+    if (dialog.exec() == QDialog::Accepted) GoToRecord(dialog.Number());
 }
 
 bool FrmInput::GoToRecord(int number) {

@@ -16,6 +16,7 @@
 #include "AppTest.h"
 #include "app/CandidateWindow.h"
 #include "app/FrmList.h"
+#include "app/GoToNumberDialog.h"
 #include "app/MessageBoxes.h"
 #include "namedb/NameFile.h"
 
@@ -97,8 +98,8 @@ private:
 private slots:
     void everyWindowHasOneLetterPerEntry_data() {
         QTest::addColumn<QString>("window");
-        for (const char* window :
-             {"main, browse", "main, new entry", "report", "list", "candidates", "save question"}) {
+        for (const char* window : {"main, browse", "main, new entry", "report", "list",
+                                   "candidates", "save question", "go-to number"}) {
             QTest::newRow(window) << QString::fromLatin1(window);
         }
     }
@@ -123,6 +124,10 @@ private slots:
         } else if (window == "candidates") {
             owned = std::make_unique<CandidateWindow>(std::make_shared<const CandidateSet>(),
                                                       AvoidList{}, CandidateHost{}, nullptr);
+            owned->show();
+            shown = owned.get();
+        } else if (window == "go-to number") {
+            owned = std::make_unique<GoToNumberDialog>(1, 1, nullptr);
             owned->show();
             shown = owned.get();
         } else if (window == "save question") {

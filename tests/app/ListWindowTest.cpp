@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "AppTest.h"
@@ -277,6 +278,45 @@ private slots:
             if (!c.moves) {
                 QCOMPARE(messages_.shown.size(), 1);
                 QCOMPARE(messages_.shown[0].text, QStringLiteral("番号は1から3までです。"));
+            }
+        }
+    }
+
+    // Ctrl+G takes the number as typed, full-width digits too; a number outside the database,
+    // however large, is refused with the browser's message and the record stays.
+    void GoToDialogRefusesWhatIsOutsideTheDatabase() {
+        WriteDatabase(*dir_, kPeople + kPeople);
+        FrmInput* window = Start();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const struct {
+            const char* typed;
+            QString label;
+            bool refused;
+        } cases[] = {{"40000", "1/6", true},
+                     {"０", "1/6", true},
+                     {"５", "5/6", false},
+                     {"99999999999", "5/6", true},
+                     {"3", "3/6", false}};
+        for (const auto& c : cases) {
+            messages_.shown.clear();
+            window->activateWindow();  // back from the last dialog
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            auto* field = test::Find<QLineEdit>(window, "txtSei");
+            field->setFocus();
+            // The dialog is modal: its answer is typed from the event loop it runs.
+            QTimer::singleShot(0, [typed = QString::fromUtf8(c.typed)] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog) return;
+                auto* number = test::Find<QLineEdit>(dialog, "txtNumber");
+                number->selectAll();
+                test::TypeText(number, typed + QStringLiteral("x-"));  // letters are not taken
+                QTest::keyClick(number, Qt::Key_Return);
+            });
+            QTest::keyClick(field, Qt::Key_G, Qt::ControlModifier);
+            QCOMPARE(PositionText(window), c.label);
+            QCOMPARE(messages_.shown.size(), c.refused ? 1 : 0);
+            if (c.refused) {
+                QCOMPARE(messages_.shown[0].text, QStringLiteral("番号は1から6までです。"));
             }
         }
     }
