@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Balloon.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolTip>
 
@@ -27,6 +29,7 @@ Balloon::Balloon(QWidget* field)
     timer_->setSingleShot(true);
     timer_->setInterval(kShownMilliseconds);
     connect(timer_, &QTimer::timeout, this, &QWidget::hide);
+    field->installEventFilter(this);
 }
 
 void Balloon::ShowAt(QWidget* field, const QString& text) {
@@ -40,6 +43,31 @@ void Balloon::ShowAt(QWidget* field, const QString& text) {
     balloon->show();
     balloon->raise();
     balloon->timer_->start();
+}
+
+void Balloon::HideWithin(QWidget* window) {
+    for (Balloon* balloon : window->findChildren<Balloon*>(kBalloonName)) balloon->hide();
+}
+
+// Watches the field; the field's own handling of the event goes on.
+bool Balloon::eventFilter(QObject* watched, QEvent* event) {
+    if (!isVisible()) return QLabel::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusOut:
+            // A context menu of the field (paste) keeps the entry going.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) hide();
+            break;
+        case QEvent::ShortcutOverride:  // Esc reaches a shortcut (cancel an entry) through here
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) hide();
+            break;
+        case QEvent::Hide:
+            hide();
+            break;
+        default:
+            break;
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 }  // namespace kirobu

@@ -19,6 +19,7 @@
 #include "app/AltKeyGuard.h"
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
+#include "app/Balloon.h"
 #include "app/CandidateWindow.h"
 #include "app/Cp932Limit.h"
 #include "app/FrmVer.h"
@@ -334,11 +335,12 @@ void FrmInput::RunCommand(Command command) {
 }
 
 // Only 追加 and its menu entry belong to new-entry mode. A change of mode takes the marks of
-// filled stroke boxes away.
+// filled stroke boxes and the balloons of the entry away.
 void FrmInput::ShowMode() {
     const bool newEntry = browser_.IsNewEntry();
     if (Button(Command::Add)->isHidden() == newEntry) {
         ClearStrokeMarks();
+        Balloon::HideWithin(this);
     }
     for (const Command command : kCommands) {
         Button(command)->setVisible((command == Command::Add) == newEntry);
@@ -376,6 +378,7 @@ InputFields FrmInput::Fields() const {
 
 void FrmInput::RunDivination() {
     DivineFields(Fields());
+    FocusFieldInError();
 }
 
 void FrmInput::DivineFields(const InputFields& fields) {

@@ -134,6 +134,8 @@ private:
     void FollowInList(int position);
     void ShowDatabaseMessage(const QString& text);
     void ShowInputError(InputError error);
+    // After an input error: the focus goes to the field the fields' refusal points at.
+    void FocusFieldInError();
     // The stroke auto-fill of one name part; does nothing outside new-entry mode.
     void FillStrokeBoxes(const QLineEdit* nameBox, const std::array<QLineEdit*, 3>& strokeBoxes);
     // What the fill consults beyond the table for a name: nothing while the setting is off.

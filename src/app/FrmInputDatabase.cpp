@@ -58,7 +58,9 @@ void FrmInput::ShowRecordFields(const NameRecord& record) {
 }
 
 void FrmInput::AddEntry() {
-    Show(browser_.Add(Fields(), txtMemo->toPlainText().toStdString()));
+    const BrowseOutcome outcome = browser_.Add(Fields(), txtMemo->toPlainText().toStdString());
+    Show(outcome);
+    if (outcome.inputError != InputError::None) FocusFieldInError();
 }
 
 void FrmInput::DeleteEntry() {
@@ -69,7 +71,8 @@ void FrmInput::DeleteEntry() {
     }));
 }
 
-// The fields are emptied while still in browse mode, so clearing the names fills no strokes.
+// The fields are emptied while still in browse mode, so clearing the names fills no strokes. The
+// user types the family name first.
 void FrmInput::StartNewEntry() {
     for (QLineEdit* box : {txtSei, txtMei, txtS1, txtS2, txtS3, txtM1, txtM2, txtM3}) {
         box->clear();
@@ -79,6 +82,7 @@ void FrmInput::StartNewEntry() {
     cboAge->setCurrentIndex(-1);
     browser_.BeginNewEntry();
     ShowMode();
+    txtSei->setFocus();
 }
 
 void FrmInput::ShowDatabaseMessage(const QString& text) {
@@ -91,6 +95,17 @@ void FrmInput::ShowInputError(InputError error) {
     }
     messages_.Show(this, QString::fromUtf8(InputErrorMessage(error)), MsgStyle::Exclamation,
                    QString::fromUtf8(kInputErrorCaption));
+}
+
+// A refusal of the browser or of the report carries the error alone; the check run again on the
+// fields says which field it was.
+void FrmInput::FocusFieldInError() {
+    // In the order of InputField after None.
+    const std::array<QWidget*, 10> fields{txtSei, txtMei, txtS1, txtS2,  txtS3,
+                                          txtM1,  txtM2,  txtM3, cboSex, cboAge};
+    const InputField field = CheckInput(Fields()).field;
+    if (field == InputField::None) return;
+    fields[static_cast<std::size_t>(field) - 1]->setFocus();
 }
 
 }  // namespace kirobu

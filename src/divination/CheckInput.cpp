@@ -69,8 +69,9 @@ std::string StrokeReason(std::size_t slot, std::string_view text,
 CheckResult CheckInput(const InputFields& fields) {
     CheckResult result;
     InputValues& values = result.values;
-    auto fail = [&result](InputError error, std::string reason) {
+    auto fail = [&result](InputError error, InputField field, std::string reason) {
         result.error = error;
+        result.field = field;
         result.reason = std::move(reason);
         return result;
     };
@@ -78,29 +79,34 @@ CheckResult CheckInput(const InputFields& fields) {
     values.Sei = TrimName(fields.sei);
     values.Mei = TrimName(fields.mei);
     if (!IsValidNameLength(values.Sei)) {
-        return fail(InputError::Name, NameLengthReason("姓", values.Sei));
+        return fail(InputError::Name, InputField::Sei, NameLengthReason("姓", values.Sei));
     }
     if (!IsValidNameLength(values.Mei)) {
-        return fail(InputError::Name, NameLengthReason("名", values.Mei));
+        return fail(InputError::Name, InputField::Mei, NameLengthReason("名", values.Mei));
     }
 
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         const auto read = ReadStrokeBox(fields.strokes[slot]);
         if (!read || *read > kMaxStrokes || *read < MinimumStrokes(slot)) {
-            return fail(InputError::Strokes, StrokeReason(slot, fields.strokes[slot], read));
+            return fail(InputError::Strokes, StrokeField(slot),
+                        StrokeReason(slot, fields.strokes[slot], read));
         }
         values.strokes[slot] = *read;
     }
     for (const Slot first : {kS1, kM1}) {
         if (values.strokes[first + 1] == 0 && values.strokes[first + 2] != 0) {
-            return fail(InputError::Strokes, SlotName(first + 1) + "の画数がないのに、" +
-                                                 SlotName(first + 2) + "の画数があります");
+            return fail(InputError::Strokes, StrokeField(first + 1),
+                        SlotName(first + 1) + "の画数がないのに、" + SlotName(first + 2) +
+                            "の画数があります");
         }
     }
 
-    if (fields.sexIndex < 0) return fail(InputError::Sex, "性別は「男」か「女」を指定してください");
+    if (fields.sexIndex < 0) {
+        return fail(InputError::Sex, InputField::Sex, "性別は「男」か「女」を指定してください");
+    }
     if (fields.ageIndex < 0) {
-        return fail(InputError::Age, "年齢は「成人」か「未成年」を指定してください");
+        return fail(InputError::Age, InputField::Age,
+                    "年齢は「成人」か「未成年」を指定してください");
     }
     // Any selection past the first item counts as the second, 未成年.
     values.AgeCode = CodeOfIndex(std::min(fields.ageIndex, 1));

@@ -21,9 +21,19 @@ struct InputValues {
     std::int16_t AgeCode = 0;
 };
 
+// The field a refusal points at, where the window puts the focus: a name, a stroke box (S1..M3
+// in slot order), the sex or the age class.
+enum class InputField : std::int8_t { None, Sei, Mei, S1, S2, S3, M1, M2, M3, Sex, Age };
+
+// The stroke box of a slot.
+constexpr InputField StrokeField(std::size_t slot) {
+    return static_cast<InputField>(static_cast<std::size_t>(InputField::S1) + slot);
+}
+
 struct CheckResult {
     InputError error = InputError::None;
-    InputValues values;  // complete only when error is None
+    InputField field = InputField::None;  // the field in error
+    InputValues values;                   // complete only when error is None
     std::string
         reason;  // which field broke which rule, e.g. 「姓は全角３文字（６バイト）までです」
 };

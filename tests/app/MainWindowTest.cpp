@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
@@ -383,6 +384,68 @@ private slots:
         QCOMPARE(edit->text(), expected);
         QCOMPARE(BalloonText(edit), balloon);
         QVERIFY(messages_.shown.isEmpty());
+    }
+
+    // The balloon goes with the entry it belongs to.
+    void balloonClosesWhenItsEntryEnds_data() {
+        QTest::addColumn<bool>("newEntry");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("focus leaves") << false << "Tab";
+        QTest::newRow("Esc in browse mode") << false << "Esc";
+        QTest::newRow("Esc ends the new entry") << true << "Esc";
+        QTest::newRow("the mode changes") << false << "new entry";
+        QTest::newRow("the window closes") << true << "close";
+    }
+
+    void balloonClosesWhenItsEntryEnds() {
+        QFETCH(bool, newEntry);
+        QFETCH(QString, end);
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        if (newEntry) window_->RunCommand(Command::NewEntry);
+        auto* edit = Find<QLineEdit>("txtSei");
+        edit->setFocus();
+        test::TypeText(edit, QStringLiteral("山田足立区"));
+        const QPointer<QLabel> balloon =
+            edit->findChild<QLabel*>("balloon", Qt::FindDirectChildrenOnly);
+        QVERIFY(balloon && balloon->isVisible());
+        if (end == "Tab") QTest::keyClick(edit, Qt::Key_Tab);
+        if (end == "Esc") QTest::keyClick(edit, Qt::Key_Escape);
+        if (end == "new entry") window_->RunCommand(Command::NewEntry);
+        if (end == "close") window_->close();
+        QVERIFY(!balloon || !balloon->isVisible());
+    }
+
+    // 新規データの入力 starts in 姓; a refused add or divination puts the focus in the field the
+    // refusal names, not on the button that was pressed.
+    void focusGoesWhereTheUserTypes() {
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::mouseClick(Find<QPushButton>("cmdInput6"), Qt::LeftButton);  // 新規データの入力
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("txtSei"));
+        const struct {
+            bool newEntry;  // 追加, else 占う
+            test::ScreenState screen;
+            const char* field;
+        } cases[] = {
+            {true, {"", "花子", {"13", "4", "", "7", "3", ""}, "", 1, 0}, "txtSei"},
+            {true, {"鈴木", "花子", {"13", "4", "", "7", "", "3"}, "", 1, 0}, "txtM2"},
+            {true, {"鈴木", "花子", {"13", "4", "", "7", "3", ""}, "", -1, 0}, "cboSex"},
+            {false, {"鈴木", "花子", {"13", "4", "", "7", "3", ""}, "", 1, -1}, "cboAge"},
+            {false, {"鈴木", "花子", {"13", "x", "", "7", "3", ""}, "", 1, 0}, "txtS2"},
+        };
+        for (const auto& c : cases) {
+            if (!c.newEntry && window_->IsNewEntry()) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            test::EnterScreen(window_, c.screen);
+            messages_.shown.clear();
+            QTest::mouseClick(Find<QPushButton>(c.newEntry ? "cmdInput4" : "cmdInput7"),
+                              Qt::LeftButton);
+            QCOMPARE(messages_.shown.size(), 1);
+            QCOMPARE(window_->IsNewEntry(), c.newEntry);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.field));
+        }
     }
 
     // The memo holds 52 bytes as Name.txt stores it, a line break as CR LF; an input method's

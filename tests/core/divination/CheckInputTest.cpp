@@ -16,67 +16,82 @@ InputFields ValidFields() {
     return fields;
 }
 
-TEST(CheckInput, ReportsTheFirstFailingRule) {
+TEST(CheckInput, ReportsTheFirstFailingRuleAndItsField) {
     const struct {
         const char* name;
         void (*change)(InputFields&);
         InputError expected;
+        InputField field;  // where the window puts the focus
     } cases[] = {
-        {"valid", [](InputFields&) {}, InputError::None},
-        {"empty given name", [](InputFields& f) { f.mei = ""; }, InputError::Name},
+        {"valid", [](InputFields&) {}, InputError::None, InputField::None},
+        {"empty given name", [](InputFields& f) { f.mei = ""; }, InputError::Name, InputField::Mei},
         {"blanks alone as family name", [](InputFields& f) { f.sei = " \u3000 "; },
-         InputError::Name},
-        {"four-character given name", [](InputFields& f) { f.mei = "一二三四"; }, InputError::Name},
-        {"inner blank counts", [](InputFields& f) { f.sei = "山 田"; }, InputError::None},
-        {"inner blank makes four", [](InputFields& f) { f.sei = "山 田田"; }, InputError::Name},
+         InputError::Name, InputField::Sei},
+        {"four-character given name", [](InputFields& f) { f.mei = "一二三四"; }, InputError::Name,
+         InputField::Mei},
+        {"inner blank counts", [](InputFields& f) { f.sei = "山 田"; }, InputError::None,
+         InputField::None},
+        {"inner blank makes four", [](InputFields& f) { f.sei = "山 田田"; }, InputError::Name,
+         InputField::Sei},
         {"name beats strokes",
          [](InputFields& f) {
              f.mei = "";
              f.strokes[0] = "";
          },
-         InputError::Name},
-        {"empty S1", [](InputFields& f) { f.strokes[0] = ""; }, InputError::Strokes},
-        {"S1 is 0", [](InputFields& f) { f.strokes[0] = "0"; }, InputError::Strokes},
-        {"M1 is 25", [](InputFields& f) { f.strokes[3] = "25"; }, InputError::Strokes},
-        {"M3 is -1", [](InputFields& f) { f.strokes[5] = "-1"; }, InputError::Strokes},
-        {"S2 is -1", [](InputFields& f) { f.strokes[1] = "-1"; }, InputError::Strokes},
-        {"24 everywhere", [](InputFields& f) { f.strokes.fill("24"); }, InputError::None},
+         InputError::Name, InputField::Mei},
+        {"empty S1", [](InputFields& f) { f.strokes[0] = ""; }, InputError::Strokes,
+         InputField::S1},
+        {"S1 is 0", [](InputFields& f) { f.strokes[0] = "0"; }, InputError::Strokes,
+         InputField::S1},
+        {"M1 is 25", [](InputFields& f) { f.strokes[3] = "25"; }, InputError::Strokes,
+         InputField::M1},
+        {"M3 is -1", [](InputFields& f) { f.strokes[5] = "-1"; }, InputError::Strokes,
+         InputField::M3},
+        {"S2 is -1", [](InputFields& f) { f.strokes[1] = "-1"; }, InputError::Strokes,
+         InputField::S2},
+        {"24 everywhere", [](InputFields& f) { f.strokes.fill("24"); }, InputError::None,
+         InputField::None},
         {"S3 without S2",
          [](InputFields& f) {
              f.strokes[1] = "";
              f.strokes[2] = "5";
          },
-         InputError::Strokes},
+         InputError::Strokes, InputField::S2},
         {"M3 without M2",
          [](InputFields& f) {
              f.strokes[4] = "0";
              f.strokes[5] = "5";
          },
-         InputError::Strokes},
-        {"letters", [](InputFields& f) { f.strokes[4] = "ab"; }, InputError::Strokes},
-        {"blank alone", [](InputFields& f) { f.strokes[1] = " "; }, InputError::Strokes},
-        {"lone sign", [](InputFields& f) { f.strokes[2] = "-"; }, InputError::Strokes},
+         InputError::Strokes, InputField::M2},
+        {"letters", [](InputFields& f) { f.strokes[4] = "ab"; }, InputError::Strokes,
+         InputField::M2},
+        {"blank alone", [](InputFields& f) { f.strokes[1] = " "; }, InputError::Strokes,
+         InputField::S2},
+        {"lone sign", [](InputFields& f) { f.strokes[2] = "-"; }, InputError::Strokes,
+         InputField::S3},
         {"three counts for two characters", [](InputFields& f) { f.strokes[2] = "7"; },
-         InputError::None},
+         InputError::None, InputField::None},
         {"strokes beat sex",
          [](InputFields& f) {
              f.strokes[3] = "0";
              f.sexIndex = -1;
          },
-         InputError::Strokes},
+         InputError::Strokes, InputField::M1},
         {"no sex, no age",
          [](InputFields& f) {
              f.sexIndex = -1;
              f.ageIndex = -1;
          },
-         InputError::Sex},
-        {"no age", [](InputFields& f) { f.ageIndex = -1; }, InputError::Age},
+         InputError::Sex, InputField::Sex},
+        {"no age", [](InputFields& f) { f.ageIndex = -1; }, InputError::Age, InputField::Age},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InputFields fields = ValidFields();
         c.change(fields);
-        EXPECT_EQ(CheckInput(fields).error, c.expected);
+        const CheckResult checked = CheckInput(fields);
+        EXPECT_EQ(checked.error, c.expected);
+        EXPECT_EQ(checked.field, c.field);
     }
 }
 
