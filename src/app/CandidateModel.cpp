@@ -58,19 +58,36 @@ QVariant CandidateModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CandidateModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return section + 1;
-    const std::string_view title = ColumnTitle(static_cast<CandidateColumn>(section));
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    const auto column = static_cast<CandidateColumn>(section);
+    std::string_view text;
+    if (role == Qt::DisplayRole) text = ColumnTitle(column);
+    if (role == Qt::ToolTipRole) text = ColumnToolTip(column);
+    if (text.empty()) return {};
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The current and selected rows stay on their names.
 void CandidateModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= kCandidateColumnCount) return;
-    beginResetModel();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::uint32_t> rankingRows;
+    for (const QModelIndex& index : before) {
+        rankingRows.push_back(rows_[static_cast<std::size_t>(index.row())]);
+    }
     sortColumn_ = static_cast<CandidateColumn>(column);
     descending_ = order == Qt::DescendingOrder;
     SortShownRows();
-    endResetModel();
+    std::vector<int> rowOf(ranking_.rows.size(), -1);
+    for (std::size_t row = 0; row < rows_.size(); ++row) rowOf[rows_[row]] = static_cast<int>(row);
+    QModelIndexList after;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        after.append(index(rowOf[rankingRows[static_cast<std::size_t>(i)]], before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 // Rows arrive in ranking order, which is score descending; any other order is sorted anew.

@@ -19,6 +19,7 @@
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/CandidateModel.h"
+#include "namedb/NameRecord.h"
 #include "naming/CandidateColumns.h"
 #include "naming/FamilyName.h"
 #include "naming/Ranking.h"
@@ -180,17 +181,8 @@ void CandidateWindow::BuildControls(QWidget* client) {
     layout->addWidget(txtUchiwake);
     layout->addLayout(commands);
 
-    // The family name fills its stroke boxes as the main window's new-entry mode does.
-    connect(txtSei, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const std::string sei = text.toStdString();
-        const StrokeBoxTexts filled =
-            FillStrokes(sei,
-                        {txtS[0]->text().toStdString(), txtS[1]->text().toStdString(),
-                         txtS[2]->text().toStdString()},
-                        host_.beyondTable ? host_.beyondTable(sei) : nullptr, School());
-        for (std::size_t i = 0; i < txtS.size(); ++i) {
-            txtS[i]->setText(QString::fromStdString(filled[i]));
-        }
+    connect(txtSei, &QLineEdit::textEdited, this, [this] {
+        RefillFamilyStrokes();
         Rerank();
     });
     for (QLineEdit* box : txtS)
@@ -219,7 +211,9 @@ void CandidateWindow::BuildControls(QWidget* client) {
 void CandidateWindow::TakeFields(const InputFields& fields) {
     const QSignalBlocker blockAge(cboAge);
     const QSignalBlocker blockSex(cboSex);
-    txtSei->setText(QString::fromStdString(fields.sei));
+    // A name shown from Name.txt carries its field's filling; here it would only be blanks that
+    // End and BackSpace delete unseen.
+    txtSei->setText(ToQString(TrimTrailingSpaces(fields.sei)));
     for (std::size_t i = 0; i < txtS.size(); ++i) {
         txtS[i]->setText(QString::fromStdString(fields.strokes[i]));
     }
@@ -228,16 +222,29 @@ void CandidateWindow::TakeFields(const InputFields& fields) {
     Rerank();
 }
 
+// Unlike the main window's fill, which leaves a box alone once its character is deleted, every
+// change refills all three boxes: a box without its character is emptied.
+void CandidateWindow::RefillFamilyStrokes() {
+    const std::string sei = txtSei->text().toStdString();
+    const auto counts =
+        FillStrokeCounts(sei, host_.beyondTable ? host_.beyondTable(sei) : nullptr, School());
+    for (std::size_t i = 0; i < txtS.size(); ++i) {
+        txtS[i]->setText(counts[i] && !sei.empty() ? QString::number(counts[i]->strokes)
+                                                   : QString());
+    }
+}
+
 void CandidateWindow::Rerank() {
     const CheckResult family =
-        CheckFamilyName({txtSei->text().toStdString(),
-                         {txtS[0]->text().toStdString(), txtS[1]->text().toStdString(),
-                          txtS[2]->text().toStdString()},
-                         cboAge->currentIndex()});
+        CheckFamilyNameCounts({txtSei->text().toStdString(),
+                               {txtS[0]->text().toStdString(), txtS[1]->text().toStdString(),
+                                txtS[2]->text().toStdString()},
+                               cboAge->currentIndex()});
     rankingValid_ = family.error == InputError::None;
     if (!rankingValid_) {
         model_->Clear();
-        ShowCount(ToQString(InputErrorMessage(family.error)));
+        ShowCount(ToQString(InputErrorMessage(family.error)) + QStringLiteral("（") +
+                  ToQString(family.reason) + QStringLiteral("）"));
         return;
     }
     const std::optional<ReadingPattern> reading =

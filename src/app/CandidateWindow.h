@@ -59,6 +59,8 @@ protected:
 
 private:
     void BuildControls(QWidget* client);
+    // The three stroke boxes from the family name as it is now, through the stroke lookup.
+    void RefillFamilyStrokes();
     // Judges every candidate, and those composed for a whole reading, for the family name and
     // age class, then filters.
     void Rerank();

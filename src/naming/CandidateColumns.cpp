@@ -61,6 +61,11 @@ std::string_view ColumnTitle(CandidateColumn column) {
     return kTitles[static_cast<std::size_t>(column)];
 }
 
+std::string_view ColumnToolTip(CandidateColumn column) {
+    if (column != CandidateColumn::Score) return {};
+    return "点数 ＝ 2 ×（本体の点）＋（Ａクラスの点）＋（Ｂクラスの点）＋（Ｃクラスの点）";
+}
+
 std::string_view InyoName(InyoVerdict verdict) {
     return verdict == InyoVerdict::None ? "－" : InyoVerdictName(verdict);
 }

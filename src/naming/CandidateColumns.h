@@ -30,6 +30,10 @@ inline constexpr int kCandidateColumnCount = 10;
 // The header text of a column: 点数, 名, 読み, 画数, 人格, 地格, 外格, 総格, 陰陽, 出典.
 std::string_view ColumnTitle(CandidateColumn column);
 
+// The tooltip of a column's header: for 点数 the score's formula in one line, worded as the help
+// gives it; empty for the other columns.
+std::string_view ColumnToolTip(CandidateColumn column);
+
 // A yin-yang verdict's name: 吉配列, 半凶半吉配列, 凶配列, or － for none.
 std::string_view InyoName(InyoVerdict verdict);
 

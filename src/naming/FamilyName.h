@@ -21,4 +21,9 @@ struct FamilyFields {
 // S1..S3 and AgeCode; Mei and M1..M3 are for the caller to fill.
 CheckResult CheckFamilyName(const FamilyFields& family);
 
+// CheckFamilyName, and then each of the three counts must belong to a character of the name
+// (blanks at either end not counted) and each character have its count: a count left behind by
+// a deleted character is refused instead of ranking a longer family name.
+CheckResult CheckFamilyNameCounts(const FamilyFields& family);
+
 }  // namespace kirobu

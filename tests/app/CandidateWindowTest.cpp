@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "app/CandidateWindow.h"
 #include "app/FrmInput.h"
 #include "app/ReportWindow.h"
+#include "namedb/NameFile.h"
 #include "naming/CandidateList.h"
 #include "naming/KanaFold.h"
 #include "report/BuildReport.h"
@@ -262,7 +264,7 @@ private slots:
         QTest::keyClicks(Child<QLineEdit>(kouho, "txtS1"), "25");
         QCOMPARE(Child<QTableView>(kouho, "tblKouho")->model()->rowCount(), 0);
         QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(),
-                 QStringLiteral("画数の入力が正しくありません"));
+                 QStringLiteral("画数の入力が正しくありません（姓の1文字目の画数は1～24です）"));
     }
 
     // Alt with a letter that no access key takes types nothing into a field: the family name, its
@@ -301,7 +303,7 @@ private slots:
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
         QCOMPARE(Child<QLabel>(kouho, "lblCount")->text(),
-                 QStringLiteral("姓名の入力が正しくありません"));
+                 QStringLiteral("姓名の入力が正しくありません（姓がありません）"));
         Child<QComboBox>(kouho, "cboAge")->setCurrentIndex(0);
         Child<QLineEdit>(kouho, "txtSei")->setFocus();
         test::TypeText(Child<QLineEdit>(kouho, "txtSei"),
@@ -317,6 +319,14 @@ private slots:
         CandidateWindow* kouho = Open();
         QVERIFY(kouho);
         QHeaderView* header = Child<QTableView>(kouho, "tblKouho")->horizontalHeader();
+        // The score's header explains the score as the help does.
+        const QString formula =
+            header->model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QVERIFY(formula.startsWith(QStringLiteral("点数 ＝ 2 ×")));
+        QFile help(QStringLiteral(KIROBU_SOURCE_DIR "/data/Kirobu.hlp"));
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(help.readAll()).contains(formula));
+        QVERIFY(header->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).isNull());
         Child<QTableView>(kouho, "tblKouho")->sortByColumn(7, Qt::AscendingOrder);  // 総格
         const QStringList soukaku = Column(kouho, 7);
         QStringList sorted = soukaku;
@@ -326,6 +336,84 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), 7);
         Child<QTableView>(kouho, "tblKouho")->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(Column(kouho, 1), QStringList({"治門", "大翔", "春人", "ハルト", "翔"}));
+    }
+
+    // A sort moves the current row with its name: Enter and the buttons go on working on it.
+    void sortingKeepsTheCurrentRow() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        auto* table = Child<QTableView>(kouho, "tblKouho");
+        table->setCurrentIndex(table->model()->index(2, 0));  // 春人
+        for (const auto& [column, order] :
+             {std::pair{1, Qt::AscendingOrder}, std::pair{7, Qt::DescendingOrder},
+              std::pair{0, Qt::DescendingOrder}}) {
+            table->sortByColumn(column, order);
+            QCOMPARE(table->currentIndex().siblingAtColumn(1).data().toString(),
+                     QStringLiteral("春人"));
+            QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+            QVERIFY(Child<QPushButton>(kouho, "cmdUranau")->isEnabled());
+            QVERIFY(Child<QPlainTextEdit>(kouho, "txtUchiwake")
+                        ->toPlainText()
+                        .startsWith(QStringLiteral("春人（")));
+        }
+        table->sortByColumn(1, Qt::DescendingOrder);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(Reports().size(), 1);
+        QCOMPARE(Reports()[0]->Text(),
+                 Lf(QString::fromStdString(BuildReport(Person("春人", {"9", "2", ""}, 0),
+                                                       test::DirWithSlash(dir_->path()))
+                                               .text)));
+    }
+
+    // The family name taken from a record comes without Name.txt's filling, so End and BackSpace
+    // delete its last character; every change refills all three counts; a count without its
+    // character is refused with the reason and no row, so no report opens for it.
+    void theFamilyNameFollowsWhatIsTyped() {
+        QVERIFY(AddRecord(test::DirWithSlash(dir_->path()),
+                          {"小林", "一", {3, 8, 0, 1, 0, 0}, 1, 1, ""})
+                    .status.ok());
+        window_->RunCommand(Command::First);
+        QCOMPARE(Main<QLineEdit>("txtSei")->text(), QStringLiteral("小林  "));  // kept there
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        auto* sei = Child<QLineEdit>(kouho, "txtSei");
+        auto strokes = [kouho] {
+            return QStringList{Child<QLineEdit>(kouho, "txtS1")->text(),
+                               Child<QLineEdit>(kouho, "txtS2")->text(),
+                               Child<QLineEdit>(kouho, "txtS3")->text()};
+        };
+        auto* count = Child<QLabel>(kouho, "lblCount");
+        QCOMPARE(sei->text(), QStringLiteral("小林"));
+        sei->setFocus();
+        QTest::keyClick(sei, Qt::Key_End);
+        QTest::keyClick(sei, Qt::Key_Backspace);
+        QCOMPARE(sei->text(), QStringLiteral("小"));
+        QCOMPARE(strokes(), QStringList({"3", "", ""}));
+        QCOMPARE(count->text(), QStringLiteral("5 件（名前に使わない字を含む 1 件を除外）"));
+        test::TypeText(sei, QStringLiteral("林"));
+        QCOMPARE(strokes(), QStringList({"3", "8", ""}));
+
+        const QString refused = QStringLiteral(
+            "画数の入力が正しくありません（姓に2文字目がないのに、2文字目の画数があります）");
+        QTest::keyClick(sei, Qt::Key_Backspace);
+        Child<QLineEdit>(kouho, "txtS2")->setFocus();
+        QTest::keyClicks(Child<QLineEdit>(kouho, "txtS2"), "8");
+        QCOMPARE(count->text(), refused);
+        QCOMPARE(Child<QTableView>(kouho, "tblKouho")->model()->rowCount(), 0);
+        QVERIFY(!Child<QPushButton>(kouho, "cmdUranau")->isEnabled());
+
+        // The main window keeps a count after its character (its own rule); taken over, it is
+        // refused the same way.
+        window_->RunCommand(Command::NewEntry);
+        Main<QLineEdit>("txtSei")->setText(QStringLiteral("小林"));
+        Main<QLineEdit>("txtSei")->setText(QStringLiteral("小"));
+        QCOMPARE(Main<QLineEdit>("txtS2")->text(), QStringLiteral("8"));
+        Main<QComboBox>("cboAge")->setCurrentIndex(0);
+        QCOMPARE(Open(), kouho);
+        QCOMPARE(count->text(), refused);
+        QVERIFY(Reports().isEmpty());
     }
 
     void enterOnARowOpensItsReportAsDivinationWould() {

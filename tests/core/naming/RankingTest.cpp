@@ -183,6 +183,31 @@ TEST(FamilyName, RefusesWithTheInputErrorsOfTheFamilyPart) {
     EXPECT_EQ(minor.strokes[kM1], 0);
 }
 
+// The candidate window's family name: a count must stand for a character and a character have
+// its count.
+TEST(FamilyName, RefusesACountWithoutItsCharacterAndACharacterWithoutItsCount) {
+    const struct {
+        FamilyFields family;
+        const char* reason;  // empty: accepted
+    } cases[] = {
+        {{"小", {"3", "3", ""}, 0}, "姓に2文字目がないのに、2文字目の画数があります"},
+        {{"小林", {"3", "8", "4"}, 0}, "姓に3文字目がないのに、3文字目の画数があります"},
+        {{"小林", {"3", "", ""}, 0}, "姓の2文字目「林」の画数がありません"},
+        {{"小A", {"3", "0", ""}, 0}, "姓の2文字目「A」の画数がありません"},
+        {{"小林", {"3", "8", "0"}, 0}, ""},
+        {{"小林  ", {"3", "8", ""}, 0}, ""},
+        {{"\u3000小\u3000", {"3", "", ""}, 0}, ""},
+        {{"小", {"", "3", ""}, 0}, "姓の1文字目の画数がありません"},  // CheckFamilyName's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family.sei + "/" + c.family.strokes[0] + "," + c.family.strokes[1] + "," +
+                     c.family.strokes[2]);
+        const CheckResult checked = CheckFamilyNameCounts(c.family);
+        EXPECT_EQ(checked.error, *c.reason ? InputError::Strokes : InputError::None);
+        EXPECT_EQ(checked.reason, c.reason);
+    }
+}
+
 // A small list with both sexes, one to three characters, kana and kanji spellings, a name the
 // dictionary gives no sex, one that is not registrable and one of the avoid list.
 const std::shared_ptr<const CandidateSet> kCandidates = SetOf({
