@@ -220,14 +220,17 @@ std::string RollBack(FileOps& ops, int fd, std::int64_t oldLength) {
     return "Name.txt は書き込み前の状態（" + std::to_string(oldLength) + " バイト）に戻しました。";
 }
 
-// The records that a deletion keeps, each completed to a whole record, in their old order.
+// The records that a deletion keeps, in their old order, each a whole record: only the last one
+// can be partial, and it is completed.
 std::string KeptRecords(std::string_view records, std::int64_t position, std::int64_t count) {
+    const auto cut = static_cast<std::size_t>(RecordOffset(position));
     std::string kept;
     kept.reserve(static_cast<std::size_t>(count - 1) * kNameRecordSize);
-    for (std::int64_t i = 1; i <= count; ++i) {
-        if (i == position) continue;
-        const auto offset = std::min(static_cast<std::size_t>(RecordOffset(i)), records.size());
-        kept += CompleteRecordBytes(records.substr(offset, kNameRecordSize));
+    kept.append(records.substr(0, cut));
+    kept.append(records.substr(std::min(cut + kNameRecordSize, records.size())));
+    if (const std::size_t partial = kept.size() % kNameRecordSize; partial > 0) {
+        kept += CompleteRecordBytes(std::string_view(kept).substr(kept.size() - partial))
+                    .substr(partial);
     }
     return kept;
 }
