@@ -4,22 +4,25 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "SharedBytes.h"
 #include "platform/FileOps.h"
 
 namespace kirobu::fuzz {
 
 // The name database's file operations on files held in memory: regular files only, one
-// process, so the writers' lock always succeeds. failAt makes the n-th operation from now fail
-// with failError without doing anything (a close still releases its descriptor).
+// process, so the writers' lock always succeeds. A file's bytes share what they have in common
+// with the buffers they were made from, so a full database is cheap to set up and to compare.
+// failAt makes the n-th operation from now fail with failError without doing anything (a close
+// still releases its descriptor).
 class MemoryFileOps final : public FileOps {
 public:
     struct File {
-        std::string bytes;
+        SharedBytes bytes;
         unsigned mode = 0644;
         std::uint64_t inode = 0;
     };
@@ -28,7 +31,7 @@ public:
     int failError = EIO;
     std::map<std::string, std::shared_ptr<File>> files;
 
-    std::shared_ptr<File> Put(const std::string& path, std::string bytes) {
+    std::shared_ptr<File> Put(const std::string& path, SharedBytes bytes) {
         auto file = std::make_shared<File>(File{std::move(bytes), 0644, ++lastInode_});
         files[path] = file;
         return file;
@@ -51,11 +54,11 @@ public:
              std::size_t& done) override {
         done = 0;
         if (Fails()) return failError;
-        const std::string& bytes = open_.at(fd)->bytes;
+        const SharedBytes& bytes = open_.at(fd)->bytes;
         const auto at = static_cast<std::size_t>(offset);
         if (at < bytes.size()) {
             done = std::min(size, bytes.size() - at);
-            std::memcpy(buffer, bytes.data() + at, done);
+            bytes.CopyTo(at, done, static_cast<char*>(buffer));
         }
         return 0;
     }
@@ -63,10 +66,8 @@ public:
               std::size_t& done) override {
         done = 0;
         if (Fails()) return failError;
-        std::string& bytes = open_.at(fd)->bytes;
-        const auto at = static_cast<std::size_t>(offset);
-        if (bytes.size() < at + size) bytes.resize(at + size, '\0');
-        bytes.replace(at, size, static_cast<const char*>(buffer), size);
+        open_.at(fd)->bytes.Overwrite(static_cast<std::size_t>(offset),
+                                      std::string_view(static_cast<const char*>(buffer), size));
         done = size;
         return 0;
     }
@@ -130,7 +131,7 @@ public:
     }
     int Truncate(int fd, std::int64_t length) override {
         if (Fails()) return failError;
-        open_.at(fd)->bytes.resize(static_cast<std::size_t>(length), '\0');
+        open_.at(fd)->bytes.Resize(static_cast<std::size_t>(length));
         return 0;
     }
     int Rename(const std::string& from, const std::string& to) override {
