@@ -202,6 +202,9 @@ void CandidateWindow::BuildControls(QWidget* client) {
     connect(tblKouho->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CandidateWindow::ShowBreakdown);
     connect(model_, &QAbstractItemModel::modelReset, this, &CandidateWindow::ShowBreakdown);
+    // A sort keeps the current row; the view follows it to its new place.
+    connect(model_, &QAbstractItemModel::layoutChanged, this,
+            [this] { tblKouho->scrollTo(tblKouho->currentIndex()); });
     connect(cmdUranau, &QPushButton::clicked, this, &CandidateWindow::DivineCurrentRow);
     connect(cmdShinki, &QPushButton::clicked, this, &CandidateWindow::EnterCurrentRow);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
