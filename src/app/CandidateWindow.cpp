@@ -344,7 +344,11 @@ std::optional<InputFields> CandidateWindow::CurrentRowFields() const {
 }
 
 void CandidateWindow::DivineCurrentRow() {
-    if (const auto fields = CurrentRowFields(); fields && host_.divine) host_.divine(*fields);
+    const std::optional<InputFields> fields = CurrentRowFields();
+    if (!fields || !host_.divine) return;
+    host_.divine(*fields);
+    // A row stands for a valid name and family name: only the sex can be missing.
+    if (CheckInput(*fields).field == InputField::Sex) cboSex->setFocus();
 }
 
 void CandidateWindow::EnterCurrentRow() {

@@ -448,6 +448,7 @@ private slots:
         QCOMPARE(Reports().size(), 2);
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.shown[0].text, QStringLiteral("性別の入力が正しくありません"));
+        QCOMPARE(kouho->focusWidget(), Child<QWidget>(kouho, "cboSex"));
     }
 
     void aRowBecomesANewEntryInTheMainWindow() {
