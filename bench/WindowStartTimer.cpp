@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 extern char** environ;
 
@@ -40,6 +41,20 @@ std::string Title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
                        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
+// An X server that lost its last client resets itself, and drops a connection that arrives
+// meanwhile: the timer run just before this one was such a last client. So a dropped connection
+// is tried again for a while.
+xcb_connection_t* Connect() {
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection) == 0) return connection;
+        xcb_disconnect(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,8 +64,8 @@ int main(int argc, char** argv) {
     }
     const int runs = std::atoi(argv[1]);
     const std::string title = argv[2];
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
+    xcb_connection_t* connection = Connect();
+    if (connection == nullptr) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }

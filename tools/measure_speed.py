@@ -4,10 +4,13 @@
 
 Each figure and its floor run alternately, RUNS times, so that a change in the machine's load
 touches both alike; the medians of wall-clock time and of CPU time (user + system) are printed
-with their ratio. With a DISPLAY, the window's start is timed against a bare Qt window as well.
+with their ratio. With a DISPLAY, the window's start is timed against a bare Qt window as well. The in-process
+figures (decoding, search keys, candidate load, the windows' first paint) come from the Google
+Benchmark programs in BUILD_DIR/bench, medians of their repetitions.
 
 Usage: measure_speed.py BUILD_DIR [RUNS]   (BUILD_DIR e.g. build/default)
 """
+import json
 import os
 import shutil
 import statistics
@@ -85,6 +88,40 @@ def window_start(build, work, runs):
           f"{'':14}  floor {floor:7.2f} ms{'':14}  paired ratio {ratio:5.2f}  goal <= 1.15")
 
 
+IN_PROCESS = [
+    ("kirobu-bench", "BM_DecodeRecords/32767", "decoding 32767 records (into a reused record)",
+     "goal <= 3 ms"),
+    ("kirobu-bench", "BM_DecodeNewRecords/32767", "decoding 32767 records (into new records)",
+     ""),
+    ("kirobu-bench", "BM_ReadAllRecords/32767", "ReadAllRecords 32767 (read + decode)", ""),
+    ("kirobu-bench", "BM_BuildSearchIndex/32767", "search keys 32767", "goal <= 10 ms"),
+    ("kirobu-bench", "BM_FilterKeystroke", "one keystroke's filter", "goal < 1 ms"),
+    ("kirobu-bench", "BM_LoadCandidates", "candidate load", "goal <= 5 ms"),
+    ("kirobu-bench-windows", "BM_ListWindowFirstPaint/32767", "list window first paint, 32767",
+     "goal <= 50 ms"),
+    ("kirobu-bench-windows", "BM_CandidateWindowFirstPaint", "candidate window first opening",
+     "goal <= 50 ms"),
+]
+
+
+def in_process(build):
+    """Medians of wall and CPU time of each benchmark, REPETITIONS times, in milliseconds."""
+    for program in dict.fromkeys(entry[0] for entry in IN_PROCESS):
+        entries = [e for e in IN_PROCESS if e[0] == program]
+        names = "|".join(f"^{name}$" for _, name, _, _ in entries)
+        out = subprocess.run([os.path.join(build, "bench", program), f"--benchmark_filter={names}",
+                              "--benchmark_repetitions=7", "--benchmark_format=json"],
+                             capture_output=True, text=True, check=True).stdout
+        medians = {b["run_name"]: b for b in json.loads(out)["benchmarks"]
+                   if b.get("aggregate_name") == "median"}
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+        for _, name, label, goal in entries:
+            b = medians[name]
+            factor = scale[b["time_unit"]]
+            print(f"{label:44} {b['real_time'] * factor:8.2f} ms "
+                  f"(cpu {b['cpu_time'] * factor:6.2f})  {goal}")
+
+
 def main():
     build = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
@@ -121,6 +158,7 @@ def main():
         report("kirobu-cli suggest --sei 山田 --sex 男", *paired(suggest, floor, runs),
                "goal <= 60 ms")
 
+        in_process(build)
         if os.environ.get("DISPLAY"):
             os.remove(os.path.join(work, "Name.txt"))
             window_start(build, work, runs)

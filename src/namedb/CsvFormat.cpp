@@ -404,32 +404,31 @@ std::string QuoteCsvField(std::string_view field) {
 
 namespace {
 
-// Calls field with each column's text after 番号, in the order of kColumns. A number's text lives
-// only for the call.
-template <typename Field>
-void ForEachCsvField(const NameRecord& record, Field&& field) {
-    field(TrimTrailingSpaces(record.姓));
-    field(TrimTrailingSpaces(record.名));
-    for (const std::int16_t value : record.strokes) {
-        char digits[8];
-        field(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr));
-    }
+// Calls text with each column's text after 番号 and number with each count shown as a number, in
+// the order of kColumns.
+template <typename Text, typename Number>
+void ForEachCsvField(const NameRecord& record, Text&& text, Number&& number) {
+    text(TrimTrailingSpaces(record.姓));
+    text(TrimTrailingSpaces(record.名));
+    for (const std::int16_t value : record.strokes) number(value);
     for (const auto& [items, code] :
          {std::pair{&kSexItems, record.性別}, {&kAgeItems, record.年齢}}) {
-        char digits[8];
-        const bool listed = code >= 0 && code <= 2;
-        field(listed ? ItemOfCode(*items, code)
-                     : std::string_view(digits,
-                                        std::to_chars(digits, digits + sizeof digits, code).ptr));
+        if (code >= 0 && code <= 2) {
+            text(ItemOfCode(*items, code));
+        } else {
+            number(code);
+        }
     }
-    field(TrimTrailingSpaces(record.備考));
+    text(TrimTrailingSpaces(record.備考));
 }
 
 }  // namespace
 
 std::vector<std::string> CsvFields(const NameRecord& record) {
     std::vector<std::string> fields;
-    ForEachCsvField(record, [&fields](std::string_view text) { fields.emplace_back(text); });
+    ForEachCsvField(
+        record, [&fields](std::string_view text) { fields.emplace_back(text); },
+        [&fields](std::int16_t value) { fields.push_back(std::to_string(value)); });
     return fields;
 }
 
@@ -451,10 +450,18 @@ void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record
     csv.resize(start + bound);
     char* out = csv.data() + start;
     out = std::to_chars(out, out + CellBound(kNumberCellBytes), number).ptr;
-    ForEachCsvField(record, [&out](std::string_view text) {
-        *out++ = ',';
-        out = WriteCell(out, text);
-    });
+    ForEachCsvField(
+        record,
+        [&out](std::string_view text) {
+            *out++ = ',';
+            out = WriteCell(out, text);
+        },
+        [&out](std::int16_t value) {
+            // The cell WriteCell makes of the number's text: a minus sign starts a formula.
+            *out++ = ',';
+            if (value < 0) *out++ = '\'';
+            out = std::to_chars(out, out + kNumberCellBytes, value).ptr;
+        });
     out = std::copy(CrLf.begin(), CrLf.end(), out);
     csv.resize(static_cast<std::size_t>(out - csv.data()));
 }
