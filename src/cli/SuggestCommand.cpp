@@ -115,7 +115,7 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
     const DataPaths paths = options.dataDir.Paths(context);
     FamilyFields fields;
     if (!FamilyFromOptions(options, paths, fields, context)) return 1;
-    const CheckResult family = CheckFamilyName(fields);
+    const CheckResult family = CheckFamilyNameCounts(fields);
     if (family.error != InputError::None) {
         context.err << InputErrorMessage(family.error) << '\n' << family.reason << '\n';
         return 1;
