@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include "cli/CliCommands.h"
@@ -62,23 +63,31 @@ std::string UpToThreeStrokeTexts(const std::string& text) {
 
 constexpr std::string_view kHeaderLine = "点数\t名\t読み\t画数\t人格\t地格\t外格\t総格\t陰陽\t出典";
 
-// 点数, 名, 読み, the three counts, 人格, 地格, 外格, 総格, 陰陽 and 出典, separated by tabs.
-std::string SuggestLine(const Ranking& ranking, std::uint32_t row) {
+// 点数, 名, 読み, the three counts, 人格, 地格, 外格, 総格, 陰陽 and 出典, separated by tabs,
+// appended to text with no string of its own per field.
+void AppendSuggestLine(std::string& text, const Ranking& ranking, std::uint32_t row) {
     const RankedName& ranked = ranking.rows[row];
     const Candidate& candidate = ranking.CandidateOf(ranked);
     const NameJudgement& judgement = ranking.JudgementOf(ranked);
     const KakuLevel& level = judgement.Hontai();
-    std::string line = std::to_string(judgement.score);
-    for (const std::string& field :
-         {std::string(candidate.name), std::string(candidate.reading),
-          StrokesText(StrokesOf(candidate, ranking.school), true), std::to_string(level.Jinkaku),
-          std::to_string(level.Chikaku), std::to_string(level.Gaikaku),
-          std::to_string(level.Soukaku), std::string(InyoName(judgement.inyo[0])),
-          SourceText(candidate)}) {
-        line += '\t';
-        line += field;
+    auto number = [&text](auto value) {
+        char digits[24];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    };
+    auto field = [&text](std::string_view value) {
+        text += '\t';
+        text += value;
+    };
+    number(judgement.score);
+    field(candidate.name);
+    field(candidate.reading);
+    field(StrokesText(StrokesOf(candidate, ranking.school), true));
+    for (const auto value : {level.Jinkaku, level.Chikaku, level.Gaikaku, level.Soukaku}) {
+        text += '\t';
+        number(value);
     }
-    return line;
+    field(InyoName(judgement.inyo[0]));
+    field(SourceText(candidate));
 }
 
 CandidateFilter FilterFromOptions(const SuggestOptions& options, const ReadingPattern& reading) {
@@ -101,7 +110,7 @@ std::string SuggestText(const SuggestOptions& options, const Ranking& ranking,
         text += '\n';
     }
     for (std::uint32_t row : rows) {
-        text += SuggestLine(ranking, row);
+        AppendSuggestLine(text, ranking, row);
         text += '\n';
         if (!options.explain) continue;
         for (const std::string& line : ScoreBreakdown(ranking.JudgementOf(ranking.rows[row]))) {

@@ -96,6 +96,9 @@ Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames co
     std::vector<std::uint32_t> judgementOf(25 * 25 * 25, kUnjudged);
     const std::size_t total = ranking.set->names.size() + ranking.composed.Names().size();
     ranking.rows.reserve(total);
+    // One judgement per stroke triple: room for all of them at once, so that none is moved; the
+    // pages of the room never used are never touched.
+    ranking.judgements.reserve(std::min(total, judgementOf.size()));
     for (std::uint32_t i = 0; i < total; ++i) {
         RankedName row;
         row.candidate = i;
