@@ -19,7 +19,8 @@ struct CsvFileResult {
 
 // The whole database as CSV (see CsvFormat.h), read in one pass and handed to write in blocks
 // as the records are decoded, so that neither the records nor the whole text are held. Gives the
-// number of records; on a failure nothing was written.
+// number of records. When Name.txt cannot be opened nothing is written; a read that fails part
+// way ends the writing after the blocks already handed on.
 Expected<int> WriteCsv(const std::string& dir, CsvFlavour flavour,
                        const std::function<void(std::string_view)>& write,
                        FileOps& ops = DefaultFileOps());

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "TestSupport.h"
 #include "namedb/NameFile.h"
@@ -194,6 +195,23 @@ TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
 
 // A sparse file of 32767 records: an add is refused, every record can be deleted and read, and
 // after a deletion the add fits again.
+// The listing and the export read in blocks of records: across the blocks' ends and up to a
+// partial last record, the records visited are the ones a whole read gives, numbered from 1.
+TEST(NameFileTest, VisitingGivesTheRecordsOfAWholeRead) {
+    TempDir dir;
+    test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(2000) + std::string(50, 'x'));
+    const AllRecordsResult whole = ReadAllRecords(dir.path());
+    ASSERT_TRUE(whole.status.ok());
+    ASSERT_EQ(whole.records.size(), 2001u);
+    std::vector<NameRecord> visited;
+    const Status status = VisitAllRecords(dir.path(), [&](std::int64_t n, const NameRecord& r) {
+        EXPECT_EQ(n, static_cast<std::int64_t>(visited.size()) + 1);
+        visited.push_back(r);
+    });
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_EQ(visited, whole.records);
+}
+
 TEST(NameFileTest, AFullDatabaseWorksLikeASmallOne) {
     TempDir dir;
     const std::string name = dir.File("Name.txt");
