@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 #include "TestSupport.h"
 #include "namedb/CsvFile.h"
 #include "namedb/NameFile.h"
+#include "namedb/StoredText.h"
 
 namespace kirobu {
 namespace {
@@ -38,6 +41,43 @@ TEST(CsvFileTest, ExportThenImportGivesTheSameNameTxt) {
                   count == 0 ? "absent" : database);
         EXPECT_EQ(test::Entries(from.path()), (std::vector<std::string>{"Name.txt", "out.csv"}));
     }
+}
+
+// The export reads Name.txt in blocks of records and hands its text on in blocks: across those
+// edges, with a byte that is no character and a partial last record, it is the CSV of all the
+// records read at once. A read that fails part way fails the export.
+TEST(CsvFileTest, ExportInBlocksIsTheExportOfAllRecords) {
+    TempDir dir;
+    std::string database = test::SampleDatabase(2500);
+    database[1700 * kNameRecordSize] = '\x81';  // a lone lead byte starts record 1701
+    database += EncodeNameRecord(test::SampleRecord(2501)).value().substr(0, 45);
+    test::WriteFile(dir.File("Name.txt"), database);
+    const AllRecordsResult all = ReadAllRecords(dir.path(), DefaultFileOps(), DecodeStoredRecord);
+    ASSERT_TRUE(all.status.ok()) << all.status.message();
+    ASSERT_EQ(all.records.size(), 2501u);
+    for (const CsvFlavour flavour : {CsvFlavour::Utf8, CsvFlavour::ExcelUtf8}) {
+        std::string streamed;
+        int blocks = 0;
+        const Expected<int> written = WriteCsv(dir.path(), flavour, [&](std::string_view block) {
+            streamed += block;
+            ++blocks;
+        });
+        ASSERT_TRUE(written.ok()) << written.message();
+        EXPECT_EQ(*written, 2501);
+        EXPECT_GT(blocks, 1);
+        EXPECT_EQ(streamed, ExportCsv(all.records, flavour));
+    }
+
+    test::ScriptedFileOps ops;
+    int reads = 0;
+    ops.before = [&reads](int, test::Op op) {
+        return op == test::Op::Read && ++reads == 2 ? EIO : 0;
+    };
+    const Expected<int> failed = WriteCsv(
+        dir.path(), CsvFlavour::Utf8, [](std::string_view) {}, ops);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_TRUE(Contains(failed.message(), "Name.txt を読み込めませんでした。"))
+        << failed.message();
 }
 
 TEST(CsvFileTest, ImportAppendsAfterACompletedPartialRecordAndKeepsTheMode) {
