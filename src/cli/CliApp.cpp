@@ -219,9 +219,7 @@ int UsageFailure(const CLI::App& app, const std::string& message, std::ostream& 
     return 2;
 }
 
-}  // namespace
-
-int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 std::span<const AddCommand> commands, const DataPaths& paths) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     UseJapaneseHelp(app);
@@ -252,6 +250,19 @@ int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostre
         return UsageFailure(app, "サブコマンドを指定してください", err);
     }
     return context.exitCode;
+}
+
+}  // namespace
+
+int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                std::span<const AddCommand> commands, const DataPaths& paths) {
+    const int code = ParseAndRun(argc, argv, out, err, commands, paths);
+    // A full disk or a file that refuses writing loses what the command printed: not a success.
+    if (!out.flush()) {
+        err << "標準出力に書き込めませんでした。\n";
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,

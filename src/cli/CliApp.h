@@ -18,8 +18,9 @@ struct CliContext;
 using AddCommand = void (*)(CLI::App& app, CliContext& context);
 
 // kirobu-cli as a function, so tests can run it in-process. Returns the process exit code:
-// 0 success, 1 a refused input or failed file operation, 2 a usage error. extraCommands are
-// the subcommands of libraries that not every build has.
+// 0 success, 1 a refused input or failed file operation (out among them: what could not be
+// written to it is a failure), 2 a usage error. extraCommands are the subcommands of libraries
+// that not every build has.
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
            std::span<const AddCommand> extraCommands = {});
 

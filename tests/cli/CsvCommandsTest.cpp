@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
+#include "cli/CliApp.h"
 #include "namedb/NameRecord.h"
 #include "support/CliRunner.h"
 #include "support/Files.h"
@@ -52,6 +57,33 @@ TEST(CsvCommandsTest, ExportToStdoutOrFileAndImportBackByteForByte) {
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     EXPECT_EQ(imported.out, "3 件のデータを読み込みました。\n");
     EXPECT_EQ(test::ReadFile(temp.File("Name.txt")), ProgramDatabase());
+}
+
+// Standard output on a full disk: the command fails instead of reporting success with what it
+// wrote lost. A command that wrote nothing still succeeds.
+TEST(CsvCommandsTest, AnUnwritableStandardOutputFailsTheCommand) {
+    struct FullDisk final : std::streambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } full;
+    const test::TempDir from("kirobu-csv");
+    test::WriteFile(from.File("Name.txt"), ProgramDatabase());
+    const test::TempDir empty("kirobu-csv");
+    const struct {
+        std::vector<const char*> argv;
+        int exitCode;
+    } cases[] = {
+        {{"kirobu-cli", "export", "--data-dir", from.path().c_str()}, 1},
+        {{"kirobu-cli", "list", "--data-dir", from.path().c_str()}, 1},
+        {{"kirobu-cli", "list", "--data-dir", empty.path().c_str()}, 0},
+        {{"kirobu-cli", "--help"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv[1]);
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(static_cast<int>(c.argv.size()), c.argv.data(), out, err), c.exitCode);
+        EXPECT_EQ(err.str(), c.exitCode == 0 ? "" : "標準出力に書き込めませんでした。\n");
+    }
 }
 
 TEST(CsvCommandsTest, ABadRowRefusesTheImportWithExitOne) {
