@@ -193,8 +193,6 @@ TEST(NameFileTest, RefusesAnAddThatCannotBeStored) {
     EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), before);
 }
 
-// A sparse file of 32767 records: an add is refused, every record can be deleted and read, and
-// after a deletion the add fits again.
 // The listing and the export read in blocks of records: across the blocks' ends and up to a
 // partial last record, the records visited are the ones a whole read gives, numbered from 1.
 TEST(NameFileTest, VisitingGivesTheRecordsOfAWholeRead) {
@@ -212,6 +210,8 @@ TEST(NameFileTest, VisitingGivesTheRecordsOfAWholeRead) {
     EXPECT_EQ(visited, whole.records);
 }
 
+// A sparse file of 32767 records: an add is refused, every record can be deleted and read, and
+// after a deletion the add fits again.
 TEST(NameFileTest, AFullDatabaseWorksLikeASmallOne) {
     TempDir dir;
     const std::string name = dir.File("Name.txt");
