@@ -20,7 +20,8 @@ namespace kirobu {
 // Position()/Count() afterwards; the fields show Shown() when showRecord is set; then each
 // message is shown in order (database messages), or the input error's message. The status says
 // whether the command did what it set out to do; a failure carries the reason, which is also
-// among the messages (empty when the user declined or there was nothing to do).
+// among the messages or, for an add the validation refused, is the input error's message (empty
+// when the user declined or there was nothing to do).
 struct BrowseOutcome {
     Status status;
     bool showRecord = false;                   // Shown() changed: the fields show it
