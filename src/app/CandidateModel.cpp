@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/RowFollower.h"
+
 namespace kirobu {
 
 CandidateModel::CandidateModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -73,20 +75,11 @@ void CandidateModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= kCandidateColumnCount) return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<std::uint32_t> rankingRows;
-    for (const QModelIndex& index : before) {
-        rankingRows.push_back(rows_[static_cast<std::size_t>(index.row())]);
-    }
+    const RowFollower follower(before, rows_);
     sortColumn_ = static_cast<CandidateColumn>(column);
     descending_ = order == Qt::DescendingOrder;
     SortShownRows();
-    std::vector<int> rowOf(ranking_.rows.size(), -1);
-    for (std::size_t row = 0; row < rows_.size(); ++row) rowOf[rows_[row]] = static_cast<int>(row);
-    QModelIndexList after;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        after.append(index(rowOf[rankingRows[static_cast<std::size_t>(i)]], before[i].column()));
-    }
-    changePersistentIndexList(before, after);
+    changePersistentIndexList(before, follower.After(*this, rows_, ranking_.rows.size()));
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/RowFollower.h"
 #include "person/ListItems.h"
 
 namespace kirobu {
@@ -114,19 +115,11 @@ void RecordListModel::SetFilter(const QString& text) {
 void RecordListModel::sort(int column, Qt::SortOrder order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<std::size_t> records;
-    for (const QModelIndex& index : before)
-        records.push_back(rows_[static_cast<std::size_t>(index.row())]);
+    const RowFollower follower(before, rows_);
     sortColumn_ = column;
     sortOrder_ = order;
     ApplyFilterAndSort();
-    std::vector<int> rowOf(records_.size(), -1);
-    for (std::size_t row = 0; row < rows_.size(); ++row) rowOf[rows_[row]] = static_cast<int>(row);
-    QModelIndexList after;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        after.append(index(rowOf[records[static_cast<std::size_t>(i)]], before[i].column()));
-    }
-    changePersistentIndexList(before, after);
+    changePersistentIndexList(before, follower.After(*this, rows_, records_.size()));
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
