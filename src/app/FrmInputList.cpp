@@ -114,6 +114,7 @@ void FrmInput::AskRecordNumber() {
     Show(counted);
     if (!counted.status.ok()) return;
     GoToNumberDialog dialog(RecordCount(), CurrentPosition(), this);
+    AddHelpKey(&dialog, help_, QStringLiteral("list"));
     if (dialog.exec() == QDialog::Accepted) GoToRecord(dialog.Number());
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <memory>
 #include <tuple>
 
@@ -78,12 +79,15 @@ private slots:
         QVERIFY(messages_.shown.isEmpty());
     }
 
-    // F1 in the list, the candidates and a report opens the help at that window's section.
+    // F1 in the list, the go-to dialog, the candidates and a report opens the help at that
+    // window's section.
     void f1OpensTheHelpOfEachWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("section");
         QTest::newRow("list") << "frmList"
                               << "list";
+        QTest::newRow("go-to number") << "frmGoTo"
+                                      << "list";
         QTest::newRow("candidates") << "frmKouho"
                                     << "nazuke";
         QTest::newRow("report") << "reportWindow"
@@ -108,10 +112,28 @@ private slots:
         if (window == "frmList") window_->findChild<QAction*>("mnuList")->trigger();
         if (window == "frmKouho") window_->findChild<QAction*>("mnuKouho")->trigger();
         if (window == "reportWindow") window_->RunCommand(Command::Divine);
-        const QList<QWidget*> shown = test::OpenWindows(window);
-        QCOMPARE(shown.size(), 1);
-        QApplication::setActiveWindow(shown[0]);
-        QTest::keyClick(shown[0], Qt::Key_F1);
+        if (window == "frmGoTo") {
+            // 番号で移動 needs a record to move to.
+            window_->RunCommand(Command::NewEntry);
+            test::EnterScreen(window_, {"山田", "太郎", {"3", "5", "", "4", "9", ""}, "", 1, 1});
+            window_->RunCommand(Command::Add);
+            // The dialog is modal: F1 is pressed from the event loop it runs.
+            QTimer::singleShot(0, [window] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog) return;
+                if (dialog->objectName() == window) {
+                    QApplication::setActiveWindow(dialog);
+                    QTest::keyClick(dialog, Qt::Key_F1);
+                }
+                dialog->close();
+            });
+            window_->findChild<QAction*>("mnuGoTo")->trigger();
+        } else {
+            const QList<QWidget*> shown = test::OpenWindows(window);
+            QCOMPARE(shown.size(), 1);
+            QApplication::setActiveWindow(shown[0]);
+            QTest::keyClick(shown[0], Qt::Key_F1);
+        }
         QCOMPARE(TakeArguments(viewer),
                  (QStringList{"4", "--section", section, "--", dir_->filePath("Kirobu.hlp")}));
         QVERIFY(messages_.shown.isEmpty());
