@@ -12,8 +12,10 @@
 namespace kirobu {
 namespace {
 
-// QFileSystemModel's columns "Size" and "Date Modified".
+// QFileSystemModel's columns "Name", "Size", "Type" and "Date Modified".
+constexpr int kNameColumn = 0;
 constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
 // Passes the file system model through, with its sizes and dates written in the program's
@@ -52,9 +54,15 @@ FileAnswer Ask(QFileDialog& dialog, const FileQuestion& question) {
 
 void UseProgramLocaleInFileList(QFileDialog& dialog) {
     dialog.setProxyModel(new ProgramLocaleFileList(&dialog));
-    // The whole date, instead of 「2026/1…10:05」.
+    // Whole texts, instead of 「2026/1…10:05」, 「26…イト」 or 「CS…ント」: Qt sizes these
+    // columns for English texts. The names take the width that is left.
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+        for (const int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
     }
 }
 

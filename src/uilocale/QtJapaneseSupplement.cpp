@@ -51,6 +51,10 @@ constexpr Entry kEntries[] = {
      "%2 の %1 を使用するには認証が必要です。"},
     {"QCupsPrinterSupport", "Username:", "ユーザー名:"},
     {"QCupsPrinterSupport", "Password:", "パスワード:"},
+    // The file dialog's 種類 column for what is not a file.
+    {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+    {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+    {"QAbstractFileIconProvider", "Unknown", "不明"},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -76,9 +77,10 @@ private slots:
     }
 
     // The file list writes a file's date and size in the program's Japanese locale, not in the
-    // environment's ("20 Dec 2026 10:05:00", "9 bytes").
+    // environment's ("20 Dec 2026 10:05:00", "9 bytes"), and a folder's type in Japanese.
     void fileDialogListIsJapanese() {
         QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
         QFile file(folder.filePath(QStringLiteral("Name.csv")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("sei,mei\r\n"), 9);
@@ -89,13 +91,16 @@ private slots:
 
         QString date;
         QString size;
-        QTimer::singleShot(0, [&date, &size] {
+        QString folderType;
+        QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             // The list fills from a thread of its own.
-            for (int wait = 0; dialog && date.isEmpty() && wait < 100; ++wait) {
+            for (int wait = 0; dialog && (date.isEmpty() || folderType.isEmpty()) && wait < 100;
+                 ++wait) {
                 QTest::qWait(50);
                 date = ListedText(*dialog, QStringLiteral("Name.csv"), 3);
                 size = ListedText(*dialog, QStringLiteral("Name.csv"), 1);
+                folderType = ListedText(*dialog, QStringLiteral("sub"), 2);
             }
             if (dialog) dialog->reject();
         });
@@ -105,6 +110,7 @@ private slots:
         QtFileDialogs().AskOpenFile(nullptr, question);
         QCOMPARE(date, QStringLiteral("2026/12/20 10:05"));
         QCOMPARE(size, QStringLiteral("9 バイト"));
+        QCOMPARE(folderType, QStringLiteral("フォルダー"));
     }
 };
 
