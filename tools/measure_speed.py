@@ -4,9 +4,9 @@
 
 Each figure and its floor run alternately, RUNS times, so that a change in the machine's load
 touches both alike; the medians of wall-clock time and of CPU time (user + system) are printed
-with their ratio. With a DISPLAY, the window's start is timed against a bare Qt window as well. The in-process
-figures (decoding, search keys, candidate load, the windows' first paint) come from the Google
-Benchmark programs in BUILD_DIR/bench, medians of their repetitions.
+with their ratio. With a DISPLAY, the window's start is timed against a bare Qt window as well.
+The in-process figures (decoding, search keys, candidate load, the windows' first paint) come
+from the Google Benchmark programs in BUILD_DIR/bench, medians of their repetitions.
 
 Usage: measure_speed.py BUILD_DIR [RUNS]   (BUILD_DIR e.g. build/default)
 """
@@ -105,7 +105,7 @@ IN_PROCESS = [
 
 
 def in_process(build):
-    """Medians of wall and CPU time of each benchmark, REPETITIONS times, in milliseconds."""
+    """Medians of wall and CPU time of each benchmark over seven repetitions, in milliseconds."""
     for program in dict.fromkeys(entry[0] for entry in IN_PROCESS):
         entries = [e for e in IN_PROCESS if e[0] == program]
         names = "|".join(f"^{name}$" for _, name, _, _ in entries)
