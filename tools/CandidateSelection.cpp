@@ -99,12 +99,12 @@ std::vector<KanjiEntry> SelectKanjiReadings(const std::vector<NameKanji>& kanji,
     for (const NameKanji& entry : kanji) {
         const auto strokes = CandidateStrokes(entry.character, beyondTable);
         if (!strokes || !EncodeCp932(entry.character).status.ok()) continue;
+        const auto kyu = CandidateStrokes(entry.character, beyondTable, CountingSchool::Kyu);
+        const std::array<std::int16_t, 2> counts{(*strokes)[0], kyu ? (*kyu)[0] : std::int16_t{0}};
         for (const std::string& reading : entry.readings) {
             const std::string folded = FoldToHiragana(reading);
             if (!seen.emplace(folded, entry.character).second) continue;
-            const auto kyu = CandidateStrokes(entry.character, beyondTable, CountingSchool::Kyu);
-            readings.push_back(
-                {folded, entry.character, {(*strokes)[0], kyu ? (*kyu)[0] : std::int16_t{0}}});
+            readings.push_back({folded, entry.character, counts});
         }
     }
     std::sort(readings.begin(), readings.end(), [](const KanjiEntry& a, const KanjiEntry& b) {
