@@ -15,6 +15,9 @@ constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 AvoidList AvoidList::Parse(std::string_view text) {
     AvoidList list;
+    // A file saved with a byte-order mark would otherwise have its first comment line read as
+    // characters to avoid.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);

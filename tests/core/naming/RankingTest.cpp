@@ -445,6 +445,9 @@ TEST(Filter, TheAvoidListLeavesNamesOutAndCountsThem) {
     EXPECT_FALSE(kAvoid.Contains("春人"));
     EXPECT_FALSE(kAvoid.Contains("#"));
     EXPECT_TRUE(AvoidList::Parse("\n # \n").Contains("#"));  // only a leading # opens a comment
+    const AvoidList withMark = AvoidList::Parse("\xEF\xBB\xBF# 注釈\n悪\n");
+    EXPECT_FALSE(withMark.Contains("注"));  // still a comment after a byte-order mark
+    EXPECT_TRUE(withMark.Contains("悪"));
 }
 
 TEST(AvoidList, TheUsersFileReplacesTheShippedOne) {
