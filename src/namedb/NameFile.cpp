@@ -322,6 +322,13 @@ Status KeepOrphanTemp(FileOps& ops, const std::string& dir) {
     return KeepAside(ops, tempPath);
 }
 
+// A failure after an orphaned Eman.txt was renamed aside still says where it went: the warning
+// is the only place that names the file.
+Status FailedKeeping(std::string message, const Status& kept) {
+    if (!kept.message().empty()) message += "\n" + kept.message();
+    return Failure(std::move(message));
+}
+
 }  // namespace
 
 CountResult CountRecords(const std::string& dir, FileOps& ops) {
@@ -384,19 +391,19 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     if (!kept.ok()) return {Failure(kept.message() + notAdded)};
     ScopedFd fd(ops);
     if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
-        return {Failure(opened.message() + notAdded)};
+        return {FailedKeeping(opened.message() + notAdded, kept)};
     }
     if (Status removed = RemoveStaleTemp(ops, path); !removed.ok()) {
-        return {Failure(removed.message() + notAdded)};
+        return {FailedKeeping(removed.message() + notAdded, kept)};
     }
     const Expected<Measured> m = Measure(ops, fd.get(), path);
     if (!m.ok()) {
-        return {Failure(m.message() + notAdded)};
+        return {FailedKeeping(m.message() + notAdded, kept)};
     }
     // Records 1..whole, the last one perhaps partial, are there before the new one.
     const std::int64_t whole = (m->length + kRecordSize - 1) / kRecordSize;
     if (whole >= kMaxRecordCount) {
-        return {Failure("これ以上データを追加できません。")};
+        return {FailedKeeping("これ以上データを追加できません。", kept)};
     }
     std::string bytes;
     const auto partial = static_cast<std::size_t>(m->length % kRecordSize);
@@ -404,8 +411,8 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
         std::string partialBytes;
         if (const int error = ReadAt(ops, fd.get(), m->length - static_cast<std::int64_t>(partial),
                                      partial, partialBytes)) {
-            return {
-                Failure(FileFailure("Name.txt を読み込めませんでした。", path, error) + notAdded)};
+            return {FailedKeeping(
+                FileFailure("Name.txt を読み込めませんでした。", path, error) + notAdded, kept)};
         }
         bytes = CompleteRecordBytes(partialBytes).substr(partialBytes.size());
     }
@@ -420,7 +427,7 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     if (error != 0) {
         std::string message = FileFailure(what, path, error) + notAdded;
         message += "\n" + RollBack(ops, fd.get(), m->length);
-        return {Failure(message)};
+        return {FailedKeeping(std::move(message), kept)};
     }
     const auto number = static_cast<std::int16_t>(whole + 1);
     return {kept, number, number};
@@ -655,16 +662,17 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
     if (!kept.ok()) return {Failure(kept.message() + notAdded)};
     ScopedFd fd(ops);
     if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
-        return {Failure(opened.message() + notAdded)};
+        return {FailedKeeping(opened.message() + notAdded, kept)};
     }
     const Expected<Measured> m = Measure(ops, fd.get(), path);
-    if (!m.ok()) return {Failure(m.message() + notAdded)};
+    if (!m.ok()) return {FailedKeeping(m.message() + notAdded, kept)};
     const std::int64_t whole = (m->length + kRecordSize - 1) / kRecordSize;
     const auto total = whole + static_cast<std::int64_t>(records.size());
     if (total > kMaxRecordCount) {
-        return {Failure("データが多すぎるため追加できません（今 " + std::to_string(whole) +
-                        " 件、追加 " + std::to_string(records.size()) + " 件、最大 " +
-                        std::to_string(kMaxRecordCount) + " 件）。" + notAdded),
+        return {FailedKeeping("データが多すぎるため追加できません（今 " + std::to_string(whole) +
+                                  " 件、追加 " + std::to_string(records.size()) + " 件、最大 " +
+                                  std::to_string(kMaxRecordCount) + " 件）。" + notAdded,
+                              kept),
                 0, static_cast<std::int16_t>(whole)};
     }
     unsigned mode = 0;
@@ -680,7 +688,7 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
         what = "Name.txt のリンク先を調べられませんでした。";
         error = ops.LinkTarget(path, target);
     }
-    if (error != 0) return {Failure(FileFailure(what, path, error) + notAdded)};
+    if (error != 0) return {FailedKeeping(FileFailure(what, path, error) + notAdded, kept)};
     // A partial last record is completed first, as an add completes it.
     const std::size_t partial = bytes.size() % kNameRecordSize;
     if (partial > 0) {
@@ -688,7 +696,9 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
                      .substr(partial);
     }
     Status replaced = ReplaceFile(ops, target, bytes + added, mode, notAdded, "追加しました");
-    if (!replaced.ok()) return {std::move(replaced), 0, static_cast<std::int16_t>(whole)};
+    if (!replaced.ok()) {
+        return {FailedKeeping(replaced.message(), kept), 0, static_cast<std::int16_t>(whole)};
+    }
     if (!kept.message().empty()) {
         replaced = Status::Warn(kept.message() +
                                 (replaced.message().empty() ? "" : "\n" + replaced.message()));

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -446,6 +448,35 @@ TEST(NameFileTest, StartUpClearsALeftoverTemporaryFile) {
     EXPECT_TRUE(Contains(kept.message(), "空のデータベースで始めます")) << kept.message();
     EXPECT_TRUE(Contains(kept.message(), dir.File(entries[0]))) << kept.message();
     EXPECT_EQ(PrepareDatabase(dir.path()).count, 0);
+}
+
+// An add or import that fails after keeping an orphaned Eman.txt aside still names where it
+// went: no later message does.
+TEST(NameFileTest, AFailedWriteStillSaysWhereTheOrphanedTemporaryWent) {
+    using Write = std::function<Status(const std::string&, FileOps&)>;
+    const std::vector<Write> writes = {
+        [](const std::string& dir, FileOps& ops) {
+            return AddRecord(dir, test::SampleRecord(1), ops).status;
+        },
+        [](const std::string& dir, FileOps& ops) {
+            return AppendRecords(dir, {test::SampleRecord(1)}, ops).status;
+        },
+    };
+    for (const Write& write : writes) {
+        TempDir dir;
+        test::WriteFile(dir.File("Eman.txt"), test::SampleDatabase(2));
+        test::ScriptedFileOps ops;
+        ops.before = [](int, test::Op op) { return op == test::Op::Lock ? EIO : 0; };
+        const Status failed = write(dir.path(), ops);
+        ASSERT_FALSE(failed.ok());
+        const std::vector<std::string> entries = test::Entries(dir.path());
+        const auto aside = std::find_if(entries.begin(), entries.end(), [](const std::string& e) {
+            return e.starts_with("Eman-");
+        });
+        ASSERT_NE(aside, entries.end());
+        EXPECT_TRUE(Contains(failed.message(), "データは追加されていません")) << failed.message();
+        EXPECT_TRUE(Contains(failed.message(), dir.File(*aside))) << failed.message();
+    }
 }
 
 TEST(NameFileTest, ReportsARefusedDirectoryAndChangesNothing) {
