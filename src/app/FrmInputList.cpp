@@ -33,6 +33,15 @@ QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption,
     return action;
 }
 
+// A finished export or import: its count with the information icon, or, when it finished with a
+// warning, the count and the warning with the warning icon.
+void ShowDone(MessageBoxes& messages, QWidget* parent, QString done, const Status& status) {
+    const bool warning = !status.message().empty();
+    if (warning) done += QStringLiteral("\n") + QString::fromStdString(status.message());
+    messages.Show(parent, done, warning ? MsgStyle::Exclamation : MsgStyle::Information,
+                  kDatabaseCaption);
+}
+
 }  // namespace
 
 void FrmInput::BuildListMenuEntries(QMenu* command) {
@@ -130,8 +139,8 @@ bool FrmInput::ExportCsvTo(const QString& path, CsvFlavour flavour) {
         ShowDatabaseMessage(QString::fromStdString(result.status.message()));
         return false;
     }
-    messages_.Show(this, QStringLiteral("%1 件のデータを書き出しました。").arg(result.count),
-                   MsgStyle::Information, kDatabaseCaption);
+    ShowDone(messages_, this, QStringLiteral("%1 件のデータを書き出しました。").arg(result.count),
+             result.status);
     return true;
 }
 
@@ -142,12 +151,8 @@ bool FrmInput::ImportCsvFrom(const QString& path) {
         return false;
     }
     Show(browser_.Refresh());
-    QString done = QStringLiteral("%1 件のデータを読み込みました。").arg(result.count);
-    // A warning after the import keeps the warning icon.
-    const bool warning = !result.status.message().empty();
-    if (warning) done += QStringLiteral("\n") + QString::fromStdString(result.status.message());
-    messages_.Show(this, done, warning ? MsgStyle::Exclamation : MsgStyle::Information,
-                   kDatabaseCaption);
+    ShowDone(messages_, this, QStringLiteral("%1 件のデータを読み込みました。").arg(result.count),
+             result.status);
     return true;
 }
 
