@@ -219,6 +219,11 @@ bool ReportWindow::SaveTo(const QString& path, bool shiftJis) {
             MsgStyle::Exclamation, kSaveCaption);
         return false;
     }
+    // Saved, but perhaps not yet for certain: the warning says so.
+    if (!saved.message().empty()) {
+        messages_.Show(this, QString::fromStdString(saved.message()), MsgStyle::Exclamation,
+                       kSaveCaption);
+    }
     editor_->document()->setModified(false);
     savedPath_ = path;
     savedShiftJis_ = shiftJis;
