@@ -16,9 +16,10 @@ HelpLauncher::HelpLauncher(QString program, QString helpFile, MessageBoxes& mess
 void HelpLauncher::Open(QWidget* parent, const QString& section) const {
     if (!messages_) return;
     QStringList arguments;
-    if (!section.isEmpty()) arguments << QStringLiteral("--section") << section;
-    // The file last, after "--", so that a file name starting with "-" stays a file name.
-    if (!section.isEmpty()) arguments << QStringLiteral("--");
+    // With a section the file follows "--", so that a file name starting with "-" stays a file
+    // name; without one the viewer gets the file alone.
+    if (!section.isEmpty())
+        arguments << QStringLiteral("--section") << section << QStringLiteral("--");
     arguments << helpFile_;
     if (!QProcess::startDetached(program_, arguments)) {
         messages_->Show(parent,
