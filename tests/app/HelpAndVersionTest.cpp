@@ -160,6 +160,14 @@ private slots:
             QCOMPARE(code, 0);
             QCOMPARE(out, name + ' ' + version + '\n');
         }
+        // Qt's own options are Qt's: the window programs do not refuse them.
+        for (const char* program : {"kirobu", "kirobu-help"}) {
+            const QString name = QString::fromLatin1(program);
+            const auto [code, out, err] =
+                run(name, {"-platform", "offscreen", "-style=Fusion", "-reverse", "--version"});
+            QCOMPARE(code, 0);
+            QCOMPARE(out, name + ' ' + version + '\n');
+        }
         for (const char* program : {"kirobu", "kirobu-help"}) {
             const auto [code, out, err] = run(QString::fromLatin1(program), {QStringLiteral("-h")});
             QCOMPARE(code, 0);
