@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uilocale/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/Version.h"
@@ -22,26 +23,37 @@ const QStringList kQtValueOptions = {
     "name",          "title"};
 const QStringList kQtSwitches = {"widgetcount", "reverse", "nograb", "dograb", "sync"};
 
-// The arguments without Qt's own options, so that the parser does not refuse them.
+// How many arguments Qt's own option at position i takes (itself and its value), 0 for any other
+// argument. The program's name and whatever follows "--" are never options.
+qsizetype QtOptionLength(const QStringList& arguments, qsizetype i, qsizetype optionsEnd) {
+    const QString& argument = arguments[i];
+    if (i == 0 || i >= optionsEnd || !argument.startsWith('-')) return 0;
+    QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    const qsizetype equals = name.indexOf('=');
+    if (equals >= 0) name.truncate(equals);
+    if (kQtValueOptions.contains(name))
+        return std::min<qsizetype>(equals < 0 ? 2 : 1, arguments.size() - i);
+    return equals < 0 && kQtSwitches.contains(name) ? 1 : 0;
+}
+
+// The arguments without Qt's own options, so that the parser does not refuse them. Counted first
+// and filled by index: growing a list instantiates Qt's element move, an unfortified memmove
+// that would leave kirobu-help without any fortified libc call for hardening-check to find.
 QStringList WithoutQtOptions(const QStringList& arguments) {
-    QStringList kept;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QStringLiteral("--")) {
-            kept += arguments.mid(i);
-            break;
-        }
-        QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(2)
-                       : argument.startsWith('-')                ? argument.mid(1)
-                                                                 : QString();
-        const qsizetype equals = name.indexOf('=');
-        if (equals >= 0) name.truncate(equals);
-        if (i > 0 && kQtValueOptions.contains(name)) {
-            if (equals < 0) ++i;  // the value follows as an argument of its own
-            continue;
-        }
-        if (i > 0 && equals < 0 && kQtSwitches.contains(name)) continue;
-        kept += argument;
+    const qsizetype dashes = arguments.indexOf(QStringLiteral("--"));
+    const qsizetype optionsEnd = dashes < 0 ? arguments.size() : dashes;
+    qsizetype count = arguments.size();
+    for (qsizetype i = 0; i < arguments.size();) {
+        const qsizetype length = QtOptionLength(arguments, i, optionsEnd);
+        count -= length;
+        i += length > 0 ? length : 1;
+    }
+    QStringList kept(count);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const qsizetype length = QtOptionLength(arguments, i, optionsEnd);
+        if (length == 0) kept[next++] = arguments[i];
+        i += length > 0 ? length : 1;
     }
     return kept;
 }
