@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/RowFollower.h"
+#include "app/ToQString.h"
 
 namespace kirobu {
 
@@ -67,7 +68,7 @@ QVariant CandidateModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole) text = ColumnTitle(column);
     if (role == Qt::ToolTipRole) text = ColumnToolTip(column);
     if (text.empty()) return {};
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(text);
 }
 
 // The current and selected rows stay on their names.

@@ -19,6 +19,7 @@
 #include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/CandidateModel.h"
+#include "app/ToQString.h"
 #include "namedb/NameRecord.h"
 #include "naming/CandidateColumns.h"
 #include "naming/FamilyName.h"
@@ -29,10 +30,6 @@
 
 namespace kirobu {
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* MakeLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(caption, parent);

@@ -27,6 +27,7 @@
 #include "app/ReportWindow.h"
 #include "app/SaveLocation.h"
 #include "app/Settings.h"
+#include "app/ToQString.h"
 #include "person/ListItems.h"
 #include "person/PersonLimits.h"
 #include "report/BuildReport.h"
@@ -282,7 +283,7 @@ void FrmInput::Load(std::int16_t recordCount) {
     for (const auto& [combo, items] :
          {std::pair{cboSex, kSexItems}, std::pair{cboAge, kAgeItems}}) {
         for (std::string_view item : items) {
-            combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+            combo->addItem(ToQString(item));
         }
     }
     cboSex->setCurrentIndex(-1);

@@ -13,15 +13,12 @@
 
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
+#include "app/ToQString.h"
 #include "namedb/RecordView.h"
 #include "platform/CrLf.h"
 
 namespace kirobu {
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void SelectIfSet(QComboBox* combo, const std::optional<int>& index) {
     if (index) {

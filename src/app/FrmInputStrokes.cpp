@@ -14,6 +14,7 @@
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
 #include "app/Settings.h"
+#include "app/ToQString.h"
 
 namespace kirobu {
 namespace {
@@ -22,8 +23,7 @@ const QColor kFilledBeyondTableBase(255, 247, 204);  // pale yellow
 const QString kStrokesCaption = QStringLiteral("画数");
 
 QString SchoolText(CountingSchool school) {
-    return QString::fromUtf8(CountingSchoolName(school).data(),
-                             static_cast<qsizetype>(CountingSchoolName(school).size()));
+    return ToQString(CountingSchoolName(school));
 }
 
 }  // namespace

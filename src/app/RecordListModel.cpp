@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/RowFollower.h"
+#include "app/ToQString.h"
 #include "person/ListItems.h"
 
 namespace kirobu {
@@ -18,10 +19,6 @@ std::int16_t Stroke(const NameRecord& record, int i) {
 std::string_view FirstLine(std::string_view memo) {
     memo = TrimSpaces(memo);
     return memo.substr(0, memo.find_first_of("\r\n"));
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsTextColumn(int column) {
@@ -69,7 +66,7 @@ const std::vector<QCollatorSortKey>& RecordListModel::CollationKeys(int column) 
     if (keys.empty()) {
         keys.reserve(records_.size());
         for (const NameRecord& record : records_) {
-            keys.push_back(collator_.sortKey(FromUtf8(ColumnText(record, column))));
+            keys.push_back(collator_.sortKey(ToQString(ColumnText(record, column))));
         }
     }
     return keys;
@@ -158,15 +155,15 @@ QVariant RecordListModel::DisplayText(const NameRecord& record, std::size_t reco
         case kNumber:
             return static_cast<int>(recordIndex + 1);
         case kSei:
-            return FromUtf8(TrimTrailingSpaces(record.姓));
+            return ToQString(TrimTrailingSpaces(record.姓));
         case kMei:
-            return FromUtf8(TrimTrailingSpaces(record.名));
+            return ToQString(TrimTrailingSpaces(record.名));
         case kSex:
-            return FromUtf8(ItemOfCode(kSexItems, record.性別));
+            return ToQString(ItemOfCode(kSexItems, record.性別));
         case kAge:
-            return FromUtf8(ItemOfCode(kAgeItems, record.年齢));
+            return ToQString(ItemOfCode(kAgeItems, record.年齢));
         case kMemo:
-            return FromUtf8(FirstLine(record.備考));
+            return ToQString(FirstLine(record.備考));
         default: {
             // An absent character (count 0) shows empty, as in the main window.
             const std::int16_t strokes = Stroke(record, column - kStroke1);
