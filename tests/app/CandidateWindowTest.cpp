@@ -23,33 +23,29 @@
 #include "app/ReportWindow.h"
 #include "namedb/NameFile.h"
 #include "naming/CandidateList.h"
-#include "naming/KanaFold.h"
 #include "report/BuildReport.h"
+#include "support/CandidateEntries.h"
 
 using namespace kirobu;
+using kirobu::test::MakeCandidate;
 using kirobu::test::RecordingMessages;
 
 namespace {
-
-CandidateEntry Make(const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
-                    std::uint8_t sexes, std::uint8_t flags = RegistrableFlag) {
-    return {name, reading, FoldToHiragana(reading), strokes, strokes, sexes, flags};
-}
 
 // A candidate file of a few names: はると in kanji and katakana, for 男, 女 or both, one the
 // dictionary gives no sex, one not registrable, one avoided; and two kanji to compose with.
 std::string FixtureFile() {
     std::vector<CandidateEntry> candidates = {
-        Make("春人", "はると", {9, 2, 0}, BothBits),
-        Make("治門", "はると", {8, 8, 0}, MaleBit),
-        Make("ハルト", "ハルト", {2, 2, 2}, MaleBit),
-        Make("陽翔", "はると", {12, 12, 0}, FemaleBit),
-        Make("翔", "しょう", {12, 0, 0}, MaleBit),
-        Make("春子", "はるこ", {9, 3, 0}, FemaleBit),
-        Make("大翔", "ひろと", {3, 12, 0}, BothBits),
-        Make("髙志", "たかし", {10, 7, 0}, MaleBit, 0),
-        Make("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
-        Make("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
+        MakeCandidate("春人", "はると", {9, 2, 0}, BothBits),
+        MakeCandidate("治門", "はると", {8, 8, 0}, MaleBit),
+        MakeCandidate("ハルト", "ハルト", {2, 2, 2}, MaleBit),
+        MakeCandidate("陽翔", "はると", {12, 12, 0}, FemaleBit),
+        MakeCandidate("翔", "しょう", {12, 0, 0}, MaleBit),
+        MakeCandidate("春子", "はるこ", {9, 3, 0}, FemaleBit),
+        MakeCandidate("大翔", "ひろと", {3, 12, 0}, BothBits),
+        MakeCandidate("髙志", "たかし", {10, 7, 0}, MaleBit, 0),
+        MakeCandidate("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
+        MakeCandidate("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
     };
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
         return std::tie(a.foldedReading, a.name) < std::tie(b.foldedReading, b.name);

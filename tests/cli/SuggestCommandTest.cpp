@@ -13,6 +13,7 @@
 #include "naming/AvoidList.h"
 #include "naming/CandidateList.h"
 #include "naming/KanaFold.h"
+#include "support/CandidateEntries.h"
 #include "support/CliRunner.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
@@ -23,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::CliRun;
+using test::MakeCandidate;
 using test::RunKirobuCli;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -87,23 +89,18 @@ void ExpectLinesMatchTheReport(const std::string& out, const std::string& sei,
 class CandidateDir {
 public:
     CandidateDir() {
-        auto entry = [](const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
-                        std::uint8_t sexes, std::uint8_t flags = RegistrableFlag) {
-            return CandidateEntry{name,  reading, FoldToHiragana(reading), strokes, strokes,
-                                  sexes, flags};
-        };
         // In the file's order: reading, then spelling.
         const std::vector<CandidateEntry> candidates = {
-            entry("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
-            entry("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
-            entry("翔", "しょう", {12, 0, 0}, MaleBit),
-            entry("春子", "はるこ", {9, 3, 0}, FemaleBit),
-            entry("ハルト", "ハルト", {2, 2, 2}, MaleBit),
-            entry("春人", "はると", {9, 2, 0}, BothBits),
-            entry("治門", "はると", {8, 8, 0}, MaleBit),
-            entry("陽翔", "はると", {12, 12, 0}, FemaleBit),
-            entry("大翔", "ひろと", {3, 12, 0}, BothBits),
-            entry("斂", "れん", {17, 0, 0}, BothBits, 0),
+            MakeCandidate("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
+            MakeCandidate("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
+            MakeCandidate("翔", "しょう", {12, 0, 0}, MaleBit),
+            MakeCandidate("春子", "はるこ", {9, 3, 0}, FemaleBit),
+            MakeCandidate("ハルト", "ハルト", {2, 2, 2}, MaleBit),
+            MakeCandidate("春人", "はると", {9, 2, 0}, BothBits),
+            MakeCandidate("治門", "はると", {8, 8, 0}, MaleBit),
+            MakeCandidate("陽翔", "はると", {12, 12, 0}, FemaleBit),
+            MakeCandidate("大翔", "ひろと", {3, 12, 0}, BothBits),
+            MakeCandidate("斂", "れん", {17, 0, 0}, BothBits, 0),
         };
         const std::vector<KanjiEntry> kanji = {{"と", "斗", {4, 4}}, {"はる", "春", {9, 9}}};
         test::WriteFile(dir_.File("Candidates.bin"), FormatCandidateFile(candidates, kanji));

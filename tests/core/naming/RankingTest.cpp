@@ -11,22 +11,20 @@
 #include "naming/CandidateColumns.h"
 #include "naming/CandidateList.h"
 #include "naming/FamilyName.h"
-#include "naming/KanaFold.h"
 #include "naming/Ranking.h"
 #include "naming/ScoreBreakdown.h"
 #include "report/BuildReport.h"
+#include "support/CandidateEntries.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
 namespace kirobu {
 namespace {
 
-const std::string kReadingDir = std::string(KIROBU_TEST_DATA_DIR) + "/report/";
+using test::MakeCandidate;
+using test::WithKyuStrokes;
 
-CandidateEntry Make(const char* name, const char* reading, std::array<std::int16_t, 3> strokes,
-                    std::uint8_t sexes = BothBits, std::uint8_t flags = RegistrableFlag) {
-    return {name, reading, FoldToHiragana(reading), strokes, strokes, sexes, flags};
-}
+const std::string kReadingDir = std::string(KIROBU_TEST_DATA_DIR) + "/report/";
 
 // The candidates as the program reads them: written to a candidate file and parsed back.
 std::shared_ptr<const CandidateSet> SetOf(std::vector<CandidateEntry> entries,
@@ -114,8 +112,8 @@ TEST(NameScore, YamadaTarouByHand) {
     //   Ａ   11 +2, 17 +1, 13 +2, 7 +1, 24 +2, 21 +2, 16 +3, 12 -2, 12 -2: 9; 吉配列 +2: 11
     //   Ｂ   14 -4, 12 -2, 11 +2, 13 +2, 25 +2, 19 -4, 17 +1, 15 +2, 10 -2: -3
     //   Ｃ   10 -2, 5 +2, 6 +2, 11 +2, 16 +3, 9 -2, 13 +2, 7 +1, 9 -2: 6
-    const NameJudgement judgement =
-        JudgeName(WithName(Family("山田", {"3", "5", ""}), Make("太郎", "たろう", {4, 9, 0})));
+    const NameJudgement judgement = JudgeName(
+        WithName(Family("山田", {"3", "5", ""}), MakeCandidate("太郎", "たろう", {4, 9, 0})));
     EXPECT_EQ(judgement.points, (std::array<int, 4>{1, 11, -3, 6}));
     EXPECT_EQ(judgement.score, 2 * 1 + 11 - 3 + 6);
     EXPECT_EQ(judgement.kyoGrids, 4);
@@ -141,13 +139,13 @@ TEST(NameScore, EqualsTheScoreOfTheReportsOwnVerdicts) {
         int ageIndex;
     };
     const Case cases[] = {
-        {"山田", {"3", "5", ""}, Make("春人", "はると", {9, 2, 0}), 0},
-        {"山田", {"3", "5", ""}, Make("波留人", "はると", {8, 10, 2}), 0},
-        {"林", {"8", "", ""}, Make("翔", "しょう", {12, 0, 0}), 0},
-        {"林", {"8", "", ""}, Make("翔", "しょう", {12, 0, 0}), 1},
-        {"佐々木", {"7", "3", "4"}, Make("花子", "はなこ", {7, 3, 0}), 1},
-        {"鈴木", {"13", "4", ""}, Make("一", "はじめ", {1, 0, 0}), 0},
-        {"東", {"24", "", ""}, Make("鷹鷹鷹", "たか", {24, 24, 24}), 0},
+        {"山田", {"3", "5", ""}, MakeCandidate("春人", "はると", {9, 2, 0}), 0},
+        {"山田", {"3", "5", ""}, MakeCandidate("波留人", "はると", {8, 10, 2}), 0},
+        {"林", {"8", "", ""}, MakeCandidate("翔", "しょう", {12, 0, 0}), 0},
+        {"林", {"8", "", ""}, MakeCandidate("翔", "しょう", {12, 0, 0}), 1},
+        {"佐々木", {"7", "3", "4"}, MakeCandidate("花子", "はなこ", {7, 3, 0}), 1},
+        {"鈴木", {"13", "4", ""}, MakeCandidate("一", "はじめ", {1, 0, 0}), 0},
+        {"東", {"24", "", ""}, MakeCandidate("鷹鷹鷹", "たか", {24, 24, 24}), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sei) + c.mei.name + (c.ageIndex ? " 未成年" : " 成人"));
@@ -211,19 +209,19 @@ TEST(FamilyName, RefusesACountWithoutItsCharacterAndACharacterWithoutItsCount) {
 // A small list with both sexes, one to three characters, kana and kanji spellings, a name the
 // dictionary gives no sex, one that is not registrable and one of the avoid list.
 const std::shared_ptr<const CandidateSet> kCandidates = SetOf({
-    Make("春人", "はると", {9, 2, 0}, MaleBit),
-    Make("陽翔", "はると", {12, 12, 0}),
-    Make("晴人", "はると", {12, 2, 0}),
-    Make("はると", "はると", {5, 1, 2}),
-    Make("ハルト", "ハルト", {2, 2, 2}, MaleBit),
-    Make("春子", "はるこ", {9, 3, 0}, FemaleBit),
-    Make("翔", "しょう", {12, 0, 0}, MaleBit),
-    Make("大翔", "ひろと", {3, 12, 0}),
-    Make("花", "はな", {7, 0, 0}, FemaleBit),
-    Make("春花", "はるか", {9, 7, 0}, FemaleBit),
-    Make("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
-    Make("斂", "れん", {17, 0, 0}, BothBits, 0),
-    Make("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
+    MakeCandidate("春人", "はると", {9, 2, 0}, MaleBit),
+    MakeCandidate("陽翔", "はると", {12, 12, 0}),
+    MakeCandidate("晴人", "はると", {12, 2, 0}),
+    MakeCandidate("はると", "はると", {5, 1, 2}),
+    MakeCandidate("ハルト", "ハルト", {2, 2, 2}, MaleBit),
+    MakeCandidate("春子", "はるこ", {9, 3, 0}, FemaleBit),
+    MakeCandidate("翔", "しょう", {12, 0, 0}, MaleBit),
+    MakeCandidate("大翔", "ひろと", {3, 12, 0}),
+    MakeCandidate("花", "はな", {7, 0, 0}, FemaleBit),
+    MakeCandidate("春花", "はるか", {9, 7, 0}, FemaleBit),
+    MakeCandidate("九雷", "くらい", {2, 13, 0}, UnknownSexBit),
+    MakeCandidate("斂", "れん", {17, 0, 0}, BothBits, 0),
+    MakeCandidate("悪太郎", "あくたろう", {11, 4, 9}, MaleBit),
 });
 const AvoidList kAvoid = AvoidList::Parse("# 注釈の字: 春\n悪 死\n");
 
@@ -243,11 +241,11 @@ std::vector<std::uint32_t> AllRows(const Ranking& ranking) {
 }
 
 TEST(Ranking, OrdersByScoreKyoCountsSourceThenReadingThenSpelling) {
-    const std::shared_ptr<const CandidateSet> set =
-        SetOf({Make("春人", "はると", {9, 2, 0}), Make("治人", "はると", {9, 2, 0}),
-               Make("ハル", "あき", {9, 2, 0}), Make("秋人", "あきと", {9, 2, 0}),
-               Make("翔", "しょう", {12, 0, 0}), Make("太郎", "たろう", {4, 9, 0})},
-              {{"と", "人", {2, 2}}, {"はる", "晴", {12, 12}}, {"はる", "春", {9, 9}}});
+    const std::shared_ptr<const CandidateSet> set = SetOf(
+        {MakeCandidate("春人", "はると", {9, 2, 0}), MakeCandidate("治人", "はると", {9, 2, 0}),
+         MakeCandidate("ハル", "あき", {9, 2, 0}), MakeCandidate("秋人", "あきと", {9, 2, 0}),
+         MakeCandidate("翔", "しょう", {12, 0, 0}), MakeCandidate("太郎", "たろう", {4, 9, 0})},
+        {{"と", "人", {2, 2}}, {"はる", "晴", {12, 12}}, {"はる", "春", {9, 9}}});
     const Ranking ranking = Rank(set, Family("山田", {"3", "5", ""}), "はると");
     // 晴人 is built (春人 is in the dictionary): it shares 12,2 with nobody.
     ASSERT_EQ(ranking.rows.size(), 7u);
@@ -284,7 +282,7 @@ TEST(Ranking, OrdersByScoreKyoCountsSourceThenReadingThenSpelling) {
 TEST(Ranking, DictionaryNamesComeBeforeComposedOnesOfEqualJudgement) {
     // 陽翔 is in the dictionary, so it is not built again; 晴翔 is built and judged the same.
     const std::shared_ptr<const CandidateSet> set =
-        SetOf({Make("陽翔", "はると", {12, 12, 0})},
+        SetOf({MakeCandidate("陽翔", "はると", {12, 12, 0})},
               {{"と", "翔", {12, 12}}, {"はる", "晴", {12, 12}}, {"はる", "陽", {12, 12}}});
     const Ranking ranking = Rank(set, Family("山田", {"3", "5", ""}), "はると");
     EXPECT_EQ(Names(ranking, AllRows(ranking)), (std::vector<std::string>{"陽翔", "晴翔"}));
@@ -294,8 +292,7 @@ TEST(Ranking, FollowsTheCountingSchool) {
     // 陽 and 藤 differ in the old form (阝 and 艹 counted as 阜 and 艸); 太 does not.
     auto both = [](const char* name, const char* reading, std::array<std::int16_t, 3> shin,
                    std::array<std::int16_t, 3> kyu) {
-        return CandidateEntry{name, reading, FoldToHiragana(reading), shin,
-                              kyu,  MaleBit, RegistrableFlag};
+        return WithKyuStrokes(MakeCandidate(name, reading, shin, MaleBit), kyu);
     };
     const std::shared_ptr<const CandidateSet> set =
         SetOf({both("陽太", "ようた", {12, 4, 0}, {17, 4, 0}),
@@ -326,14 +323,14 @@ TEST(Ranking, FollowsTheCountingSchool) {
 
 TEST(Composition, BuildsOneAndTwoCharacterSpellingsOfTheReading) {
     const std::shared_ptr<const CandidateSet> set =
-        SetOf({Make("春人", "はると", {9, 2, 0})}, {{"と", "翔", {12, 12}},
-                                                    {"と", "人", {2, 2}},
-                                                    {"はる", "陽", {12, 12}},
-                                                    {"はる", "春", {9, 9}},
-                                                    {"はると", "遥", {12, 14}},
-                                                    {"は", "葉", {12, 12}},
-                                                    {"ると", "流", {10, 10}},
-                                                    {"る", "留", {10, 10}}});
+        SetOf({MakeCandidate("春人", "はると", {9, 2, 0})}, {{"と", "翔", {12, 12}},
+                                                             {"と", "人", {2, 2}},
+                                                             {"はる", "陽", {12, 12}},
+                                                             {"はる", "春", {9, 9}},
+                                                             {"はると", "遥", {12, 14}},
+                                                             {"は", "葉", {12, 12}},
+                                                             {"ると", "流", {10, 10}},
+                                                             {"る", "留", {10, 10}}});
     const ComposedNames composed = ComposeNames(*set, "ハルト");
     std::vector<std::string> names;
     for (const Candidate& c : composed.Names()) {
@@ -494,10 +491,10 @@ TEST(Columns, CellTextsAsTheWindowShowsThem) {
     EXPECT_EQ(StrokesText({9, 2, 0}, true), "9,2,0");
 
     // 山田 太郎 as the report's 本体 column shows it, and names of each source.
-    const Ranking ranking =
-        Rank(SetOf({Make("太郎", "たろう", {4, 9, 0}), Make("斂", "れん", {17, 0, 0}, BothBits, 0)},
-                   {{"た", "太", {4, 4}}, {"ろう", "朗", {10, 10}}}),
-             Family("山田", {"3", "5", ""}), "たろう");
+    const Ranking ranking = Rank(SetOf({MakeCandidate("太郎", "たろう", {4, 9, 0}),
+                                        MakeCandidate("斂", "れん", {17, 0, 0}, BothBits, 0)},
+                                       {{"た", "太", {4, 4}}, {"ろう", "朗", {10, 10}}}),
+                                 Family("山田", {"3", "5", ""}), "たろう");
     auto row = [&](std::string_view name) {
         const auto rows = AllRows(ranking);
         return *std::find_if(rows.begin(), rows.end(), [&](std::uint32_t r) {
