@@ -222,6 +222,24 @@ void CandidateWindow::TakeFields(const InputFields& fields) {
     Rerank();
 }
 
+void CandidateWindow::SchoolChanged() {
+    const QModelIndex current = tblKouho->currentIndex();
+    const int column = current.column();  // -1 without a current row
+    // Copied: the composed names' texts go with the old ranking.
+    std::string name;
+    std::string reading;
+    if (current.isValid()) {
+        name = model_->CandidateAt(current.row()).name;
+        reading = model_->CandidateAt(current.row()).reading;
+    }
+    Rerank();
+    // Otherwise the best match stays the current row, as after any new ranking.
+    if (const int row = RowOf(name, reading); column >= 0 && row >= 0) {
+        tblKouho->setCurrentIndex(model_->index(row, column));
+        tblKouho->scrollTo(tblKouho->currentIndex());
+    }
+}
+
 // Unlike the main window's fill, which leaves a box alone once its character is deleted, every
 // change refills all three boxes: a box without its character is emptied.
 void CandidateWindow::RefillFamilyStrokes() {
@@ -317,6 +335,14 @@ void CandidateWindow::ShowBreakdown() {
     txtUchiwake->setPlainText(text);
 }
 
+int CandidateWindow::RowOf(std::string_view name, std::string_view reading) const {
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const Candidate& candidate = model_->CandidateAt(row);
+        if (candidate.name == name && candidate.reading == reading) return row;
+    }
+    return -1;
+}
+
 void CandidateWindow::UpdateButtons() {
     const bool row = tblKouho->currentIndex().isValid();
     cmdUranau->setEnabled(row);
@@ -332,7 +358,7 @@ std::optional<InputFields> CandidateWindow::CurrentRowFields() const {
     fields.mei = std::string(candidate.name);
     for (std::size_t i = 0; i < 3; ++i) {
         fields.strokes[i] = txtS[i]->text().toStdString();
-        const std::int16_t count = StrokesOf(candidate, School())[i];
+        const std::int16_t count = StrokesOf(candidate, model_->CurrentRanking().school)[i];
         fields.strokes[i + 3] = count > 0 ? std::to_string(count) : std::string();
     }
     fields.sexIndex = cboSex->currentIndex();

@@ -50,6 +50,10 @@ public:
     // window has them, and ranks anew.
     void TakeFields(const InputFields& fields);
 
+    // Ranks anew under the counting school the main window now counts by; the current row
+    // stays on its name while the ranking still holds it. The stroke boxes keep their counts.
+    void SchoolChanged();
+
     // The fields of the current row's name with the window's family name, sex and age class;
     // the given name's stroke boxes hold its counts, empty for an absent character.
     std::optional<InputFields> CurrentRowFields() const;
@@ -70,6 +74,8 @@ private:
     void ShowCount(const QString& problem = {});
     void UpdateButtons();
     void ShowBreakdown();
+    // The row showing the name with this reading, -1 when none does.
+    int RowOf(std::string_view name, std::string_view reading) const;
     CountingSchool School() const;
     void DivineCurrentRow();
     void EnterCurrentRow();

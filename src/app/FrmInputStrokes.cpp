@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPalette>
 
+#include "app/CandidateWindow.h"
 #include "app/FrmInput.h"
 #include "app/MessageBoxes.h"
 #include "app/Settings.h"
@@ -75,6 +76,7 @@ void FrmInput::SetSchool(CountingSchool school) {
     if (school == autoFill_.School()) return;
     autoFill_.SetSchool(school);
     ShowSchool();
+    if (frmKouho_) frmKouho_->SchoolChanged();
     ShowSettingsFailure(SaveCountingSchool(school));
 }
 

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -37,7 +38,8 @@ namespace {
 std::string FixtureFile() {
     std::vector<CandidateEntry> candidates = {
         MakeCandidate("春人", "はると", {9, 2, 0}, BothBits),
-        MakeCandidate("治門", "はると", {8, 8, 0}, MaleBit),
+        // 治 counts 9 in the old form, its 氵 counted as 水.
+        test::WithKyuStrokes(MakeCandidate("治門", "はると", {8, 8, 0}, MaleBit), {9, 8, 0}),
         MakeCandidate("ハルト", "ハルト", {2, 2, 2}, MaleBit),
         MakeCandidate("陽翔", "はると", {12, 12, 0}, FemaleBit),
         MakeCandidate("翔", "しょう", {12, 0, 0}, MaleBit),
@@ -112,6 +114,9 @@ private:
     }
 
     void Prepare() override {
+        // The counting school a test chooses is saved; other test programs must not see it.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir_->filePath(QStringLiteral("config")));
         test::CopyReadingFiles(dir_->path());
         QFile file(dir_->filePath(QStringLiteral("Candidates.bin")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -361,6 +366,45 @@ private slots:
                  Lf(QString::fromStdString(BuildReport(Person("春人", {"9", "2", ""}, 0),
                                                        test::DirWithSlash(dir_->path()))
                                                .text)));
+    }
+
+    // A change of the counting school in the main window ranks the open window anew: its scores,
+    // counts and the current row's fields follow the school, and the current row keeps its name
+    // and column.
+    void aChangeOfSchoolRanksTheOpenWindowAnew() {
+        FillYamada(0);
+        CandidateWindow* kouho = Open();
+        QVERIFY(kouho);
+        auto* table = Child<QTableView>(kouho, "tblKouho");
+        auto row = [table](int column) {
+            return table->currentIndex().siblingAtColumn(column).data().toString();
+        };
+        const QStringList shinNames = Column(kouho, 1);
+        const QStringList shinScores = Column(kouho, 0);
+        const int chimon = static_cast<int>(shinNames.indexOf(QStringLiteral("治門")));
+        table->setCurrentIndex(table->model()->index(chimon, 2));
+        QCOMPARE(row(3), QStringLiteral("8,8"));
+
+        window_->findChild<QAction*>("mnuKyujitai")->trigger();
+        QCOMPARE(row(1), QStringLiteral("治門"));
+        QCOMPARE(table->currentIndex().column(), 2);
+        QCOMPARE(row(3), QStringLiteral("9,8"));
+        QVERIFY(Column(kouho, 0) != shinScores);
+        QCOMPARE(kouho->CurrentRowFields()->strokes,
+                 (std::array<std::string, 6>{"3", "5", "", "9", "8", ""}));
+        QVERIFY(Child<QPlainTextEdit>(kouho, "txtUchiwake")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("治門（")));
+        // The same ranking as a window opened under the school.
+        const QStringList kyuNames = Column(kouho, 1);
+        const QStringList kyuScores = Column(kouho, 0);
+        QCOMPARE(Open(), kouho);
+        QCOMPARE(Column(kouho, 1), kyuNames);
+        QCOMPARE(Column(kouho, 0), kyuScores);
+
+        window_->findChild<QAction*>("mnuShinjitai")->trigger();
+        QCOMPARE(Column(kouho, 1), shinNames);
+        QCOMPARE(Column(kouho, 0), shinScores);
     }
 
     // The family name taken from a record comes without Name.txt's filling, so End and BackSpace
