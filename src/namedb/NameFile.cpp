@@ -403,7 +403,7 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     // Records 1..whole, the last one perhaps partial, are there before the new one.
     const std::int64_t whole = (m->length + kRecordSize - 1) / kRecordSize;
     if (whole >= kMaxRecordCount) {
-        return {FailedKeeping("これ以上データを追加できません。", kept)};
+        return {FailedKeeping("これ以上データを追加できません。" + notAdded, kept)};
     }
     std::string bytes;
     const auto partial = static_cast<std::size_t>(m->length % kRecordSize);

@@ -117,7 +117,8 @@ TEST(DatabaseCommandTest, AFullDatabaseDeletesItsFirstRecord) {
     test::WriteFile(name, Encoded({"先頭", "一", {3, 0, 0, 1, 0, 0}, 1, 1, ""}));
     std::filesystem::resize_file(name, std::uintmax_t{kMaxRecordCount} * kNameRecordSize);
 
-    EXPECT_EQ(RunIn(kYamada, dir).err, "これ以上データを追加できません。\n");
+    EXPECT_EQ(RunIn(kYamada, dir).err,
+              "これ以上データを追加できません。\nデータは追加されていません。\n");
     const CliRun deleted = RunIn({"delete", "--record", "1"}, dir);
     EXPECT_EQ(deleted.exitCode, 0) << deleted.err;
     EXPECT_EQ(deleted.out, "1\t先頭\t一\t3,0,0,1,0,0\t男\t成人\t\n");

@@ -223,7 +223,8 @@ TEST(NameFileTest, AFullDatabaseWorksLikeASmallOne) {
 
     const AddResult full = AddRecord(dir.path(), test::SampleRecord(1));
     EXPECT_FALSE(full.status.ok());
-    EXPECT_EQ(full.status.message(), "これ以上データを追加できません。");
+    EXPECT_EQ(full.status.message(),
+              "これ以上データを追加できません。\nデータは追加されていません。");
     EXPECT_EQ(std::filesystem::file_size(name), std::uintmax_t{kMaxRecordCount} * kNameRecordSize);
 
     const DeleteResult deleted = DeleteRecord(dir.path(), 1);
