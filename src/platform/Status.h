@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,15 +57,15 @@ public:
     int error() const { return status_.error(); }
 
     const T& value() const& {
-        assert(value_);
+        CheckHasValue();
         return *value_;
     }
     T& value() & {
-        assert(value_);
+        CheckHasValue();
         return *value_;
     }
     T&& value() && {
-        assert(value_);
+        CheckHasValue();
         return std::move(*value_);
     }
     const T* operator->() const { return &value(); }
@@ -72,6 +74,15 @@ public:
     T& operator*() & { return value(); }
 
 private:
+    // The value of a failure is a programming error: it stops the program in every build, with
+    // the failure's message, instead of reading an empty optional.
+    void CheckHasValue() const {
+        if (value_) [[likely]]
+            return;
+        std::fprintf(stderr, "Expected::value() of a failure: %s\n", status_.message().c_str());
+        std::abort();
+    }
+
     Status status_;
     std::optional<T> value_;
 };
