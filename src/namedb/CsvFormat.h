@@ -13,7 +13,8 @@ namespace kirobu {
 
 // The CSV form of the name database: UTF-8, RFC 4180 quoting, CRLF line ends, a header row
 // 番号,姓,名,画数1,…,画数6,性別,年齢,備考, one row per record. Names lose their filling spaces,
-// the memo its trailing ones, so that an import writes the same bytes back. Every stored value
+// the memo its trailing ones, which an import puts back: the same texts and numbers again, in
+// the same bytes but for CP932's duplicate codes (see StoredText.h). Every stored value
 // is written as it is: a count outside 0..24 as its number, a sex or age code other than 0, 1
 // and 2 as its number. A cell that a spreadsheet would take for a formula (starting with =, +,
 // -, @, a tab or a CR after any single quotes) gets one more leading ', which import removes.

@@ -9,10 +9,14 @@
 
 namespace kirobu {
 
-// A record's texts as a backup carries them: every stored byte kept. A byte that is not part of
-// a CP932 character (a lone lead byte, a byte CP932 leaves unused) and, in the memo, a CR or LF
-// that is not part of a CR LF, is written as the private-use character U+F700 + byte, which
-// CP932 never decodes to. Everything else reads as DecodeNameRecord reads it.
+// A record's texts as a backup carries them: every stored character kept. A byte that is not
+// part of a CP932 character (a lone lead byte, a byte CP932 leaves unused) and, in the memo, a CR
+// or LF that is not part of a CR LF, is written as the private-use character U+F700 + byte,
+// which CP932 never decodes to, so it goes back as that byte. Everything else reads as
+// DecodeNameRecord reads it. CP932 has two or three codes for some characters (the NEC-selected
+// IBM extensions 0xED40-0xEEFC, IBM symbols in 0xFA40-0xFA5B, NEC row 13's copies of JIS symbols
+// such as 0x8790 ≒): they go back under the one code the encoder uses (0xED40 as 0xFA5C, 0x8790
+// as 0x81E0), the same characters in other bytes.
 NameRecord DecodeStoredRecord(std::string_view bytes);
 // The same into record, whose texts keep their capacity (see DecodeNameRecordInto).
 void DecodeStoredRecordInto(std::string_view bytes, NameRecord& record);
