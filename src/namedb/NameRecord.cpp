@@ -9,11 +9,9 @@
 namespace kirobu {
 namespace {
 
-constexpr std::size_t kMeiOffset = kNameFieldWidth;
-constexpr std::size_t kNumbersOffset = 2 * kNameFieldWidth;
+constexpr std::size_t kNumbersOffset = kMeiOffset + kNameFieldWidth;
 constexpr std::size_t kNumberCount = 8;
-constexpr std::size_t kMemoOffset = kNumbersOffset + 2 * kNumberCount;
-static_assert(kMemoOffset + kMemoFieldWidth == kNameRecordSize);
+static_assert(kNumbersOffset + 2 * kNumberCount == kMemoOffset);
 
 bool IsTextByte(std::size_t offset) {
     return offset < kNumbersOffset || offset >= kMemoOffset;

@@ -30,6 +30,9 @@ struct NameRecord {
 inline constexpr std::size_t kNameRecordSize = 80;
 inline constexpr std::size_t kNameFieldWidth = kNamePartBytes;
 inline constexpr std::size_t kMemoFieldWidth = kMemoBytes;
+// Where the texts lie in a record: 姓 at 0, 名 right after it, 備考 at the end.
+inline constexpr std::size_t kMeiOffset = kNameFieldWidth;
+inline constexpr std::size_t kMemoOffset = kNameRecordSize - kMemoFieldWidth;
 
 // Encodes a record for Name.txt: exactly kNameRecordSize bytes. Texts longer than their field are
 // cut after the last whole character that fits. A text holding a character CP932 cannot

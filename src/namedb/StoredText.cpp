@@ -11,11 +11,9 @@ namespace kirobu {
 namespace {
 
 constexpr char32_t kStoredByteBase = 0xF700;
-constexpr std::size_t kMeiOffset = kNameFieldWidth;
-constexpr std::size_t kMemoOffset = kNameRecordSize - kMemoFieldWidth;
 
-bool IsLeadByte(unsigned char b) {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+bool IsStoredByte(char32_t code) {
+    return code >= kStoredByteBase && code <= kStoredByteBase + 0xFF;
 }
 
 void AppendStoredByte(std::string& out, unsigned char b) {
@@ -33,7 +31,7 @@ std::string DecodeKeepingBytes(std::string_view bytes, bool memo) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = IsLeadByte(b) && i + 1 < bytes.size() ? 2 : 1;
+        const std::size_t length = IsCp932LeadByte(b) && i + 1 < bytes.size() ? 2 : 1;
         const std::string decoded = DecodeCp932(bytes.substr(i, length));
         if (decoded.find("\uFFFD") != std::string::npos || (memo && IsLoneLineBreak(bytes, i))) {
             AppendStoredByte(out, b);
@@ -64,41 +62,44 @@ void KeepStoredBytes(std::string_view bytes, bool memo, std::string& decoded) {
     decoded = DecodeKeepingBytes(bytes, memo);
 }
 
-// The field's bytes, filled with spaces to width (a text too long is cut at width).
-std::string FitStored(std::string bytes, std::size_t width) {
-    bytes.resize(width, ' ');
-    return bytes;
+// The text's bytes, each U+F7xx as its byte, cut after the last whole character (or kept byte)
+// that fits limit: a double-byte character is never split. A character CP932 cannot represent
+// refuses the text, also past the cut.
+Cp932Encoding EncodeStoredUnits(std::string_view text, std::size_t limit) {
+    std::string bytes;
+    bool cut = false;
+    std::size_t index = 0;
+    for (const std::string_view c : SplitCharacters(text)) {
+        const char32_t code = DecodeCodePoint(c);
+        Cp932Encoding one{Status::Ok(), {}, {}, 0};
+        if (IsStoredByte(code)) {
+            one.bytes = std::string(1, static_cast<char>(code - kStoredByteBase));
+        } else {
+            one = EncodeCp932(c);
+            if (!one.status.ok()) {
+                one.badIndex = index;
+                return one;
+            }
+        }
+        cut = cut || bytes.size() + one.bytes.size() > limit;
+        if (!cut) bytes += one.bytes;
+        ++index;
+    }
+    return {Status::Ok(), std::move(bytes), {}, 0};
 }
 
 }  // namespace
 
 bool HasStoredByte(std::string_view text) {
     for (const std::string_view c : SplitCharacters(text)) {
-        const char32_t code = DecodeCodePoint(c);
-        if (code >= kStoredByteBase && code <= kStoredByteBase + 0xFF) return true;
+        if (IsStoredByte(DecodeCodePoint(c))) return true;
     }
     return false;
 }
 
 Cp932Encoding EncodeStoredText(std::string_view text) {
     if (!HasStoredByte(text)) return EncodeCp932(text);
-    std::string bytes;
-    std::size_t index = 0;
-    for (const std::string_view c : SplitCharacters(text)) {
-        const char32_t code = DecodeCodePoint(c);
-        if (code >= kStoredByteBase && code <= kStoredByteBase + 0xFF) {
-            bytes += static_cast<char>(code - kStoredByteBase);
-        } else {
-            Cp932Encoding one = EncodeCp932(c);
-            if (!one.status.ok()) {
-                one.badIndex = index;
-                return one;
-            }
-            bytes += one.bytes;
-        }
-        ++index;
-    }
-    return {Status::Ok(), std::move(bytes), {}, 0};
+    return EncodeStoredUnits(text, std::string::npos);
 }
 
 NameRecord DecodeStoredRecord(std::string_view bytes) {
@@ -127,20 +128,24 @@ Expected<std::string> EncodeStoredRecord(const NameRecord& record) {
     numbers.名.clear();
     numbers.備考.clear();
     Expected<std::string> result = EncodeNameRecord(numbers);
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"姓", &record.姓}, {"名", &record.名}, {"備考", &record.備考}};
-    std::string fields[3];
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Cp932Encoding encoding = EncodeStoredText(*texts[i].second);
-        if (!encoding.status.ok()) {
-            return Status::Fail(UnsavableCharacterMessage(texts[i].first, encoding.badCharacter));
-        }
-        fields[i] = encoding.bytes;
-    }
+    struct Field {
+        const char* name;
+        const std::string& text;
+        std::size_t offset;
+        std::size_t width;
+    };
+    const Field fields[] = {{"姓", record.姓, 0, kNameFieldWidth},
+                            {"名", record.名, kMeiOffset, kNameFieldWidth},
+                            {"備考", record.備考, kMemoOffset, kMemoFieldWidth}};
     std::string& bytes = *result;
-    bytes.replace(0, kNameFieldWidth, FitStored(fields[0], kNameFieldWidth));
-    bytes.replace(kMeiOffset, kNameFieldWidth, FitStored(fields[1], kNameFieldWidth));
-    bytes.replace(kMemoOffset, kMemoFieldWidth, FitStored(fields[2], kMemoFieldWidth));
+    for (const Field& field : fields) {
+        Cp932Encoding encoding = EncodeStoredUnits(field.text, field.width);
+        if (!encoding.status.ok()) {
+            return Status::Fail(UnsavableCharacterMessage(field.name, encoding.badCharacter));
+        }
+        encoding.bytes.resize(field.width, ' ');
+        bytes.replace(field.offset, field.width, encoding.bytes);
+    }
     return result;
 }
 

@@ -67,10 +67,6 @@ Converter& Encoder() {
     return converter;
 }
 
-bool IsLeadByte(unsigned char b) {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // Encodes one character; empty when CP932 has no code for it.
 std::string EncodeCharacter(std::string_view character) {
     std::string out;
@@ -123,7 +119,7 @@ public:
                 continue;
             }
             std::uint32_t entry;
-            if (IsLeadByte(static_cast<unsigned char>(first))) {
+            if (IsCp932LeadByte(static_cast<unsigned char>(first))) {
                 if (end - in < 2) return nullptr;
                 entry = Pair(first, in[1]);
                 in += 2;
@@ -211,7 +207,8 @@ void DecodeCp932Into(std::string_view bytes, std::string& out) {
         // after a stray lead byte survives.
         const auto first = static_cast<unsigned char>(rest[0]);
         std::size_t skip = 1;
-        if (IsLeadByte(first) && rest.size() >= 2 && static_cast<unsigned char>(rest[1]) >= 0x80) {
+        if (IsCp932LeadByte(first) && rest.size() >= 2 &&
+            static_cast<unsigned char>(rest[1]) >= 0x80) {
             skip = 2;
         }
         out.append(kReplacement);

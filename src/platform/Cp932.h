@@ -11,6 +11,11 @@ namespace kirobu {
 
 // Text in memory is UTF-8; files beside the program are CP932 (Windows Shift-JIS).
 
+// Whether b is the first byte of a double-byte CP932 character.
+constexpr bool IsCp932LeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 // Decodes CP932 bytes to UTF-8. Never fails: a byte sequence that is not CP932 becomes U+FFFD
 // and decoding goes on with the next byte (or pair).
 std::string DecodeCp932(std::string_view bytes);

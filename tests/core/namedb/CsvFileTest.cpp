@@ -173,6 +173,35 @@ TEST(CsvFileTest, ABackupKeepsBytesThatAreNoCharacter) {
     EXPECT_FALSE(Contains(warning, "5行目の「姓」")) << warning;
 }
 
+// A kept byte counts as one byte of its field: a text too long is still cut after the last whole
+// character that fits, never inside a double-byte one.
+TEST(CsvFileTest, AStoredTextTooLongIsCutBetweenCharacters) {
+    std::string aLot;
+    for (int i = 0; i < 26; ++i) aLot += "あ";
+    struct Case {
+        std::string NameRecord::*field;
+        std::string text;
+        std::string stored;  // the field's bytes
+    };
+    const Case cases[] = {
+        {&NameRecord::姓, "\uF781あいう", "\x81\x82\xA0\x82\xA2 "},
+        {&NameRecord::名, "あ\uF7FFいう", "\x82\xA0\xFF\x82\xA2 "},
+        {&NameRecord::姓, "\uF781\uF782あい", "\x81\x82\x82\xA0\x82\xA2"},
+        {&NameRecord::備考, "\uF781" + aLot, "\x81" + EncodeCp932(aLot).bytes.substr(0, 50) + " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        NameRecord record = test::SampleRecord(1);
+        record.*c.field = c.text;
+        const Expected<std::string> bytes = EncodeStoredRecord(record);
+        ASSERT_TRUE(bytes.ok()) << bytes.message();
+        const std::size_t offset = c.field == &NameRecord::姓   ? 0
+                                   : c.field == &NameRecord::名 ? kMeiOffset
+                                                                : kMemoOffset;
+        EXPECT_EQ(bytes->substr(offset, c.stored.size()), c.stored);
+    }
+}
+
 TEST(CsvFileTest, FileErrorsNameTheFileInJapanese) {
     TempDir dir;
     const CsvFileResult missing = ImportCsvFile(dir.path(), dir.File("none.csv"));
