@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strokes/GetKakusu.h"
 
-#include <unordered_map>
+#include <array>
 
 #include "platform/Utf8.h"
 #include "strokes/StrokeGroup.h"
@@ -9,16 +9,24 @@
 namespace kirobu {
 namespace {
 
-// Code point -> stroke count, filled from the lowest group up so the first group wins.
-const std::unordered_map<char32_t, std::int16_t>& StrokeIndex() {
-    static const auto index = [] {
-        std::unordered_map<char32_t, std::int16_t> map;
+// The table's characters all lie in U+3000..U+9FFF (kana and the unified ideographs), so their
+// counts are one array read, by code point; the array is filled in place once, with no
+// allocation, because a command that looks up two names pays for building it.
+constexpr char32_t kFirstIndexed = 0x3000;
+constexpr char32_t kIndexedCount = 0xA000 - kFirstIndexed;
+using StrokeIndexArray = std::array<std::uint8_t, kIndexedCount>;
+
+// Filled from the lowest group up so the first group wins.
+const StrokeIndexArray& StrokeIndex() {
+    static const StrokeIndexArray index = [] {
+        StrokeIndexArray counts{};
         for (std::size_t group = 0; group < StrokeGroup.size(); ++group) {
             for (std::string_view character : SplitCharacters(StrokeGroup[group])) {
-                map.emplace(DecodeCodePoint(character), static_cast<std::int16_t>(group + 1));
+                std::uint8_t& count = counts.at(DecodeCodePoint(character) - kFirstIndexed);
+                if (count == 0) count = static_cast<std::uint8_t>(group + 1);
             }
         }
-        return map;
+        return counts;
     }();
     return index;
 }
@@ -42,10 +50,8 @@ std::int16_t GetKakusu(std::string_view text) {
 }
 
 std::int16_t TableStrokes(char32_t codePoint) {
-    if (codePoint == U'\uFFFD') return 0;
-    const auto& index = StrokeIndex();
-    const auto found = index.find(codePoint);
-    return found == index.end() ? std::int16_t{0} : found->second;
+    const char32_t offset = codePoint - kFirstIndexed;
+    return offset < kIndexedCount ? std::int16_t{StrokeIndex()[offset]} : std::int16_t{0};
 }
 
 }  // namespace kirobu

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strokes/StrokeLookup.h"
 
+#include <array>
 #include <optional>
 
 #include "platform/Utf8.h"
@@ -67,31 +68,31 @@ std::int16_t KanaStrokes(char32_t character) {
     return 0;
 }
 
-// What the table and the rules say of one character of the Basic Multilingual Plane, where all
-// of them lie; the kanji dictionary answers for the rest.
+// What the table and the rules say of one character. All of them lie in U+3000..U+9FFF; the
+// kanji dictionary answers for the rest.
 enum class Rule : std::uint8_t { None, Table, Kana, Repeat, VoicedRepeat };
 struct RuleEntry {
     std::uint8_t strokes = 0;
     Rule rule = Rule::None;
 };
-constexpr char32_t kRuleIndexSize = 0x10000;
+constexpr char32_t kFirstRuled = 0x3000;
+constexpr char32_t kRuledCount = 0xA000 - kFirstRuled;
+using RuleIndexArray = std::array<RuleEntry, kRuledCount>;
 
-// Built once, so that a lookup is one array read whatever the rule.
-const std::vector<RuleEntry>& RuleIndex() {
-    static const auto index = [] {
-        std::vector<RuleEntry> entries(kRuleIndexSize);
+// Built once in place, so that a lookup is one array read whatever the rule.
+const RuleIndexArray& RuleIndex() {
+    static const RuleIndexArray index = [] {
+        RuleIndexArray entries{};
+        auto add = [&entries](char32_t character, Rule rule, std::int16_t strokes) {
+            RuleEntry& entry = entries.at(character - kFirstRuled);
+            if (entry.rule == Rule::None) entry = {static_cast<std::uint8_t>(strokes), rule};
+        };
         for (std::string_view group : StrokeGroup) {
             for (std::string_view character : SplitCharacters(group)) {
                 const char32_t codePoint = DecodeCodePoint(character);
-                entries[codePoint] = {static_cast<std::uint8_t>(TableStrokes(codePoint)),
-                                      Rule::Table};
+                add(codePoint, Rule::Table, TableStrokes(codePoint));
             }
         }
-        auto add = [&entries](char32_t character, Rule rule, std::int16_t strokes) {
-            if (entries[character].rule == Rule::None) {
-                entries[character] = {static_cast<std::uint8_t>(strokes), rule};
-            }
-        };
         for (std::u32string_view kana : {kSmallKana, kVoicedKana, kSemiVoicedKana}) {
             for (char32_t character : kana) add(character, Rule::Kana, KanaStrokes(character));
         }
@@ -126,8 +127,8 @@ StrokeCount BeyondTable(char32_t character, const RuleEntry& entry, std::int16_t
 
 // The modern count of one character; `before` is the count of the character before it.
 StrokeCount ShinCount(char32_t codePoint, std::int16_t before, const KanjiDictionary* beyondTable) {
-    const std::vector<RuleEntry>& index = RuleIndex();
-    const RuleEntry entry = codePoint < kRuleIndexSize ? index[codePoint] : RuleEntry{};
+    const char32_t offset = codePoint - kFirstRuled;
+    const RuleEntry entry = offset < kRuledCount ? RuleIndex()[offset] : RuleEntry{};
     if (entry.rule == Rule::Table || beyondTable == nullptr) {
         return Counted(entry.rule == Rule::Table ? entry.strokes : 0, StrokeSource::Table);
     }
