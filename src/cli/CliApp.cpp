@@ -214,18 +214,25 @@ std::string JapaneseMessage(const CLI::ParseError& error, const CLI::App& app,
     return "コマンドラインの指定が正しくありません";
 }
 
+bool IsNamed(std::string_view name, const std::vector<std::string>& arguments) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+}
+
 int UsageFailure(const CLI::App& app, const std::string& message, std::ostream& err) {
     err << message << '\n' << app.help();
     return 2;
 }
 
 int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                std::span<const AddCommand> commands, const DataPaths& paths) {
+                std::span<const CommandEntry> commands, const DataPaths& paths) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
     UseJapaneseHelp(app);
     app.require_subcommand(0, 1);
     CliContext context{out, err, paths, {argv + std::min(argc, 1), argv + argc}};
-    for (const AddCommand add : commands) add(app, context);
+    for (const CommandEntry& entry : commands) {
+        CLI::App* command = app.add_subcommand(entry.name, entry.summary);
+        if (IsNamed(entry.name, context.arguments)) entry.addOptions(*command, context);
+    }
     for (CLI::App* command : app.get_subcommands({})) {
         command->group("サブコマンド");
         if (command->get_help_ptr() != nullptr) command->get_help_ptr()->group("オプション");
@@ -255,7 +262,7 @@ int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostre
 }  // namespace
 
 int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                std::span<const AddCommand> commands, const DataPaths& paths) {
+                std::span<const CommandEntry> commands, const DataPaths& paths) {
     const int code = ParseAndRun(argc, argv, out, err, commands, paths);
     // A full disk or a file that refuses writing loses what the command printed: not a success.
     if (!out.flush()) {
@@ -266,10 +273,10 @@ int RunCommands(int argc, const char* const* argv, std::ostream& out, std::ostre
 }
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-           std::span<const AddCommand> extraCommands) {
-    std::vector<AddCommand> commands{AddStrokesCommand, AddReportCommand, AddListCommand,
-                                     AddSuggestCommand, AddExportCommand, AddImportCommand,
-                                     AddAddCommand,     AddDeleteCommand};
+           std::span<const CommandEntry> extraCommands) {
+    std::vector<CommandEntry> commands{kStrokesCommand, kReportCommand, kListCommand,
+                                       kSuggestCommand, kExportCommand, kImportCommand,
+                                       kAddCommand,     kDeleteCommand};
     commands.insert(commands.end(), extraCommands.begin(), extraCommands.end());
     return RunCommands(
         argc, argv, out, err, commands,

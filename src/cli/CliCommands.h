@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliApp.h"
 #include "platform/DataPaths.h"
 
 namespace kirobu {
@@ -68,19 +69,21 @@ using ValueCheck = std::function<std::string(const std::string& value)>;
 // parse with an OptionValueError naming the option.
 CLI::Option* CheckValue(CLI::Option* option, ValueCheck check);
 
-// Each subcommand registers itself on the app; its callback sets context.exitCode.
-void AddStrokesCommand(CLI::App& app, CliContext& context);
-void AddReportCommand(CLI::App& app, CliContext& context);
-void AddListCommand(CLI::App& app, CliContext& context);
-void AddSuggestCommand(CLI::App& app, CliContext& context);
-void AddExportCommand(CLI::App& app, CliContext& context);
-void AddImportCommand(CLI::App& app, CliContext& context);
-void AddAddCommand(CLI::App& app, CliContext& context);
-void AddDeleteCommand(CLI::App& app, CliContext& context);
+// kirobu-cli's subcommands; each one's callback sets context.exitCode.
+extern const CommandEntry kStrokesCommand;
+extern const CommandEntry kReportCommand;
+extern const CommandEntry kListCommand;
+extern const CommandEntry kSuggestCommand;
+extern const CommandEntry kExportCommand;
+extern const CommandEntry kImportCommand;
+extern const CommandEntry kAddCommand;
+extern const CommandEntry kDeleteCommand;
 
 // The program that draws the PDF, in the helper directory: the one command that needs Qt.
 inline constexpr const char* kPdfHelperName = "kirobu-pdf";
+// The pdf command's summary, the same in kirobu-cli and in kirobu-pdf.
+inline constexpr const char* kPdfSummary = "占いの結果を図とともに PDF ファイル（A4）に書く";
 // kirobu-cli pdf: hands its arguments to kirobu-pdf.
-void AddPdfHelperCommand(CLI::App& app, CliContext& context);
+extern const CommandEntry kPdfHelperCommand;
 
 }  // namespace kirobu

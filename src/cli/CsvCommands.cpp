@@ -35,18 +35,14 @@ int Import(const std::string& dir, const std::string& input, CliContext& context
     return 0;
 }
 
-}  // namespace
-
-void AddExportCommand(CLI::App& app, CliContext& context) {
-    auto* command =
-        app.add_subcommand("export", "姓名データベースを CSV（UTF-8、見出し付き、CRLF）で書き出す");
+void AddExportOptions(CLI::App& command, CliContext& context) {
     auto dir = std::make_shared<DataDirOption>();
     auto output = std::make_shared<std::string>();
-    command->add_option("--output,-o", *output, "書き出す CSV ファイル（既定: 標準出力）");
-    dir->AddTo(*command, "Name.txt", DataFiles::Records);
+    command.add_option("--output,-o", *output, "書き出す CSV ファイル（既定: 標準出力）");
+    dir->AddTo(command, "Name.txt", DataFiles::Records);
     auto excel = std::make_shared<bool>(false);
-    command->add_flag("--excel", *excel, "Excel 向け（BOM 付き UTF-8）で書き出す");
-    command->callback([&context, dir, output, excel] {
+    command.add_flag("--excel", *excel, "Excel 向け（BOM 付き UTF-8）で書き出す");
+    command.callback([&context, dir, output, excel] {
         const DataPaths paths = dir->Paths(context);
         // As list does: a new user's data directory is made, so an empty database exports.
         if (!PrepareNameDir(paths, context)) return;
@@ -55,20 +51,26 @@ void AddExportCommand(CLI::App& app, CliContext& context) {
     });
 }
 
-void AddImportCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand(
-        "import",
-        "CSV "
-        "ファイルのすべての行を姓名データベースに追加する（一行でも誤りがあれば何も追加しない）");
+void AddImportOptions(CLI::App& command, CliContext& context) {
     auto dir = std::make_shared<DataDirOption>();
     auto input = std::make_shared<std::string>();
-    command->add_option("ファイル", *input, "読み込む CSV ファイル")->required()->type_name("");
-    dir->AddTo(*command, "Name.txt", DataFiles::Records);
-    command->callback([&context, dir, input] {
+    command.add_option("ファイル", *input, "読み込む CSV ファイル")->required()->type_name("");
+    dir->AddTo(command, "Name.txt", DataFiles::Records);
+    command.callback([&context, dir, input] {
         const DataPaths paths = dir->Paths(context);
         if (!PrepareNameDir(paths, context)) return;
         context.exitCode = Import(paths.userDir, *input, context);
     });
 }
+
+}  // namespace
+
+const CommandEntry kExportCommand{
+    "export", "姓名データベースを CSV（UTF-8、見出し付き、CRLF）で書き出す", AddExportOptions};
+const CommandEntry kImportCommand{
+    "import",
+    "CSV "
+    "ファイルのすべての行を姓名データベースに追加する（一行でも誤りがあれば何も追加しない）",
+    AddImportOptions};
 
 }  // namespace kirobu

@@ -72,31 +72,34 @@ int RunDelete(const DeleteOptions& options, CliContext& context) {
     return 0;
 }
 
-}  // namespace
-
-void AddAddCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand(
-        "add", "姓名データベースに人を追加し、その番号を表示する（ウィンドウの「追加」と同じ）");
+void AddAddOptions(CLI::App& command, CliContext& context) {
     auto options = std::make_shared<AddOptions>();
-    options->person.AddTo(*command);
-    options->memoOption = command->add_option("--memo", options->memo, "備考");
-    options->dataDir.AddTo(*command, "Name.txt", DataFiles::Records);
-    AddStrokeCountingOptions(*command, options->counting);
-    command->callback([&context, options] { context.exitCode = RunAdd(*options, context); });
+    options->person.AddTo(command);
+    options->memoOption = command.add_option("--memo", options->memo, "備考");
+    options->dataDir.AddTo(command, "Name.txt", DataFiles::Records);
+    AddStrokeCountingOptions(command, options->counting);
+    command.callback([&context, options] { context.exitCode = RunAdd(*options, context); });
 }
 
-void AddDeleteCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand(
-        "delete",
-        "姓名データベースのデータを番号で削除し、削除したデータを list と同じ形で表示する"
-        "（ウィンドウの「削除」と同じ）");
+void AddDeleteOptions(CLI::App& command, CliContext& context) {
     auto options = std::make_shared<DeleteOptions>();
     options->recordOption =
-        CheckValue(command->add_option("--record", options->record, "削除するデータの番号 N"),
+        CheckValue(command.add_option("--record", options->record, "削除するデータの番号 N"),
                    RecordNumber())
             ->type_name("N");
-    options->dataDir.AddTo(*command, "Name.txt", DataFiles::Records);
-    command->callback([&context, options] { context.exitCode = RunDelete(*options, context); });
+    options->dataDir.AddTo(command, "Name.txt", DataFiles::Records);
+    command.callback([&context, options] { context.exitCode = RunDelete(*options, context); });
 }
+
+}  // namespace
+
+const CommandEntry kAddCommand{
+    "add", "姓名データベースに人を追加し、その番号を表示する（ウィンドウの「追加」と同じ）",
+    AddAddOptions};
+const CommandEntry kDeleteCommand{
+    "delete",
+    "姓名データベースのデータを番号で削除し、削除したデータを list と同じ形で表示する"
+    "（ウィンドウの「削除」と同じ）",
+    AddDeleteOptions};
 
 }  // namespace kirobu

@@ -32,17 +32,18 @@ int ListRecords(const std::string& dir, CliContext& context) {
     return 0;
 }
 
-}  // namespace
-
-void AddListCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("list", "姓名データベースのデータを一覧表示する");
+void AddListOptions(CLI::App& command, CliContext& context) {
     auto dir = std::make_shared<DataDirOption>();
-    dir->AddTo(*command, "Name.txt", DataFiles::Records);
-    command->callback([&context, dir] {
+    dir->AddTo(command, "Name.txt", DataFiles::Records);
+    command.callback([&context, dir] {
         const DataPaths paths = dir->Paths(context);
         if (!PrepareNameDir(paths, context)) return;
         context.exitCode = ListRecords(paths.userDir, context);
     });
 }
+
+}  // namespace
+
+const CommandEntry kListCommand{"list", "姓名データベースのデータを一覧表示する", AddListOptions};
 
 }  // namespace kirobu

@@ -57,14 +57,15 @@ void RunPdf(const PdfOptions& options, CliContext& context) {
     if (!written.ok()) context.exitCode = 1;
 }
 
+void AddPdfOptions(CLI::App& command, CliContext& context) {
+    auto options = std::make_shared<PdfOptions>();
+    AddDivineOptions(command, options->divine);
+    command.add_option("--output,-o", options->output, "書き出す PDF ファイル")->required();
+    command.callback([&context, options] { RunPdf(*options, context); });
+}
+
 }  // namespace
 
-void AddPdfCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("pdf", "占いの結果を図とともに PDF ファイル（A4）に書く");
-    auto options = std::make_shared<PdfOptions>();
-    AddDivineOptions(*command, options->divine);
-    command->add_option("--output,-o", options->output, "書き出す PDF ファイル")->required();
-    command->callback([&context, options] { RunPdf(*options, context); });
-}
+const CommandEntry kPdfCommand{"pdf", kPdfSummary, AddPdfOptions};
 
 }  // namespace kirobu

@@ -7,6 +7,6 @@ namespace kirobu {
 
 // kirobu-cli pdf: the report with its diagram as an A4 PDF file, drawn on the offscreen
 // platform so that no display is needed. Only the Qt-enabled build has it.
-void AddPdfCommand(CLI::App& app, CliContext& context);
+extern const CommandEntry kPdfCommand;
 
 }  // namespace kirobu

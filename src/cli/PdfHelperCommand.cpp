@@ -30,14 +30,15 @@ void RunPdfHelper(CliContext& context) {
     context.exitCode = 1;
 }
 
+void AddPdfHelperOptions(CLI::App& command, CliContext& context) {
+    // Every argument after "pdf", --help included, is the helper's to read.
+    command.prefix_command();
+    command.set_help_flag();
+    command.callback([&context] { RunPdfHelper(context); });
+}
+
 }  // namespace
 
-void AddPdfHelperCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("pdf", "占いの結果を図とともに PDF ファイル（A4）に書く");
-    // Every argument after "pdf", --help included, is the helper's to read.
-    command->prefix_command();
-    command->set_help_flag();
-    command->callback([&context] { RunPdfHelper(context); });
-}
+const CommandEntry kPdfHelperCommand{"pdf", kPdfSummary, AddPdfHelperOptions};
 
 }  // namespace kirobu

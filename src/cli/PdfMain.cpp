@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     const LayoutProbe probe = SystemLayoutProbe();
     const DataPaths paths =
         ResolveDataPaths(ProgramDirOfHelper(GetAppPath(), probe), ProcessDataEnvironment(), probe);
-    constexpr AddCommand kCommands[] = {AddPdfCommand};
-    return RunCommands(argc, argv, std::cout, std::cerr, kCommands, paths);
+    const CommandEntry commands[] = {kPdfCommand};
+    return RunCommands(argc, argv, std::cout, std::cerr, commands, paths);
 }

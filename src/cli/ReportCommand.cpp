@@ -38,16 +38,17 @@ void RunReport(const ReportOptions& options, CliContext& context) {
     if (report) context.exitCode = PrintReport(report->text, options.encoding, context);
 }
 
-}  // namespace
-
-void AddReportCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("report", "占いの結果を標準出力に書く");
+void AddReportOptions(CLI::App& command, CliContext& context) {
     auto options = std::make_shared<ReportOptions>();
-    AddDivineOptions(*command, options->divine);
-    CheckValue(command->add_option("--encoding", options->encoding, "出力の文字コード"),
+    AddDivineOptions(command, options->divine);
+    CheckValue(command.add_option("--encoding", options->encoding, "出力の文字コード"),
                OneOfTexts({"utf-8", "cp932"}))
         ->type_name("utf-8|cp932");
-    command->callback([&context, options] { RunReport(*options, context); });
+    command.callback([&context, options] { RunReport(*options, context); });
 }
+
+}  // namespace
+
+const CommandEntry kReportCommand{"report", "占いの結果を標準出力に書く", AddReportOptions};
 
 }  // namespace kirobu

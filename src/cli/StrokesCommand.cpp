@@ -35,20 +35,21 @@ void RunStrokes(const StrokesOptions& options, CliContext& context) {
     context.exitCode = 0;
 }
 
-}  // namespace
-
-void AddStrokesCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("strokes", "各文字の画数を辞書から表示する");
+void AddStrokesOptions(CLI::App& command, CliContext& context) {
     auto options = std::make_shared<StrokesOptions>();
-    command->add_option("文字列", options->texts, "調べる文字列（いくつでも）")
+    command.add_option("文字列", options->texts, "調べる文字列（いくつでも）")
         ->required()
         ->type_name("");
-    command->add_flag("--source", options->source,
-                      "画数の出どころ（表、漢字辞書、かな、繰り返し、なし、旧字体では"
-                      "旧字体・康熙字典、新字体（旧字体は未決））も表示する");
-    AddStrokeCountingOptions(*command, options->counting);
-    options->dataDir.AddTo(*command, "漢字の画数ファイル", DataFiles::ReadOnly);
-    command->callback([&context, options] { RunStrokes(*options, context); });
+    command.add_flag("--source", options->source,
+                     "画数の出どころ（表、漢字辞書、かな、繰り返し、なし、旧字体では"
+                     "旧字体・康熙字典、新字体（旧字体は未決））も表示する");
+    AddStrokeCountingOptions(command, options->counting);
+    options->dataDir.AddTo(command, "漢字の画数ファイル", DataFiles::ReadOnly);
+    command.callback([&context, options] { RunStrokes(*options, context); });
 }
+
+}  // namespace
+
+const CommandEntry kStrokesCommand{"strokes", "各文字の画数を辞書から表示する", AddStrokesOptions};
 
 }  // namespace kirobu

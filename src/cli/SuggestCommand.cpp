@@ -151,35 +151,36 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
     return 0;
 }
 
-}  // namespace
-
-void AddSuggestCommand(CLI::App& app, CliContext& context) {
-    auto* command =
-        app.add_subcommand("suggest", "姓に合う名前の候補を点数の高い順にタブ区切りで書く");
+void AddSuggestOptions(CLI::App& command, CliContext& context) {
     auto options = std::make_shared<SuggestOptions>();
-    command->add_option("--sei", options->sei, "姓")->required();
-    AddItemOption(*command, "--sex", options->sex, kSexItems, "性別")->required();
-    AddItemOption(*command, "--age", options->age, kAgeItems,
+    command.add_option("--sei", options->sei, "姓")->required();
+    AddItemOption(command, "--sex", options->sex, kSexItems, "性別")->required();
+    AddItemOption(command, "--age", options->age, kAgeItems,
                   "年齢（既定は" + std::string(kAgeItems[0]) + "）");
     options->strokesOption =
-        CheckValue(command->add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）"),
+        CheckValue(command.add_option("--strokes", options->strokes, "姓の画数欄（姓1,姓2,姓3）"),
                    UpToThreeStrokeTexts)
             ->type_name("S1,S2,S3");
-    command->add_option("--reading", options->reading,
-                        "読み（ひらがなかカタカナ。末尾が＊か*なら前方一致）");
-    command->add_option("--contains", options->contains, "名に含む文字（すべて）");
-    CheckValue(command->add_option("--length", options->length, "名の文字数"),
+    command.add_option("--reading", options->reading,
+                       "読み（ひらがなかカタカナ。末尾が＊か*なら前方一致）");
+    command.add_option("--contains", options->contains, "名に含む文字（すべて）");
+    CheckValue(command.add_option("--length", options->length, "名の文字数"),
                WholeNumber(1, static_cast<long long>(kMaxPartCharacters), "名の文字数"));
-    command->add_flag("--no-kyo", options->noKyo, "人格・地格・外格・総格に凶数のある名を除く");
-    command->add_flag("--any-kanji", options->anyKanji, "戸籍に使えない字の名も含める");
-    command->add_flag("--unknown-sex", options->unknownSex, "辞書に性別の記載がない名前も含める");
-    command->add_flag("--explain", options->explain, "各行のあとに点数の内訳を書く");
-    command->add_flag("--header", options->header, "最初に見出しの行を書く");
-    CheckValue(command->add_option("--top", options->top, "上位 N 件だけ書く"),
+    command.add_flag("--no-kyo", options->noKyo, "人格・地格・外格・総格に凶数のある名を除く");
+    command.add_flag("--any-kanji", options->anyKanji, "戸籍に使えない字の名も含める");
+    command.add_flag("--unknown-sex", options->unknownSex, "辞書に性別の記載がない名前も含める");
+    command.add_flag("--explain", options->explain, "各行のあとに点数の内訳を書く");
+    command.add_flag("--header", options->header, "最初に見出しの行を書く");
+    CheckValue(command.add_option("--top", options->top, "上位 N 件だけ書く"),
                WholeNumber(1, 2147483647, "件数"));
-    AddStrokeCountingOptions(*command, options->counting);
-    options->dataDir.AddTo(*command, "名前の候補と漢字辞書のファイル", DataFiles::ReadOnly);
-    command->callback([&context, options] { context.exitCode = RunSuggest(*options, context); });
+    AddStrokeCountingOptions(command, options->counting);
+    options->dataDir.AddTo(command, "名前の候補と漢字辞書のファイル", DataFiles::ReadOnly);
+    command.callback([&context, options] { context.exitCode = RunSuggest(*options, context); });
 }
+
+}  // namespace
+
+const CommandEntry kSuggestCommand{"suggest", "姓に合う名前の候補を点数の高い順にタブ区切りで書く",
+                                   AddSuggestOptions};
 
 }  // namespace kirobu

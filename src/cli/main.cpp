@@ -5,6 +5,6 @@
 #include "cli/CliCommands.h"
 
 int main(int argc, char** argv) {
-    constexpr kirobu::AddCommand kHelperCommands[] = {kirobu::AddPdfHelperCommand};
-    return kirobu::RunCli(argc, argv, std::cout, std::cerr, kHelperCommands);
+    const kirobu::CommandEntry helperCommands[] = {kirobu::kPdfHelperCommand};
+    return kirobu::RunCli(argc, argv, std::cout, std::cerr, helperCommands);
 }

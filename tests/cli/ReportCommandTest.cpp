@@ -231,6 +231,30 @@ TEST(ReportCommand, UsageErrorExits2) {
     }
 }
 
+// A subcommand named after other arguments is still the one parsed, with all its options.
+TEST(CliHelp, ASubcommandAfterOtherArgumentsHasItsOptions) {
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string firstLine;  // of the error output, empty for a help
+        std::string option;     // a line of the subcommand's help
+    } cases[] = {
+        {{"--help", "report"}, 0, "", "  --encoding utf-8|cp932      出力の文字コード\n"},
+        {{"-h", "suggest"}, 0, "", "  --top 整数                  上位 N 件だけ書く\n"},
+        {{"stray", "report", "--sei", "山田", "--mei", "太郎"},
+         2,
+         "解釈できない引数があります: stray",
+         "  --encoding utf-8|cp932      出力の文字コード\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const CliRun run = test::RunKirobuCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+        EXPECT_NE((run.out + run.err).find(c.option), std::string::npos) << run.out << run.err;
+    }
+}
+
 // No help names a value by CLI11's English type words.
 TEST(CliHelp, NamesNoEnglishValueType) {
     for (const char* command :
