@@ -104,6 +104,7 @@ struct Layout {
     std::vector<double> rowCentre;
     double soukakuTop = 0;
     double legendTop = 0;
+    bool addedRow = false;  // a row holds a 霊数, which the legend then explains
     QSizeF size;
 };
 
@@ -151,8 +152,9 @@ Layout MakeLayout(const NameDiagram& diagram) {
     }
     layout.soukakuTop = y + 10;
     layout.legendTop = layout.soukakuTop + labelHeight + 8;
+    layout.addedRow = HasAddedRow(diagram);
     const double underWidth =
-        std::max(LabelWidth(fonts, diagram.soukaku), LegendWidth(fonts, HasAddedRow(diagram)));
+        std::max(LabelWidth(fonts, diagram.soukaku), LegendWidth(fonts, layout.addedRow));
     layout.size = QSizeF(std::max(width, underWidth + 2 * kMargin), LayoutHeight(y, fonts));
     return layout;
 }
@@ -266,16 +268,16 @@ void DrawSoukaku(QPainter& painter, const Layout& layout, const DiagramGrid& gri
 }
 
 // One line: what ○ and ● mean and, when the diagram has one, what the dashed frame holds.
-void DrawLegend(QPainter& painter, const Layout& layout, bool added) {
+void DrawLegend(QPainter& painter, const Layout& layout) {
     const Fonts& fonts = layout.fonts;
     const QFontMetricsF metrics(fonts.note);
     const double height = NoteHeight(fonts);
-    double x = std::max(kMargin, (layout.size.width() - LegendWidth(fonts, added)) / 2);
+    double x = std::max(kMargin, (layout.size.width() - LegendWidth(fonts, layout.addedRow)) / 2);
     const double baseline = layout.legendTop + metrics.ascent();
     painter.setFont(fonts.note);
     painter.setPen(kInkColor);
     painter.drawText(QPointF(x, baseline), kInyoLegend);
-    if (!added) return;
+    if (!layout.addedRow) return;
     x += metrics.horizontalAdvance(kInyoLegend) + 16;
     painter.setPen(InkPen(kAddedColor, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
@@ -328,7 +330,7 @@ void PaintNameDiagram(QPainter& painter, const QRectF& area, const NameDiagram& 
     DrawLabel(painter, layout.fonts, diagram.gaikaku, layout.gaikakuX - kLabelGap, gaikaku,
               Side::Left, LabelPlace::Centre);
     DrawSoukaku(painter, layout, diagram.soukaku);
-    DrawLegend(painter, layout, HasAddedRow(diagram));
+    DrawLegend(painter, layout);
     painter.restore();
 }
 
