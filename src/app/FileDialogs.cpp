@@ -6,6 +6,8 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QTreeView>
+#include <cmath>
+#include <iterator>
 
 #include "app/SaveAsDialog.h"
 
@@ -29,7 +31,7 @@ public:
         if (files && role == Qt::DisplayRole) {
             const QModelIndex file = mapToSource(index);
             if (index.column() == kSizeColumn && !files->isDir(file)) {
-                return QLocale().formattedDataSize(files->size(file));
+                return FileSizeText(files->size(file));
             }
             if (index.column() == kDateColumn) {
                 return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
@@ -51,6 +53,20 @@ FileAnswer Ask(QFileDialog& dialog, const FileQuestion& question) {
 }
 
 }  // namespace
+
+// Qt's own formatting writes "1.50 MiB", an English unit in a Japanese list, and 1,048,575 bytes
+// as "1,024.00 KiB".
+QString FileSizeText(qint64 bytes) {
+    if (bytes < 1024) return QStringLiteral("%1 バイト").arg(QLocale().toString(bytes));
+    static const char* const kUnits[] = {"KB", "MB", "GB", "TB"};
+    double value = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    while (std::round(value * 10) >= 1024 * 10 && unit + 1 < std::size(kUnits)) {
+        value /= 1024;
+        ++unit;
+    }
+    return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
+}
 
 void UseProgramLocaleInFileList(QFileDialog& dialog) {
     dialog.setProxyModel(new ProgramLocaleFileList(&dialog));

@@ -47,6 +47,10 @@ public:
 // which Qt reads once when the application object is made and which no later call changes.
 void UseProgramLocaleInFileList(QFileDialog& dialog);
 
+// A file's size as the file list shows it: 「9 バイト」 below 1 KB, then KB, MB, GB or TB of 1024
+// with one decimal (「1.5 MB」), one unit up once the figure would reach 1024.
+QString FileSizeText(qint64 bytes);
+
 // The process-wide real implementation.
 FileDialogs& DefaultFileDialogs();
 

@@ -112,6 +112,24 @@ private slots:
         QCOMPARE(size, QStringLiteral("9 バイト"));
         QCOMPARE(folderType, QStringLiteral("フォルダー"));
     }
+
+    void fileSizesHaveOneJapaneseReadableUnit_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << qint64{0} << QStringLiteral("0 バイト");
+        QTest::newRow("under 1 KB") << qint64{1023} << QStringLiteral("1,023 バイト");
+        QTest::newRow("1 KB") << qint64{1024} << QStringLiteral("1.0 KB");
+        QTest::newRow("a half") << qint64{1536} << QStringLiteral("1.5 KB");
+        QTest::newRow("rounds up into MB") << qint64{1048575} << QStringLiteral("1.0 MB");
+        QTest::newRow("MB") << qint64{9663676} << QStringLiteral("9.2 MB");
+        QTest::newRow("GB") << qint64{5} * 1024 * 1024 * 1024 << QStringLiteral("5.0 GB");
+    }
+
+    void fileSizesHaveOneJapaneseReadableUnit() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, shown);
+        QCOMPARE(FileSizeText(bytes), shown);
+    }
 };
 
 }  // namespace kirobu
