@@ -2,9 +2,10 @@
 #include "strokes/StrokeGroup.h"
 
 namespace kirobu {
+namespace {
 
 // clang-format off
-const std::array<std::string_view, kMaxStrokes> StrokeGroup = {
+constexpr std::array<std::string_view, kMaxStrokes> kGroups = {
     "一乙くしつのへノヘフレ",  // 1
     "七丁乃九了二人入八刀力十又いうことめりろんてアイカクコスセソトナニヌハヒマムメヤユラリルワン",  // 2
     "三上下丈丸久也亡凡刃勺千口土士夕大女子寸小山川工已己巳干弓才与万之及あえかけさすせそちにひみもやゆよられるわウエオキケサシタチツテミモヨロエヲ",  // 3
@@ -31,5 +32,34 @@ const std::array<std::string_view, kMaxStrokes> StrokeGroup = {
     "鷹",  // 24
 };
 // clang-format on
+
+// One character of the table, which holds only three-byte UTF-8 characters: anything else, like a
+// character outside the index, stops the build.
+constexpr char32_t ThreeByteCharacter(std::string_view text, std::size_t at) {
+    auto byte = [&](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(text.at(at + i)));
+    };
+    if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) {
+        throw "the stroke table holds a character that is not three-byte UTF-8";
+    }
+    return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+}
+
+// The groups from the highest down, so that a lower group's count replaces a higher one's.
+constexpr std::array<std::uint8_t, kIndexedCount> MakeStrokeIndex() {
+    std::array<std::uint8_t, kIndexedCount> index{};
+    for (std::size_t group = kGroups.size(); group-- > 0;) {
+        for (std::size_t at = 0; at < kGroups[group].size(); at += 3) {
+            index.at(ThreeByteCharacter(kGroups[group], at) - kFirstIndexed) =
+                static_cast<std::uint8_t>(group + 1);
+        }
+    }
+    return index;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kMaxStrokes> StrokeGroup = kGroups;
+constinit const std::array<std::uint8_t, kIndexedCount> StrokeIndex = MakeStrokeIndex();
 
 }  // namespace kirobu

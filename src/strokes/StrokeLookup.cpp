@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strokes/StrokeLookup.h"
 
-#include <array>
+#include <algorithm>
 #include <optional>
 
 #include "platform/Utf8.h"
 #include "strokes/GetKakusu.h"
-#include "strokes/StrokeGroup.h"
 
 namespace kirobu {
 namespace {
@@ -68,40 +67,24 @@ std::int16_t KanaStrokes(char32_t character) {
     return 0;
 }
 
-// What the table and the rules say of one character. All of them lie in U+3000..U+9FFF; the
-// kanji dictionary answers for the rest.
-enum class Rule : std::uint8_t { None, Table, Kana, Repeat, VoicedRepeat };
-struct RuleEntry {
-    std::uint8_t strokes = 0;
-    Rule rule = Rule::None;
-};
-constexpr char32_t kFirstRuled = 0x3000;
-constexpr char32_t kRuledCount = 0xA000 - kFirstRuled;
-using RuleIndexArray = std::array<RuleEntry, kRuledCount>;
+// Which rule counts a character the table lacks; the kanji dictionary answers for the others.
+enum class Rule : std::uint8_t { None, Kana, Repeat, VoicedRepeat };
 
-// Built once in place, so that a lookup is one array read whatever the rule.
-const RuleIndexArray& RuleIndex() {
-    static const RuleIndexArray index = [] {
-        RuleIndexArray entries{};
-        auto add = [&entries](char32_t character, Rule rule, std::int16_t strokes) {
-            RuleEntry& entry = entries.at(character - kFirstRuled);
-            if (entry.rule == Rule::None) entry = {static_cast<std::uint8_t>(strokes), rule};
-        };
-        for (std::string_view group : StrokeGroup) {
-            for (std::string_view character : SplitCharacters(group)) {
-                const char32_t codePoint = DecodeCodePoint(character);
-                add(codePoint, Rule::Table, TableStrokes(codePoint));
-            }
-        }
-        for (std::u32string_view kana : {kSmallKana, kVoicedKana, kSemiVoicedKana}) {
-            for (char32_t character : kana) add(character, Rule::Kana, KanaStrokes(character));
-        }
-        for (const OwnCount& own : kOwnCounts) add(own.character, Rule::Kana, own.strokes);
-        for (char32_t mark : kRepeatMarks) add(mark, Rule::Repeat, 0);
-        for (char32_t mark : kVoicedRepeatMarks) add(mark, Rule::VoicedRepeat, 0);
-        return entries;
-    }();
-    return index;
+bool Holds(std::u32string_view characters, char32_t character) {
+    return characters.find(character) != std::u32string_view::npos;
+}
+
+Rule RuleFor(char32_t character) {
+    const bool ownCount =
+        std::any_of(std::begin(kOwnCounts), std::end(kOwnCounts),
+                    [character](const OwnCount& own) { return own.character == character; });
+    if (ownCount || Holds(kSmallKana, character) || Holds(kVoicedKana, character) ||
+        Holds(kSemiVoicedKana, character)) {
+        return Rule::Kana;
+    }
+    if (Holds(kRepeatMarks, character)) return Rule::Repeat;
+    if (Holds(kVoicedRepeatMarks, character)) return Rule::VoicedRepeat;
+    return Rule::None;
 }
 
 StrokeCount Counted(std::int16_t strokes, StrokeSource source) {
@@ -109,30 +92,28 @@ StrokeCount Counted(std::int16_t strokes, StrokeSource source) {
 }
 
 // A character the table lacks; `before` is the count of the character before it (0 for none).
-StrokeCount BeyondTable(char32_t character, const RuleEntry& entry, std::int16_t before,
+StrokeCount BeyondTable(char32_t character, std::int16_t before,
                         const KanjiDictionary& dictionary) {
-    switch (entry.rule) {
+    switch (RuleFor(character)) {
         case Rule::Kana:
-            return Counted(entry.strokes, StrokeSource::Kana);
+            return Counted(KanaStrokes(character), StrokeSource::Kana);
         case Rule::Repeat:
             return Counted(before, StrokeSource::Repeat);
         case Rule::VoicedRepeat:
             return before == 0 ? StrokeCount{}
                                : StrokeCount{static_cast<std::int16_t>(before + kDakutenStrokes),
                                              StrokeSource::Repeat};
-        default:
-            return Counted(dictionary.Strokes(character), StrokeSource::Kanji);
+        case Rule::None:
+            break;
     }
+    return Counted(dictionary.Strokes(character), StrokeSource::Kanji);
 }
 
 // The modern count of one character; `before` is the count of the character before it.
 StrokeCount ShinCount(char32_t codePoint, std::int16_t before, const KanjiDictionary* beyondTable) {
-    const char32_t offset = codePoint - kFirstRuled;
-    const RuleEntry entry = offset < kRuledCount ? RuleIndex()[offset] : RuleEntry{};
-    if (entry.rule == Rule::Table || beyondTable == nullptr) {
-        return Counted(entry.rule == Rule::Table ? entry.strokes : 0, StrokeSource::Table);
-    }
-    return BeyondTable(codePoint, entry, before, *beyondTable);
+    const std::int16_t table = TableStrokes(codePoint);
+    if (table > 0 || beyondTable == nullptr) return Counted(table, StrokeSource::Table);
+    return BeyondTable(codePoint, before, *beyondTable);
 }
 
 // The old-form count of a kanji that the data holds, else the modern count.
