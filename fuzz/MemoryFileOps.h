@@ -142,6 +142,14 @@ public:
         files.erase(from);
         return 0;
     }
+    int RenameNoReplace(const std::string& from, const std::string& to) override {
+        if (Fails()) return failError;
+        if (files.count(from) == 0) return ENOENT;
+        if (files.count(to) > 0) return EEXIST;
+        files[to] = files[from];
+        files.erase(from);
+        return 0;
+    }
     int SyncDirectory(const std::string&) override { return Fails() ? failError : 0; }
     int Unlink(const std::string& path) override {
         if (Fails()) return failError;

@@ -29,12 +29,18 @@ Status Failure(std::string message) {
     return Status::Fail(std::move(message));
 }
 
+// A file operation that failed: the message, with the errno kept for the callers that tell a
+// refusal from a failure.
+Status FileOpFailure(std::string_view what, const std::string& path, int error) {
+    return Status::Fail(FileFailure(what, path, error), error);
+}
+
 // Others could replace or plant files in a folder they may write to that is not the user's
 // own (a sticky folder like /tmp too), so nothing is written there.
 Status CheckFolderIsPrivate(FileOps& ops, const std::string& folder) {
     EntryInfo info;
     if (const int error = ops.Entry(WithTrailingSlash(folder), info)) {
-        return Failure(FileFailure("Name.txt のフォルダーを調べられませんでした。", folder, error));
+        return FileOpFailure("Name.txt のフォルダーを調べられませんでした。", folder, error);
     }
     if (!info.exists || (info.mode & 022U) == 0 || info.owner == ::geteuid()) return Status::Ok();
     return Failure(
@@ -43,13 +49,14 @@ Status CheckFolderIsPrivate(FileOps& ops, const std::string& folder) {
 }
 
 // Where a write goes: the folder of Name.txt, and when Name.txt is a symbolic link, the link
-// (which must be the user's) and the folder of the file it leads to.
+// (which must be the user's) and the folder of the file it leads to. A refused place fails with
+// error 0, a place that could not be looked at with the errno.
 Status CheckWritePlace(FileOps& ops, const std::string& dir) {
     if (Status folder = CheckFolderIsPrivate(ops, dir); !folder.ok()) return folder;
     const std::string path = NamePath(dir);
     EntryInfo link;
     if (const int error = ops.Entry(path, link)) {
-        return Failure(FileFailure("Name.txt を調べられませんでした。", path, error));
+        return FileOpFailure("Name.txt を調べられませんでした。", path, error);
     }
     if (!link.exists || link.type != FileType::SymbolicLink) return Status::Ok();
     if (link.owner != ::geteuid()) {
@@ -116,9 +123,70 @@ Status OpenForReading(FileOps& ops, const std::string& path, ScopedFd& fd) {
     return Opened(ops, path, error, fd);
 }
 
+// Names tried for a kept Eman.txt within one second before giving up.
+constexpr int kAsideNames = 1000;
+
+// Renames the temporary to "Eman-20261220-130501.txt" beside it, or to "-2", "-3" ... after the
+// time when that name is taken: an earlier kept file is never replaced. aside is the name it
+// got; the result is the errno of the failure.
+int RenameAside(FileOps& ops, const std::string& tempPath, std::string& aside) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = DirectoryOf(tempPath) + "Eman-" + stamp;
+    for (int n = 1;; ++n) {
+        aside = n == 1 ? base + ".txt" : base + "-" + std::to_string(n) + ".txt";
+        const int error = ops.RenameNoReplace(tempPath, aside);
+        if (error != EEXIST || n == kAsideNames) return error;
+    }
+}
+
+// An Eman.txt without Name.txt: an older program's deletion that removed Name.txt first may
+// have left the whole database there, or a killed import half a file. Which one cannot be told,
+// so it is never taken as the database: it is renamed aside and the user told where.
+Status KeepAside(FileOps& ops, const std::string& tempPath) {
+    std::string aside;
+    if (const int error = RenameAside(ops, tempPath, aside)) {
+        return Failure(
+            FileFailure("前回の処理で残った一時ファイル Eman.txt を別の名前にできません"
+                        "でした。",
+                        tempPath, error));
+    }
+    return Status::Warn(
+        "Name.txt がなく、前回の処理で残った一時ファイル Eman.txt がありました。"
+        "空のデータベースで始めます。\nEman.txt は次の名前で残しました。中身が"
+        "正しければ、名前を Name.txt に変えて元に戻せます。\nファイル: " +
+        aside);
+}
+
+// Before a writer creates Name.txt, found absent by its open: an Eman.txt without Name.txt may
+// be an older program's whole database, so it is kept aside, never removed; kept gets the
+// warning saying where. Once Name.txt exists, a writer under the lock takes any Eman.txt for an
+// unfinished write of its own.
+Status KeepOrphanTemp(FileOps& ops, const std::string& dir, Status& kept) {
+    bool nameExists = true;
+    bool tempExists = false;
+    const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
+    int error = ops.Exists(NamePath(dir), nameExists);
+    if (error == 0 && !nameExists) error = ops.Exists(tempPath, tempExists);
+    if (error != 0) {
+        return Failure(FileFailure("Name.txt のフォルダーを調べられませんでした。", dir, error));
+    }
+    if (nameExists || !tempExists) return Status::Ok();
+    Status aside = KeepAside(ops, tempPath);
+    if (!aside.ok()) return aside;
+    kept = kept.message().empty() ? std::move(aside)
+                                  : Status::Warn(kept.message() + "\n" + aside.message());
+    return Status::Ok();
+}
+
 // Opens Name.txt for reading and writing; with create, an absent one is created empty and the
-// directory synced. fd stays closed when the file is absent and not created.
-Status OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
+// directory synced. fd stays closed when the file is absent and not created. With kept, an
+// orphaned Eman.txt is kept aside before the create (see KeepOrphanTemp).
+Status OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd,
+                      Status* kept = nullptr) {
     const std::string path = NamePath(dir);
     int error = fd.Open(path, OpenMode::ReadWrite);
     if (error == ENOENT && !create) {
@@ -127,6 +195,9 @@ Status OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedF
         error = ops.Exists(WithTrailingSlash(dir), dirExists);
         if (error == 0 && dirExists) return Status::Ok();
         if (error == 0) error = ENOENT;
+    }
+    if (error == ENOENT && kept != nullptr) {
+        if (Status orphan = KeepOrphanTemp(ops, dir, *kept); !orphan.ok()) return orphan;
     }
     if (error == ENOENT) {
         error = fd.Open(path, OpenMode::CreateExclusive);
@@ -150,13 +221,15 @@ Status OpenForWriting(FileOps& ops, const std::string& dir, bool create, ScopedF
     return Opened(ops, path, error, fd);
 }
 
-// Opens Name.txt as OpenForWriting does and takes the writers' lock; when another program's
-// deletion has replaced the file meanwhile, the new file is locked instead.
-Status OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd) {
+// Opens Name.txt as OpenForWriting does and takes the writers' lock, in a place CheckWritePlace
+// has let through; when another program's deletion has replaced the file meanwhile, the new file
+// is locked instead.
+Status LockInCheckedPlace(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd,
+                          Status* kept) {
     const std::string path = NamePath(dir);
-    if (Status place = CheckWritePlace(ops, dir); !place.ok()) return place;
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        if (Status opened = OpenForWriting(ops, dir, create, fd); !opened.ok() || !fd.IsOpen()) {
+        if (Status opened = OpenForWriting(ops, dir, create, fd, kept);
+            !opened.ok() || !fd.IsOpen()) {
             return opened;
         }
         const char* what = "Name.txt をロックできませんでした。";
@@ -183,6 +256,13 @@ Status OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& f
         "Name.txt が他のプログラムによって置き換え続けられているため、確保できませんでした。"
         "\nファイル: " +
         path);
+}
+
+// LockInCheckedPlace after the check of the place.
+Status OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& fd,
+                  Status* kept = nullptr) {
+    if (Status place = CheckWritePlace(ops, dir); !place.ok()) return place;
+    return LockInCheckedPlace(ops, dir, create, fd, kept);
 }
 
 int ReadAt(FileOps& ops, int fd, std::int64_t offset, std::size_t size, std::string& bytes) {
@@ -262,40 +342,6 @@ std::string NoSuchRecord(std::int64_t n, std::int64_t count) {
     return std::to_string(n) + " 番目のデータはありません（全 " + std::to_string(count) + " 件）。";
 }
 
-// "Eman-20261220-130501.txt" beside the temporary, a name not taken yet.
-std::string AsidePath(FileOps& ops, const std::string& tempPath) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = DirectoryOf(tempPath) + "Eman-" + stamp;
-    std::string path = base + ".txt";
-    bool exists = false;
-    for (int n = 2; ops.Exists(path, exists) == 0 && exists; ++n) {
-        path = base + "-" + std::to_string(n) + ".txt";
-    }
-    return path;
-}
-
-// An Eman.txt without Name.txt: an older program's deletion that removed Name.txt first may
-// have left the whole database there, or a killed import half a file. Which one cannot be told,
-// so it is never taken as the database: it is renamed aside and the user told where.
-Status KeepAside(FileOps& ops, const std::string& tempPath) {
-    const std::string aside = AsidePath(ops, tempPath);
-    if (const int error = ops.Rename(tempPath, aside)) {
-        return Failure(
-            FileFailure("前回の処理で残った一時ファイル Eman.txt を別の名前にできません"
-                        "でした。",
-                        tempPath, error));
-    }
-    return Status::Warn(
-        "Name.txt がなく、前回の処理で残った一時ファイル Eman.txt がありました。"
-        "空のデータベースで始めます。\nEman.txt は次の名前で残しました。中身が"
-        "正しければ、名前を Name.txt に変えて元に戻せます。\nファイル: " +
-        aside);
-}
-
 // A writer's first step under the lock: an Eman.txt beside Name.txt is an unfinished write of
 // ours (a killed deletion or import), never data, so it goes.
 Status RemoveStaleTemp(FileOps& ops, const std::string& target) {
@@ -304,22 +350,6 @@ Status RemoveStaleTemp(FileOps& ops, const std::string& target) {
     if (error == 0 || error == ENOENT) return Status::Ok();
     return Failure(FileFailure("前回の処理で残った一時ファイル Eman.txt を削除できませんでした。",
                                tempPath, error));
-}
-
-// Before a writer creates Name.txt: an Eman.txt without Name.txt may be an older program's whole
-// database, so it is kept aside (with the warning saying where), never removed.
-Status KeepOrphanTemp(FileOps& ops, const std::string& dir) {
-    bool nameExists = true;
-    bool tempExists = false;
-    const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
-    int error = ops.Exists(NamePath(dir), nameExists);
-    if (error == 0 && !nameExists) error = ops.Exists(tempPath, tempExists);
-    if (error != 0) {
-        return Failure(FileFailure("Name.txt のフォルダーを調べられませんでした。", dir, error));
-    }
-    if (nameExists || !tempExists) return Status::Ok();
-    if (Status place = CheckWritePlace(ops, dir); !place.ok()) return place;
-    return KeepAside(ops, tempPath);
 }
 
 // A failure after an orphaned Eman.txt was renamed aside still says where it went: the warning
@@ -345,8 +375,12 @@ CountResult PrepareDatabase(const std::string& dir, FileOps& ops) {
     ScopedFd fd(ops);
     if (Status opened = OpenForReading(ops, path, fd); !opened.ok()) return {std::move(opened)};
     if (!fd.IsOpen()) {
-        // Nothing is created where others may write: the database reads as empty.
-        if (!CheckWritePlace(ops, dir).ok()) return {Status::Ok(), 0};
+        // Nothing is created where others may write: the database reads as empty. A place that
+        // could not be looked at is a failure like any other of the file.
+        if (Status place = CheckWritePlace(ops, dir); !place.ok()) {
+            if (place.error() != 0) return {std::move(place)};
+            return {Status::Ok(), 0};
+        }
         if (Status created = OpenForWriting(ops, dir, true, fd); !created.ok()) {
             return {std::move(created)};
         }
@@ -387,10 +421,9 @@ AddResult AddRecord(const std::string& dir, const NameRecord& record, FileOps& o
     const Expected<std::string> encoding = EncodeNameRecord(record);
     if (!encoding.ok()) return {Failure(encoding.message() + notAdded)};
     const std::string path = NamePath(dir);
-    const Status kept = KeepOrphanTemp(ops, dir);
-    if (!kept.ok()) return {Failure(kept.message() + notAdded)};
+    Status kept = Status::Ok();
     ScopedFd fd(ops);
-    if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
+    if (Status opened = OpenLocked(ops, dir, true, fd, &kept); !opened.ok()) {
         return {FailedKeeping(opened.message() + notAdded, kept)};
     }
     if (Status removed = RemoveStaleTemp(ops, path); !removed.ok()) {
@@ -492,7 +525,9 @@ Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
     // In a folder others may write to, an Eman.txt may be anyone's: it is left alone.
     if (!CheckWritePlace(ops, dir).ok()) return Status::Ok();
     ScopedFd fd(ops);
-    if (Status locked = OpenLocked(ops, dir, false, fd); !locked.ok()) return locked;
+    if (Status locked = LockInCheckedPlace(ops, dir, false, fd, nullptr); !locked.ok()) {
+        return locked;
+    }
     if (!fd.IsOpen()) return KeepAside(ops, tempPath);
     const int error = ops.Unlink(tempPath);
     if (error == 0 || error == ENOENT) return Status::Ok();
@@ -658,10 +693,9 @@ AddResult AppendRecords(const std::string& dir, const std::vector<NameRecord>& r
         added += *encoding;
     }
     const std::string path = NamePath(dir);
-    const Status kept = KeepOrphanTemp(ops, dir);
-    if (!kept.ok()) return {Failure(kept.message() + notAdded)};
+    Status kept = Status::Ok();
     ScopedFd fd(ops);
-    if (Status opened = OpenLocked(ops, dir, true, fd); !opened.ok()) {
+    if (Status opened = OpenLocked(ops, dir, true, fd, &kept); !opened.ok()) {
         return {FailedKeeping(opened.message() + notAdded, kept)};
     }
     const Expected<Measured> m = Measure(ops, fd.get(), path);

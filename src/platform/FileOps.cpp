@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -195,6 +196,14 @@ int PosixFileOps::Truncate(int fd, std::int64_t length) {
 
 int PosixFileOps::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
+}
+
+int PosixFileOps::RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without RENAME_NOREPLACE: a new hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    return ::unlink(from.c_str()) != 0 ? errno : 0;
 }
 
 int PosixFileOps::SyncDirectory(const std::string& dir) {

@@ -79,6 +79,9 @@ public:
     virtual int Truncate(int fd, std::int64_t length) = 0;
     // Replaces to by from atomically.
     virtual int Rename(const std::string& from, const std::string& to) = 0;
+    // Renames from to to, which must not exist yet: EEXIST when an entry of that name does (a
+    // dangling symbolic link too), and it is never replaced.
+    virtual int RenameNoReplace(const std::string& from, const std::string& to) = 0;
     // Makes the directory's entries (a rename, a new file) durable.
     virtual int SyncDirectory(const std::string& dir) = 0;
     virtual int Unlink(const std::string& path) = 0;
@@ -112,6 +115,7 @@ public:
     int Entry(const std::string& path, EntryInfo& info) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;
+    int RenameNoReplace(const std::string& from, const std::string& to) override;
     int SyncDirectory(const std::string& dir) override;
     int Unlink(const std::string& path) override;
 

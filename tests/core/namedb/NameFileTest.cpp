@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -451,11 +452,10 @@ TEST(NameFileTest, StartUpClearsALeftoverTemporaryFile) {
     EXPECT_EQ(PrepareDatabase(dir.path()).count, 0);
 }
 
-// An add or import that fails after keeping an orphaned Eman.txt aside still names where it
-// went: no later message does.
-TEST(NameFileTest, AFailedWriteStillSaysWhereTheOrphanedTemporaryWent) {
-    using Write = std::function<Status(const std::string&, FileOps&)>;
-    const std::vector<Write> writes = {
+// Add and import, as the tests below run them.
+using Write = std::function<Status(const std::string&, FileOps&)>;
+const std::vector<Write>& Writes() {
+    static const std::vector<Write> writes = {
         [](const std::string& dir, FileOps& ops) {
             return AddRecord(dir, test::SampleRecord(1), ops).status;
         },
@@ -463,7 +463,21 @@ TEST(NameFileTest, AFailedWriteStillSaysWhereTheOrphanedTemporaryWent) {
             return AppendRecords(dir, {test::SampleRecord(1)}, ops).status;
         },
     };
-    for (const Write& write : writes) {
+    return writes;
+}
+
+std::vector<std::string> KeptAside(const std::string& dir) {
+    std::vector<std::string> kept;
+    for (const std::string& entry : test::Entries(dir)) {
+        if (entry.starts_with("Eman-")) kept.push_back(entry);
+    }
+    return kept;
+}
+
+// An add or import that fails after keeping an orphaned Eman.txt aside still names where it
+// went: no later message does.
+TEST(NameFileTest, AFailedWriteStillSaysWhereTheOrphanedTemporaryWent) {
+    for (const Write& write : Writes()) {
         TempDir dir;
         test::WriteFile(dir.File("Eman.txt"), test::SampleDatabase(2));
         test::ScriptedFileOps ops;
@@ -477,6 +491,118 @@ TEST(NameFileTest, AFailedWriteStillSaysWhereTheOrphanedTemporaryWent) {
         ASSERT_NE(aside, entries.end());
         EXPECT_TRUE(Contains(failed.message(), "データは追加されていません")) << failed.message();
         EXPECT_TRUE(Contains(failed.message(), dir.File(*aside))) << failed.message();
+    }
+}
+
+// Name.txt vanishes just before the writer opens it (an older program's deletion that removes
+// Name.txt before renaming its Eman.txt): the writer then creates Name.txt, and the Eman.txt
+// beside it, the whole database, is kept aside instead of being cleared away as a leftover.
+TEST(NameFileTest, AWriterKeepsAsideAnEmanTxtWhoseNameTxtVanished) {
+    for (const Write& write : Writes()) {
+        TempDir dir;
+        const std::string database = test::SampleDatabase(3);
+        test::WriteFile(dir.File("Name.txt"), database);
+        test::WriteFile(dir.File("Eman.txt"), database);
+        test::ScriptedFileOps ops;
+        bool removed = false;
+        ops.before = [&](int, test::Op op) {
+            if (op == test::Op::Open && !removed)
+                removed = std::filesystem::remove(dir.File("Name.txt"));
+            return 0;
+        };
+        const Status status = write(dir.path(), ops);
+        ASSERT_TRUE(removed);
+        ASSERT_TRUE(status.ok()) << status.message();
+        const std::vector<std::string> kept = KeptAside(dir.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(test::ReadFile(dir.File(kept[0])), database);
+        EXPECT_TRUE(Contains(status.message(), dir.File(kept[0]))) << status.message();
+        EXPECT_EQ(test::ReadFile(dir.File("Name.txt")), test::SampleDatabase(1));
+    }
+}
+
+// A kept Eman.txt never takes the name of one kept before, even when looking at the names fails.
+TEST(NameFileTest, AKeptEmanTxtNeverReplacesAnEarlierOne) {
+    TempDir dir;
+    std::vector<std::string> earlier;  // under the names of this second and the next two
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t = now; t < now + 3; ++t) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        earlier.push_back("Eman-" + std::string(stamp) + ".txt");
+        test::WriteFile(dir.File(earlier.back()), "earlier " + earlier.back());
+    }
+    const std::string orphan = test::SampleDatabase(2);
+    test::WriteFile(dir.File("Eman.txt"), orphan);
+    test::ScriptedFileOps ops;
+    ops.before = [&ops](int, test::Op op) {
+        return op == test::Op::Exists && Contains(ops.log.back().path, "Eman-") ? EIO : 0;
+    };
+    const Status kept = RemoveLeftoverTemp(dir.path(), ops);
+    ASSERT_TRUE(kept.ok()) << kept.message();
+    for (const std::string& name : earlier) {
+        EXPECT_EQ(test::ReadFile(dir.File(name)), "earlier " + name);
+    }
+    const std::vector<std::string> all = KeptAside(dir.path());
+    ASSERT_EQ(all.size(), earlier.size() + 1);
+    const auto added = std::find_if(all.begin(), all.end(), [&](const std::string& name) {
+        return std::find(earlier.begin(), earlier.end(), name) == earlier.end();
+    });
+    ASSERT_NE(added, all.end());
+    EXPECT_EQ(test::ReadFile(dir.File(*added)), orphan);
+    EXPECT_TRUE(Contains(kept.message(), dir.File(*added))) << kept.message();
+}
+
+// Each write and the start-up's clean-up look at the place they write to once.
+TEST(NameFileTest, AWriteLooksAtItsPlaceOnce) {
+    std::vector<Write> writes = Writes();
+    writes.push_back(
+        [](const std::string& dir, FileOps& ops) { return RemoveLeftoverTemp(dir, ops); });
+    for (const bool nameTxt : {false, true}) {
+        for (const Write& write : writes) {
+            TempDir dir;
+            if (nameTxt) test::WriteFile(dir.File("Name.txt"), test::SampleDatabase(1));
+            test::WriteFile(dir.File("Eman.txt"), "left over");
+            test::ScriptedFileOps ops;
+            ASSERT_TRUE(write(dir.path(), ops).ok());
+            EXPECT_EQ(std::count_if(ops.log.begin(), ops.log.end(),
+                                    [&](const test::OpEntry& e) {
+                                        return e.op == test::Op::Entry && e.path == dir.path();
+                                    }),
+                      1);
+        }
+    }
+}
+
+// Start-up without Name.txt: a folder that cannot be looked at is a failure naming the reason,
+// and nothing is created.
+TEST(NameFileTest, StartUpReportsAPlaceThatCannotBeLookedAt) {
+    struct Case {
+        int entry;         // the lstat that fails
+        const char* what;  // the message's first line
+        std::string (*path)(const TempDir&);
+    };
+    const Case cases[] = {
+        {1, "Name.txt のフォルダーを調べられませんでした。",
+         [](const TempDir& dir) { return dir.path(); }},
+        {2, "Name.txt を調べられませんでした。",
+         [](const TempDir& dir) { return dir.File("Name.txt"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        test::ScriptedFileOps ops;
+        int entries = 0;
+        ops.before = [&](int, test::Op op) {
+            return op == test::Op::Entry && ++entries == c.entry ? EIO : 0;
+        };
+        const CountResult prepared = PrepareDatabase(dir.path(), ops);
+        EXPECT_FALSE(prepared.status.ok());
+        EXPECT_EQ(prepared.status.message(), std::string(c.what) + "\nファイル: " + c.path(dir) +
+                                                 "\n理由: 入出力エラーが発生しました");
+        EXPECT_FALSE(test::Exists(dir.File("Name.txt")));
     }
 }
 

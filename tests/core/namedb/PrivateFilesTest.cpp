@@ -103,6 +103,19 @@ TEST(PrivateFilesTest, AFolderOthersMayWriteToIsReadButNeverWritten) {
     }
     EXPECT_EQ(test::ReadFile(shared + "Name.txt").value_or(""), before);
     EXPECT_EQ(CountRecords(shared).count, static_cast<std::int16_t>(before.size() / 80));
+
+    // Start-up in such a folder without Name.txt shows an empty database and creates nothing.
+    std::string empty = shared;
+    if (geteuid() == 0) {
+        empty = parent.File("empty/");
+        ASSERT_EQ(mkdir(empty.c_str(), 0777), 0);
+        ASSERT_EQ(chmod(empty.c_str(), 0777), 0);
+        ASSERT_EQ(chown(empty.c_str(), 65534, 65534), 0);
+    }
+    const CountResult prepared = PrepareDatabase(empty);
+    EXPECT_TRUE(prepared.status.ok()) << prepared.status.message();
+    EXPECT_EQ(prepared.count, 0);
+    EXPECT_FALSE(test::Exists(empty + "Name.txt"));
 }
 
 TEST(PrivateFilesTest, AHeldLockIsAMessageAfterABoundedWait) {

@@ -48,10 +48,10 @@ std::string SampleDatabase(int count) {
 }
 
 const char* OpName(Op op) {
-    static const char* const names[] = {"open",   "read",     "write",      "sync",   "close",
-                                        "length", "mode",     "setmode",    "exists", "truncate",
-                                        "rename", "syncdir",  "unlink",     "type",   "lock",
-                                        "idof",   "idofpath", "linktarget", "entry"};
+    static const char* const names[] = {
+        "open",    "read",   "write",    "sync",       "close",   "length",         "mode",
+        "setmode", "exists", "truncate", "rename",     "syncdir", "unlink",         "type",
+        "lock",    "idof",   "idofpath", "linktarget", "entry",   "renamenoreplace"};
     return names[static_cast<int>(op)];
 }
 
@@ -154,6 +154,11 @@ int ScriptedFileOps::Truncate(int fd, std::int64_t length) {
 int ScriptedFileOps::Rename(const std::string& from, const std::string& to) {
     if (const int error = Begin(Op::Rename, from, to)) return error;
     return real_.Rename(from, to);
+}
+
+int ScriptedFileOps::RenameNoReplace(const std::string& from, const std::string& to) {
+    if (const int error = Begin(Op::RenameNoReplace, from, to)) return error;
+    return real_.RenameNoReplace(from, to);
 }
 
 int ScriptedFileOps::SyncDirectory(const std::string& dir) {

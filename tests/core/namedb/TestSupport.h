@@ -47,7 +47,8 @@ enum class Op {
     IdOf,
     IdOfPath,
     LinkTarget,
-    Entry
+    Entry,
+    RenameNoReplace
 };
 const char* OpName(Op op);
 
@@ -84,6 +85,7 @@ public:
     int Entry(const std::string& path, EntryInfo& info) override;
     int Truncate(int fd, std::int64_t length) override;
     int Rename(const std::string& from, const std::string& to) override;
+    int RenameNoReplace(const std::string& from, const std::string& to) override;
     int SyncDirectory(const std::string& dir) override;
     int Unlink(const std::string& path) override;
 
