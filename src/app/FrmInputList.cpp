@@ -2,15 +2,14 @@
 // The main window's side of the list window, go-to-number and the CSV export and import.
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
-#include <QStandardPaths>
 
 #include "app/FileDialogs.h"
 #include "app/FrmInput.h"
 #include "app/FrmList.h"
 #include "app/GoToNumberDialog.h"
 #include "app/MessageBoxes.h"
+#include "app/SaveLocation.h"
 #include "namedb/CsvFile.h"
 
 namespace kirobu {
@@ -19,11 +18,6 @@ namespace {
 const QString kCsvFilter = QStringLiteral("CSV ファイル (*.csv)");
 // A Japanese spreadsheet reads a CSV without a BOM as CP932.
 const QString kExcelCsvFilter = QStringLiteral("Excel 向け（BOM 付き UTF-8） (*.csv)");
-
-QString DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
 
 QAction* AddMenuEntry(QMenu* menu, const char* name, const QString& caption,
                       QKeySequence shortcut) {

@@ -98,6 +98,21 @@ private slots:
         QVERIFY(messages_.shown.isEmpty());
     }
 
+    // The CSV export and import ask in the same folder: the documents folder, or the home folder
+    // when there is none (a folder that does not exist would end up as the dialog's file name).
+    void csvDialogsStartInTheDocumentsFolder_data() { saveAsStartsInTheDocumentsFolder_data(); }
+
+    void csvDialogsStartInTheDocumentsFolder() {
+        QFETCH(bool, documents);
+        const QString folder = documents ? home_->filePath("Documents") : home_->path();
+        QVERIFY(QDir().mkpath(folder));
+        test::Find<QAction>(window_, "mnuExportCsv")->trigger();  // cancelled
+        test::Find<QAction>(window_, "mnuImportCsv")->trigger();  // cancelled
+        QCOMPARE(files_.asked.size(), 2);
+        QCOMPARE(files_.asked[0].question.start, QDir(folder).filePath(QStringLiteral("Name.csv")));
+        QCOMPARE(files_.asked[1].question.start, folder);
+    }
+
     // Nothing is saved into the program's directory, under any name or through a link: Name.txt,
     // Eman.txt, the reading files, the help file and the programs stay as they are.
     void programDirectoryIsRefused_data() {
