@@ -14,10 +14,6 @@ namespace {
 // A reading file holds a few hundred short texts; anything near this is not one.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
 // Reads a byte stream field by field under the list-input rules. The separators (comma, double
 // quote, space, CR, LF) never occur inside a double-byte CP932 character, so the fields are split
 // on the raw bytes and decoded afterwards.
@@ -73,8 +69,14 @@ private:
         return bytes_.substr(start, end - start);
     }
 
+    // To the next comma or line end. A reading runs for hundreds of bytes, so the line end is
+    // found first and the other two are looked for only before it, each by memchr.
     void SkipToSeparator() {
-        while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
+        std::string_view field = bytes_.substr(pos_);
+        for (const char separator : {'\n', '\r', ','}) {
+            field = field.substr(0, field.find(separator));
+        }
+        pos_ += field.size();
     }
 
     void ConsumeSeparator() {
@@ -102,17 +104,6 @@ std::optional<std::int16_t> ParseNumber(std::string_view field) {
     return value;
 }
 
-// Calls onRecord(number, text bytes, line) for each record in file order until it returns true.
-template <typename OnRecord>
-void ForEachRecord(std::string_view bytes, OnRecord onRecord) {
-    FieldReader reader(bytes);
-    while (!reader.AtEnd()) {
-        const int line = reader.Line();
-        const std::optional<std::int16_t> number = ParseNumber(reader.Next());
-        if (onRecord(number, reader.Next(), line)) return;
-    }
-}
-
 }  // namespace
 
 ReadingFile::ReadingFile(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -125,20 +116,25 @@ std::optional<ReadingFile> ReadingFile::Load(const std::string& path) {
 
 std::vector<ReadingRecord> ReadingFile::Records() const {
     std::vector<ReadingRecord> records;
-    ForEachRecord(bytes_, [&](std::optional<std::int16_t> number, std::string_view text, int line) {
-        records.push_back({number, DecodeCp932(text), line});
-        return false;
-    });
+    FieldReader reader(bytes_);
+    while (!reader.AtEnd()) {
+        const int line = reader.Line();
+        const std::optional<std::int16_t> number = ParseNumber(reader.Next());
+        records.push_back({number, DecodeCp932(reader.Next()), line});
+    }
     return records;
 }
 
-// Reads up to the first match, as a lookup reads its file, and decodes only the text chosen.
+// Reads up to the first match, as a lookup reads its file, and decodes only the text chosen. No
+// line is counted: a report looks up nine files, and counting was most of the reading.
 std::optional<std::string> ReadingFile::Find(std::int16_t value) const {
+    FieldReader reader(bytes_);
     std::optional<std::string_view> last;
-    ForEachRecord(bytes_, [&](std::optional<std::int16_t> number, std::string_view text, int) {
-        last = text;
-        return number == value;
-    });
+    while (!reader.AtEnd()) {
+        const bool match = ParseNumber(reader.Next()) == value;
+        last = reader.Next();
+        if (match) break;
+    }
     if (!last) return std::nullopt;
     return DecodeCp932(*last);
 }
