@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Appearance.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 
 namespace kirobu {
 
@@ -43,7 +46,32 @@ private:
     int extraHeight_;
 };
 
+// Whether a font of that family is installed, by any of its names: a Japanese font has its
+// Japanese name besides its English one, and Qt finds it by either.
+bool IsInstalledFamily(const QString& family) {
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    const bool installed = fonts != nullptr && fonts->nfont > 0;
+    if (fonts != nullptr) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return installed;
+}
+
 }  // namespace
+
+QFont MakeScreenFont(const QString& family, double pointSize, FontStyle style) {
+    QFont font = MakeFont(family, pointSize, style);
+    const QStringList candidates = QStringList{family} + QFont::substitutes(family);
+    const auto first = std::find_if(candidates.begin(), candidates.end(), IsInstalledFamily);
+    if (first != candidates.begin() && first != candidates.end()) {
+        font.setFamilies(QStringList(first, candidates.end()));
+    }
+    return font;
+}
 
 void MakeMenuBarCompact(QWidget* menuBar) {
     // The titles only: the menus that drop down are windows of their own and keep their font.

@@ -8,6 +8,12 @@
 
 namespace kirobu {
 
+// MakeFont for the windows: the same font, named by the first family of the substitution list
+// that is installed (the substitutes after it stay as the font's fallbacks). Qt looks a family up
+// by its own name before its substitutes, and a name that is not installed costs a fontconfig
+// fallback search for every script the text uses.
+QFont MakeScreenFont(const QString& family, double pointSize, FontStyle style = {});
+
 // A colour stored as &H00BBGGRR&.
 QColor ColorFromBgr(std::uint32_t bbggrr);
 

@@ -97,6 +97,11 @@ constexpr std::array<ButtonSpec, 9> kButtonSpecs{{
     {"終了(&X)", {3600, 3480, 1215, 375}},
 }};
 
+StrokeAutoFill StrokeAutoFillFromSettings(const std::string& dataDir) {
+    const StrokeSettings settings = LoadStrokeSettings();
+    return StrokeAutoFill(dataDir, settings.fillBeyondTable, settings.school);
+}
+
 bool IsEnterKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -123,14 +128,14 @@ FrmInput::FrmInput(const DataPaths& paths, QString helpProgram, MessageBoxes& me
             QString::fromStdString(paths.readOnlyDir) + QStringLiteral("Kirobu.hlp"), messages),
       files_(files),
       browser_(paths.userDir),
-      autoFill_(paths.readOnlyDir, LoadFillBeyondTable(), LoadCountingSchool()) {
+      autoFill_(StrokeAutoFillFromSettings(paths.readOnlyDir)) {
     setObjectName("frmInput");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Kirobu for Windows95 － 名前の入力"));
     setWindowIcon(AppIcon());
-    setFont(MakeFont(kPGothicFamily, 9));
+    setFont(MakeScreenFont(kPGothicFamily, 9));
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
@@ -172,7 +177,7 @@ void FrmInput::BuildControls(QWidget* client) {
     MakeLabel(client, "lblAge", QStringLiteral("年齢(&A)"), {240, 1800, 615, 255}, cboAge);
     MakeLabel(client, "lblMemo", QStringLiteral("備考(&M)"), {240, 2280, 615, 255}, txtMemo);
 
-    const QFont buttonFont = MakeFont(kPGothicFamily, 9.75);
+    const QFont buttonFont = MakeScreenFont(kPGothicFamily, 9.75);
     for (const Command command : kCommands) {
         const std::size_t i = ButtonIndex(command);
         const ButtonSpec& layout = kButtonSpecs[i];

@@ -45,7 +45,7 @@ FrmList::FrmList(std::string dataDir, MessageBoxes& messages, QWidget* owner)
     setObjectName("frmList");
     setWindowTitle(kListCaption);
     setWindowIcon(AppIcon());
-    setFont(MakeFont(kPGothicFamily, 10.5));
+    setFont(MakeScreenFont(kPGothicFamily, 10.5));
     resize(860, 560);
 
     txtSearch_->setObjectName("txtSearch");

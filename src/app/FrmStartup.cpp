@@ -18,7 +18,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, std::uint32_t 
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(Twips(twips.x()), Twips(twips.y()), Twips(twips.width()),
                        Twips(twips.height()));
-    label->setFont(MakeFont(kPMinchoFamily, pointSize, {.bold = true, .italic = true}));
+    label->setFont(MakeScreenFont(kPMinchoFamily, pointSize, {.bold = true, .italic = true}));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
     label->setPalette(palette);
@@ -43,6 +43,11 @@ FrmStartup::FrmStartup()
     if (needed > box.width()) {
         Label2->setGeometry(box.right() + 1 - needed, box.y(), needed, box.height());
     }
+}
+
+void FrmStartup::paintEvent(QPaintEvent* event) {
+    painted_ = true;
+    QWidget::paintEvent(event);
 }
 
 void CenterForm(QWidget& form) {

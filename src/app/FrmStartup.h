@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPaintEvent;
 
 namespace kirobu {
 
@@ -13,9 +14,17 @@ class FrmStartup : public QWidget {
 public:
     FrmStartup();
 
+    // Whether the splash has been painted since it was shown; Qt paints a splash while showing
+    // it when the window system has exposed it by then.
+    bool Painted() const { return painted_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QLabel* Label1;
     QLabel* Label2;
+    bool painted_ = false;
 };
 
 // Moves a window to the middle of the screen by its outer size.

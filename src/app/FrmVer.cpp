@@ -24,7 +24,7 @@ FrmVer::FrmVer(const QString& dataDir, QWidget* parent)
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setGeometry(Twips(240), Twips(240), Twips(4455), Twips(735));
-    Label2->setFont(MakeFont(kMinchoFamily, 14.25, {.bold = true, .italic = true}));
+    Label2->setFont(MakeScreenFont(kMinchoFamily, 14.25, {.bold = true, .italic = true}));
     QPalette palette = Label2->palette();
     palette.setColor(QPalette::WindowText, ColorFromBgr(0x00FF00FF));
     Label2->setPalette(palette);

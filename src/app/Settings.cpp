@@ -36,18 +36,17 @@ Status Save(const QString& key, const QVariant& value, const QString& consequenc
 
 }  // namespace
 
-bool LoadFillBeyondTable() {
-    return Load(kFillBeyondTableKey, true);
+StrokeSettings LoadStrokeSettings() {
+    const QSettings settings(QSettings::UserScope, kOrganization, kApplication);
+    StrokeSettings loaded;
+    loaded.fillBeyondTable = settings.value(kFillBeyondTableKey, loaded.fillBeyondTable).toBool();
+    const std::string token = settings.value(kCountingSchoolKey).toString().toStdString();
+    loaded.school = ParseCountingSchool(token).value_or(loaded.school);
+    return loaded;
 }
 
 Status SaveFillBeyondTable(bool on) {
     return Save(kFillBeyondTableKey, on, kUntilNextStart);
-}
-
-CountingSchool LoadCountingSchool() {
-    const QSettings settings(QSettings::UserScope, kOrganization, kApplication);
-    const std::string token = settings.value(kCountingSchoolKey).toString().toStdString();
-    return ParseCountingSchool(token).value_or(kDefaultCountingSchool);
 }
 
 Status SaveCountingSchool(CountingSchool school) {

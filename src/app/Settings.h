@@ -9,12 +9,15 @@ namespace kirobu {
 // The user's settings, kept with QSettings in the user's configuration directory. A save that
 // fails gives the message the window shows: what happens next time and the settings file.
 
-// Whether the stroke auto-fill counts characters beyond the table (default: yes).
-bool LoadFillBeyondTable();
+// The stroke settings, read together at start-up: whether the stroke auto-fill counts
+// characters beyond the table (default: yes), and how the auto-fill and the report count
+// strokes (default: kDefaultCountingSchool).
+struct StrokeSettings {
+    bool fillBeyondTable = true;
+    CountingSchool school = kDefaultCountingSchool;
+};
+StrokeSettings LoadStrokeSettings();
 Status SaveFillBeyondTable(bool on);
-
-// How the stroke auto-fill and the report count strokes (default: kDefaultCountingSchool).
-CountingSchool LoadCountingSchool();
 Status SaveCountingSchool(CountingSchool school);
 
 // Whether report windows show the name diagram above the text (default: yes).

@@ -10,7 +10,11 @@
 namespace kirobu {
 
 bool HasBoldFace(const QFont& font) {
-    const QString family = QFontInfo(font).family();
+    // The family found does not depend on the weight asked for; asking with the regular weight
+    // reuses the regular face the label draws with instead of loading the bold one as well.
+    QFont regular = font;
+    regular.setBold(false);
+    const QString family = QFontInfo(regular).family();
     const QStringList styles = QFontDatabase::styles(family);
     return std::any_of(styles.begin(), styles.end(), [&family](const QString& style) {
         return QFontDatabase::weight(family, style) >= QFont::DemiBold;

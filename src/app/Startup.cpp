@@ -42,7 +42,9 @@ FrmInput* Main(const AppContext& context) {
     }
 
     splash->show();
-    splash->repaint();
+    if (!splash->Painted()) {
+        splash->repaint();
+    }
     QApplication::processEvents();
 
     auto* window = new FrmInput(context.paths, helpProgram, messages,

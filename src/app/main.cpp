@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <thread>
 
 #include "app/Startup.h"
 #include "platform/AppPath.h"
@@ -28,7 +31,11 @@ int main(int argc, char* argv[]) {
             kirobu::ReadCommandLine(parser, arguments, QStringLiteral("kirobu"), kUsage)) {
         return *exitCode;
     }
+    // Fontconfig reads its configuration and font caches on first use, which the splash's first
+    // text would otherwise wait for; it is read meanwhile, while Qt connects to the display.
+    std::thread fontconfigInit([] { FcInit(); });
     QApplication app(argc, argv);
+    fontconfigInit.join();
     // QSettings keeps the settings in ~/.config/kirobu/kirobu.conf; the desktop file name ties
     // the window to kirobu.desktop and its icon.
     QApplication::setOrganizationName(QStringLiteral("kirobu"));
