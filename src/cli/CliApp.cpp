@@ -218,43 +218,63 @@ bool IsNamed(std::string_view name, const std::vector<std::string>& arguments) {
     return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
 }
 
-int UsageFailure(const CLI::App& app, const std::string& message, std::ostream& err) {
-    err << message << '\n' << app.help();
+// The program's subcommands. With a context, only those the command line names, each with its
+// options: CLI11 chooses a subcommand only by an argument equal to its name, so no other can run.
+// Without one, every subcommand with no options, for the program's own help.
+void AddSubcommands(CLI::App& app, std::span<const CommandEntry> commands, CliContext* context) {
+    for (const CommandEntry& entry : commands) {
+        if (context != nullptr && !IsNamed(entry.name, context->arguments)) continue;
+        CLI::App* command = app.add_subcommand(entry.name, entry.summary);
+        command->group("サブコマンド");
+        if (context != nullptr) entry.addOptions(*command, *context);
+        if (command->get_help_ptr() != nullptr) command->get_help_ptr()->group("オプション");
+    }
+}
+
+void SetUpProgram(CLI::App& app) {
+    UseJapaneseHelp(app);
+    app.require_subcommand(0, 1);
+}
+
+// The help of the command the parse reached; the program's own lists every subcommand.
+std::string HelpOf(const CLI::App& app, std::span<const CommandEntry> commands) {
+    if (!app.get_subcommands().empty()) return app.help();
+    CLI::App program{app.get_description(), app.get_name()};
+    SetUpProgram(program);
+    AddSubcommands(program, commands, nullptr);
+    return program.help();
+}
+
+int UsageFailure(const std::string& help, const std::string& message, std::ostream& err) {
+    err << message << '\n' << help;
     return 2;
 }
 
 int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 std::span<const CommandEntry> commands, const DataPaths& paths) {
     CLI::App app{"Kirobu の姓名判断をコマンドラインで行う", "kirobu-cli"};
-    UseJapaneseHelp(app);
-    app.require_subcommand(0, 1);
+    SetUpProgram(app);
     CliContext context{out, err, paths, {argv + std::min(argc, 1), argv + argc}};
-    for (const CommandEntry& entry : commands) {
-        CLI::App* command = app.add_subcommand(entry.name, entry.summary);
-        if (IsNamed(entry.name, context.arguments)) entry.addOptions(*command, context);
-    }
-    for (CLI::App* command : app.get_subcommands({})) {
-        command->group("サブコマンド");
-        if (command->get_help_ptr() != nullptr) command->get_help_ptr()->group("オプション");
-    }
+    AddSubcommands(app, commands, &context);
+    const auto help = [&app, commands] { return HelpOf(app, commands); };
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
+        out << help();
         return 0;
     } catch (const CLI::CallForVersion& e) {
         out << e.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
-        return UsageFailure(app, JapaneseMessage(e, app, context.arguments), err);
+        return UsageFailure(help(), JapaneseMessage(e, app, context.arguments), err);
     } catch (const OptionValueError& e) {
         return UsageFailure(
-            app, "オプション " + e.option() + " の値が正しくありません: " + e.what(), err);
+            help(), "オプション " + e.option() + " の値が正しくありません: " + e.what(), err);
     } catch (const UsageError& e) {
-        return UsageFailure(app, e.what(), err);
+        return UsageFailure(help(), e.what(), err);
     }
     if (app.get_subcommands().empty()) {
-        return UsageFailure(app, "サブコマンドを指定してください", err);
+        return UsageFailure(help(), "サブコマンドを指定してください", err);
     }
     return context.exitCode;
 }

@@ -15,9 +15,7 @@ namespace kirobu {
 struct CliContext;
 
 // One subcommand: its name and summary, which the program's help lists, and the function that
-// gives it its options and callback. CLI11 chooses a subcommand only by an argument equal to its
-// name, so only the subcommands named on the command line get their options: a run builds no
-// other command's.
+// gives it its options and callback. A run builds only the subcommands its command line names.
 struct CommandEntry {
     const char* name;
     const char* summary;

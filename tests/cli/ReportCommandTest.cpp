@@ -231,8 +231,9 @@ TEST(ReportCommand, UsageErrorExits2) {
     }
 }
 
-// A subcommand named after other arguments is still the one parsed, with all its options.
-TEST(CliHelp, ASubcommandAfterOtherArgumentsHasItsOptions) {
+// A subcommand named after other arguments is still the one parsed, with all its options; a line
+// that names one without choosing it gets the program's usage with every subcommand.
+TEST(CliHelp, SubcommandsNamedAnywhere) {
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -245,6 +246,10 @@ TEST(CliHelp, ASubcommandAfterOtherArgumentsHasItsOptions) {
          2,
          "解釈できない引数があります: stray",
          "  --encoding utf-8|cp932      出力の文字コード\n"},
+        {{"--", "report"},
+         2,
+         "サブコマンドを指定してください",
+         "  list                        姓名データベースのデータを一覧表示する\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
