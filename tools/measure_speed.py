@@ -8,8 +8,10 @@ with their ratio. With a DISPLAY, the window's start is timed against a bare Qt 
 The in-process figures (decoding, search keys, candidate load, the windows' first paint) come
 from the Google Benchmark programs in BUILD_DIR/bench, medians of their repetitions.
 
-Usage: measure_speed.py BUILD_DIR [RUNS]   (BUILD_DIR e.g. build/default)
+Usage: measure_speed.py BUILD_DIR [RUNS] [--only FIGURE ...]   (BUILD_DIR e.g. build/default;
+FIGURE one of report, startup, list, export, suggest, in-process, window)
 """
+import argparse
 import json
 import os
 import shutil
@@ -122,9 +124,24 @@ def in_process(build):
                   f"(cpu {b['cpu_time'] * factor:6.2f})  {goal}")
 
 
+PHASES = ("report", "startup", "list", "export", "suggest", "in-process", "window")
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description="Times kirobu's figures against their floors.")
+    parser.add_argument("build", help="the build directory, e.g. build/default")
+    parser.add_argument("runs", nargs="?", type=int, default=21, help="paired runs (21)")
+    parser.add_argument("--only", action="append", choices=PHASES,
+                        help="time only this figure (may be given again); every one without it")
+    args = parser.parse_args()
+    args.build = os.path.abspath(args.build)
+    args.only = set(args.only or PHASES)
+    return args
+
+
 def main():
-    build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    args = arguments()
+    build, runs = args.build, args.runs
     print(f"load average before: {' '.join(f'{x:.2f}' for x in os.getloadavg())}, "
           f"{os.cpu_count()} CPUs, {runs} paired runs, medians")
     with tempfile.TemporaryDirectory() as work:
@@ -133,33 +150,34 @@ def main():
         data = ["--data-dir", work]
         person = ["--sei", "山田", "--mei", "太郎", "--sex", "男", "--age", "成人"]
         floor_write = os.path.join(build, "bench", "kirobu-floor-write")
-
-        empty = os.path.join(work, "empty")
-        os.mkdir(empty)
         report_size = len(subprocess.run([cli, "report", *person, *data], capture_output=True,
                                          check=True).stdout)
         floor = [floor_write, str(report_size)]
-        report_figure = paired([cli, "report", *person, *data], floor, runs)
-        report(f"kirobu-cli report ({report_size} bytes)", *report_figure,
-               "goal <= 1.5 x floor")
-        for command in ("strokes", "list", "suggest", "export", "import", "add", "delete"):
-            (wall, _), (report_wall, _), _ = paired([cli, command, "--help"],
-                                                    [cli, "report", "--help"], runs)
-            print(f"{'start-up: ' + command + ' --help':44} {wall:8.2f} ms  report --help "
-                  f"{report_wall:7.2f} ms  difference {wall - report_wall:+5.2f} ms  goal within 1")
+        if "report" in args.only:
+            report(f"kirobu-cli report ({report_size} bytes)",
+                   *paired([cli, "report", *person, *data], floor, runs), "goal <= 1.5 x floor")
+        if "startup" in args.only:
+            for command in ("strokes", "list", "suggest", "export", "import", "add", "delete"):
+                (wall, _), (report_wall, _), _ = paired([cli, command, "--help"],
+                                                        [cli, "report", "--help"], runs)
+                print(f"{'start-up: ' + command + ' --help':44} {wall:8.2f} ms  report --help "
+                      f"{report_wall:7.2f} ms  difference {wall - report_wall:+5.2f} ms  "
+                      "goal within 1")
 
         name_file(os.path.join(work, "Name.txt"))
         cat = ["/bin/cat", os.path.join(work, "Name.txt")]
-        report(f"kirobu-cli list, {RECORDS} records", *paired([cli, "list", *data], cat, runs),
-               "goal <= 5 x cat of Name.txt")
-        report(f"kirobu-cli export, {RECORDS} records", *paired([cli, "export", *data], cat, runs),
-               "goal <= 5 x cat of Name.txt")
-        suggest = [cli, "suggest", "--sei", "山田", "--sex", "男", *data]
-        report("kirobu-cli suggest --sei 山田 --sex 男", *paired(suggest, floor, runs),
-               "goal <= 60 ms")
+        for command in ("list", "export"):
+            if command in args.only:
+                report(f"kirobu-cli {command}, {RECORDS} records",
+                       *paired([cli, command, *data], cat, runs), "goal <= 5 x cat of Name.txt")
+        if "suggest" in args.only:
+            suggest = [cli, "suggest", "--sei", "山田", "--sex", "男", *data]
+            report("kirobu-cli suggest --sei 山田 --sex 男", *paired(suggest, floor, runs),
+                   "goal <= 60 ms")
 
-        in_process(build)
-        if os.environ.get("DISPLAY"):
+        if "in-process" in args.only:
+            in_process(build)
+        if "window" in args.only and os.environ.get("DISPLAY"):
             os.remove(os.path.join(work, "Name.txt"))
             window_start(build, work, runs)
     print(f"load average after:  {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
