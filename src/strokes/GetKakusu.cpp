@@ -26,8 +26,8 @@ std::int16_t GetKakusu(std::string_view text) {
 }
 
 std::int16_t TableStrokes(char32_t codePoint) {
-    const char32_t offset = codePoint - kFirstIndexed;
-    return offset < kIndexedCount ? std::int16_t{StrokeIndex[offset]} : std::int16_t{0};
+    const char32_t offset = codePoint - kStrokeIndexFirst;
+    return offset < kStrokeIndexSize ? std::int16_t{StrokeIndex[offset]} : std::int16_t{0};
 }
 
 }  // namespace kirobu

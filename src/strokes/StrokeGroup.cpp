@@ -46,11 +46,11 @@ constexpr char32_t ThreeByteCharacter(std::string_view text, std::size_t at) {
 }
 
 // The groups from the highest down, so that a lower group's count replaces a higher one's.
-constexpr std::array<std::uint8_t, kIndexedCount> MakeStrokeIndex() {
-    std::array<std::uint8_t, kIndexedCount> index{};
+constexpr std::array<std::uint8_t, kStrokeIndexSize> MakeStrokeIndex() {
+    std::array<std::uint8_t, kStrokeIndexSize> index{};
     for (std::size_t group = kGroups.size(); group-- > 0;) {
         for (std::size_t at = 0; at < kGroups[group].size(); at += 3) {
-            index.at(ThreeByteCharacter(kGroups[group], at) - kFirstIndexed) =
+            index.at(ThreeByteCharacter(kGroups[group], at) - kStrokeIndexFirst) =
                 static_cast<std::uint8_t>(group + 1);
         }
     }
@@ -60,6 +60,6 @@ constexpr std::array<std::uint8_t, kIndexedCount> MakeStrokeIndex() {
 }  // namespace
 
 const std::array<std::string_view, kMaxStrokes> StrokeGroup = kGroups;
-constinit const std::array<std::uint8_t, kIndexedCount> StrokeIndex = MakeStrokeIndex();
+constinit const std::array<std::uint8_t, kStrokeIndexSize> StrokeIndex = MakeStrokeIndex();
 
 }  // namespace kirobu

@@ -14,10 +14,10 @@ namespace kirobu {
 extern const std::array<std::string_view, kMaxStrokes> StrokeGroup;
 
 // The table's count of each character from U+3000 to U+9FFF, where all of its characters lie, made
-// from StrokeGroup by the compiler: StrokeIndex[c - kFirstIndexed] is the count of character c,
+// from StrokeGroup by the compiler: StrokeIndex[c - kStrokeIndexFirst] is the count of character c,
 // from the first group holding it, or 0.
-inline constexpr char32_t kFirstIndexed = 0x3000;
-inline constexpr std::size_t kIndexedCount = 0xA000 - kFirstIndexed;
-extern const std::array<std::uint8_t, kIndexedCount> StrokeIndex;
+inline constexpr char32_t kStrokeIndexFirst = 0x3000;
+inline constexpr std::size_t kStrokeIndexSize = 0xA000 - kStrokeIndexFirst;
+extern const std::array<std::uint8_t, kStrokeIndexSize> StrokeIndex;
 
 }  // namespace kirobu
