@@ -25,6 +25,10 @@ std::string NamePath(const std::string& dir) {
     return WithTrailingSlash(dir) + std::string(kNameFileName);
 }
 
+std::string TempPath(const std::string& dir) {
+    return WithTrailingSlash(dir) + std::string(kTempFileName);
+}
+
 Status Failure(std::string message) {
     return Status::Fail(std::move(message));
 }
@@ -161,21 +165,29 @@ Status KeepAside(FileOps& ops, const std::string& tempPath) {
         aside);
 }
 
+// Whether an Eman.txt lies beside an absent Name.txt (a dangling link is no absent Name.txt).
+Status LookForOrphanTemp(FileOps& ops, const std::string& dir, bool& orphan) {
+    bool nameExists = true;
+    bool tempExists = false;
+    int error = ops.Exists(NamePath(dir), nameExists);
+    if (error == 0 && !nameExists) error = ops.Exists(TempPath(dir), tempExists);
+    if (error != 0) {
+        return Failure(FileFailure("Name.txt のフォルダーを調べられませんでした。", dir, error));
+    }
+    orphan = !nameExists && tempExists;
+    return Status::Ok();
+}
+
 // Before a writer creates Name.txt, found absent by its open: an Eman.txt without Name.txt may
 // be an older program's whole database, so it is kept aside, never removed; kept gets the
 // warning saying where. Once Name.txt exists, a writer under the lock takes any Eman.txt for an
 // unfinished write of its own.
 Status KeepOrphanTemp(FileOps& ops, const std::string& dir, Status& kept) {
-    bool nameExists = true;
-    bool tempExists = false;
-    const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
-    int error = ops.Exists(NamePath(dir), nameExists);
-    if (error == 0 && !nameExists) error = ops.Exists(tempPath, tempExists);
-    if (error != 0) {
-        return Failure(FileFailure("Name.txt のフォルダーを調べられませんでした。", dir, error));
+    bool orphan = false;
+    if (Status looked = LookForOrphanTemp(ops, dir, orphan); !looked.ok() || !orphan) {
+        return looked;
     }
-    if (nameExists || !tempExists) return Status::Ok();
-    Status aside = KeepAside(ops, tempPath);
+    Status aside = KeepAside(ops, TempPath(dir));
     if (!aside.ok()) return aside;
     kept = kept.message().empty() ? std::move(aside)
                                   : Status::Warn(kept.message() + "\n" + aside.message());
@@ -381,6 +393,13 @@ CountResult PrepareDatabase(const std::string& dir, FileOps& ops) {
             if (place.error() != 0) return {std::move(place)};
             return {Status::Ok(), 0};
         }
+        // Nor beside an Eman.txt the clean-up could not keep aside: a new Name.txt would make a
+        // possible whole database a leftover for the next write to remove. The first write keeps
+        // it aside, or refuses.
+        bool orphan = false;
+        if (Status looked = LookForOrphanTemp(ops, dir, orphan); !looked.ok() || orphan) {
+            return {std::move(looked), 0};
+        }
         if (Status created = OpenForWriting(ops, dir, true, fd); !created.ok()) {
             return {std::move(created)};
         }
@@ -517,7 +536,7 @@ DeleteResult DeleteRecord(const std::string& dir, std::int16_t position,
 }
 
 Status RemoveLeftoverTemp(const std::string& dir, FileOps& ops) {
-    const std::string tempPath = WithTrailingSlash(dir) + std::string(kTempFileName);
+    const std::string tempPath = TempPath(dir);
     bool tempExists = false;
     if (const int error = ops.Exists(tempPath, tempExists); error != 0 || !tempExists) {
         return Status::Ok();  // nothing to clean up, or nothing that could be looked at

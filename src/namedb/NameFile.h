@@ -43,7 +43,9 @@ inline constexpr std::string_view kTempFileName = "Eman.txt";
 CountResult CountRecords(const std::string& dir, FileOps& ops = DefaultFileOps());
 
 // The window's start-up: creates an absent Name.txt empty (never the target of a dangling
-// link) and makes the new entry durable, then counts.
+// link) and makes the new entry durable, then counts. In a folder others may write to, or beside
+// an Eman.txt that RemoveLeftoverTemp could not keep aside, nothing is created: the database
+// reads as empty.
 CountResult PrepareDatabase(const std::string& dir, FileOps& ops = DefaultFileOps());
 
 struct ReadResult {

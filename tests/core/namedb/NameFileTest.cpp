@@ -474,6 +474,32 @@ std::vector<std::string> KeptAside(const std::string& dir) {
     return kept;
 }
 
+// The clean-up cannot keep an orphaned Eman.txt aside (a file system that takes neither a
+// renaming without replacing nor a hard link): start-up creates no Name.txt beside it, which
+// would turn it into a leftover for the next add to remove. Adds are refused until it can be
+// kept aside.
+TEST(NameFileTest, StartUpCreatesNoNameTxtBesideAnEmanTxtItCouldNotKeepAside) {
+    TempDir dir;
+    const std::string database = test::SampleDatabase(2);
+    test::WriteFile(dir.File("Eman.txt"), database);
+    test::ScriptedFileOps noAside;
+    noAside.before = [](int, test::Op op) { return op == test::Op::RenameNoReplace ? EPERM : 0; };
+
+    EXPECT_FALSE(RemoveLeftoverTemp(dir.path(), noAside).ok());
+    const CountResult prepared = PrepareDatabase(dir.path(), noAside);
+    ASSERT_TRUE(prepared.status.ok()) << prepared.status.message();
+    EXPECT_EQ(prepared.count, 0);
+    const Status refused = AddRecord(dir.path(), test::SampleRecord(1), noAside).status;
+    EXPECT_TRUE(Contains(refused.message(), "データは追加されていません")) << refused.message();
+    EXPECT_EQ(test::ReadFile(dir.File("Eman.txt")), database);
+
+    const Status added = AddRecord(dir.path(), test::SampleRecord(1)).status;
+    ASSERT_TRUE(added.ok()) << added.message();
+    const std::vector<std::string> kept = KeptAside(dir.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(test::ReadFile(dir.File(kept[0])), database);
+}
+
 // An add or import that fails after keeping an orphaned Eman.txt aside still names where it
 // went: no later message does.
 TEST(NameFileTest, AFailedWriteStillSaysWhereTheOrphanedTemporaryWent) {
