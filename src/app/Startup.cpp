@@ -36,8 +36,11 @@ FrmInput* Main(const AppContext& context) {
     if (!counted.status.ok()) {
         splash->close();
         QGuiApplication::restoreOverrideCursor();
-        messages.Show(nullptr, QString::fromStdString(counted.status.message()),
-                      MsgStyle::Exclamation, kDatabaseCaption);
+        // The clean-up's warning may be the only message saying where an Eman.txt was kept.
+        std::string message = counted.status.message();
+        if (!cleanup.message().empty()) message += "\n" + cleanup.message();
+        messages.Show(nullptr, QString::fromStdString(message), MsgStyle::Exclamation,
+                      kDatabaseCaption);
         return nullptr;
     }
 

@@ -122,6 +122,23 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // The clean-up keeps an Eman.txt aside and Name.txt then cannot be opened (a link that leads
+    // nowhere): the one message still says where the Eman.txt went.
+    void startupThatEndsStillSaysWhereTheEmanTxtWent() {
+        QVERIFY(QFile::link(dir_->filePath("nowhere/Name.txt"), dir_->filePath("Name.txt")));
+        QFile temp(dir_->filePath("Eman.txt"));
+        QVERIFY(temp.open(QIODevice::WriteOnly));
+        temp.write(QByteArray(80, ' '));
+        temp.close();
+        QVERIFY(!Start());
+        QVERIFY(!temp.exists());
+        QCOMPARE(messages_.shown.size(), 1);
+        QVERIFY(
+            messages_.shown[0].text.contains(QStringLiteral("リンク先のないシンボリックリンク")));
+        QVERIFY2(messages_.shown[0].text.contains(dir_->filePath("Eman-")),
+                 qPrintable(messages_.shown[0].text));
+    }
+
     // An installed layout below dir_: bin/, share/kirobu/ with the reading files, and a home.
     AppContext InstalledContext() {
         const QDir root(dir_->path());
