@@ -30,7 +30,7 @@ void CandidateModel::Clear() {
     SetRanking({}, {});
 }
 
-const Candidate& CandidateModel::CandidateAt(int row) const {
+Candidate CandidateModel::CandidateAt(int row) const {
     return ranking_.CandidateOf(ranking_.rows[rows_[static_cast<std::size_t>(row)]]);
 }
 

@@ -25,7 +25,7 @@ public:
     void SetRows(std::vector<std::uint32_t> rows);
     void Clear();
 
-    const Candidate& CandidateAt(int row) const;
+    Candidate CandidateAt(int row) const;
     const NameJudgement& JudgementAt(int row) const;
     const Ranking& CurrentRanking() const { return ranking_; }
 

@@ -19,12 +19,9 @@ std::string BadFileMessage() {
     return "名前の候補のファイル「" + std::string(kCandidateFileName) + "」が正しくありません";
 }
 
-// The view of a text field, or false when it lies outside the text.
-bool TextAt(std::string_view text, std::uint32_t offset, std::uint8_t bytes,
-            std::string_view& out) {
-    if (offset > text.size() || bytes > text.size() - offset) return false;
-    out = text.substr(offset, bytes);
-    return true;
+// A text field lies within the text.
+bool InText(std::size_t textBytes, std::uint32_t offset, std::uint8_t bytes) {
+    return offset <= textBytes && bytes <= textBytes - offset;
 }
 
 // Counts of a name of one to three characters: 1..24 for each character, 0 after the last.
@@ -37,49 +34,30 @@ bool NoCounts(const std::uint8_t (&counts)[3]) {
     return counts[0] == 0 && counts[1] == 0 && counts[2] == 0;
 }
 
-std::array<std::int16_t, 3> Counts(const std::uint8_t (&counts)[3]) {
-    return {counts[0], counts[1], counts[2]};
+int CountedCharacters(const std::uint8_t (&counts)[3]) {
+    return (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0);
 }
 
-bool ReadCandidate(const CandidateRecord& record, std::string_view text, Candidate& out) {
-    if (!TextAt(text, record.name, record.nameBytes, out.name) ||
-        !TextAt(text, record.reading, record.readingBytes, out.reading) ||
-        !TextAt(text, record.folded, record.foldedBytes, out.foldedReading) || out.name.empty() ||
-        out.reading.empty() || !ValidCounts(record.strokes[0]) ||
-        (!ValidCounts(record.strokes[1]) && !NoCounts(record.strokes[1])) ||
-        (record.sexes & ~(BothBits | UnknownSexBit)) != 0 || record.sexes == 0 ||
-        (record.flags & ~RegistrableFlag) != 0) {
-        return false;
-    }
-    out.strokes = Counts(record.strokes[0]);
-    out.kyuStrokes = Counts(record.strokes[1]);
+bool ValidCandidate(const CandidateRecord& record, std::size_t textBytes) {
     // Both schools count the same characters, or the old form has none within the limit.
-    if (out.kyuStrokes[0] != 0 && NameLength(out) != (out.kyuStrokes[0] > 0) +
-                                                         (out.kyuStrokes[1] > 0) +
-                                                         (out.kyuStrokes[2] > 0)) {
-        return false;
-    }
-    out.sexes = record.sexes;
-    out.flags = record.flags;
-    return true;
+    const bool kyuValid = NoCounts(record.strokes[1]) || (ValidCounts(record.strokes[1]) &&
+                                                          CountedCharacters(record.strokes[1]) ==
+                                                              CountedCharacters(record.strokes[0]));
+    return InText(textBytes, record.name, record.nameBytes) &&
+           InText(textBytes, record.reading, record.readingBytes) &&
+           InText(textBytes, record.folded, record.foldedBytes) && record.nameBytes > 0 &&
+           record.readingBytes > 0 && ValidCounts(record.strokes[0]) && kyuValid &&
+           (record.sexes & ~(BothBits | UnknownSexBit)) == 0 && record.sexes != 0 &&
+           (record.flags & ~RegistrableFlag) == 0;
 }
 
-bool ReadKanji(const KanjiRecord& record, std::string_view text, KanjiReading& out) {
-    if (!TextAt(text, record.reading, record.readingBytes, out.reading) ||
-        !TextAt(text, record.character, record.characterBytes, out.character) ||
-        out.reading.empty() || out.character.empty()) {
-        return false;
-    }
+bool ValidKanji(const KanjiRecord& record, std::size_t textBytes) {
     // The old form's count is 0 when it lies beyond the limit.
-    for (std::size_t school = 0; school < 2; ++school) {
-        if ((record.strokes[school] < kMinStrokes &&
-             (school == 0 || record.strokes[school] != 0)) ||
-            record.strokes[school] > kMaxStrokes) {
-            return false;
-        }
-        out.strokes[school] = record.strokes[school];
-    }
-    return true;
+    const std::uint8_t shin = record.strokes[0], kyu = record.strokes[1];
+    return InText(textBytes, record.reading, record.readingBytes) &&
+           InText(textBytes, record.character, record.characterBytes) && record.readingBytes > 0 &&
+           record.characterBytes > 0 && shin >= kMinStrokes && shin <= kMaxStrokes &&
+           (kyu == 0 || kyu >= kMinStrokes) && kyu <= kMaxStrokes;
 }
 
 template <typename Record>
@@ -89,43 +67,61 @@ Record RecordAt(std::string_view bytes, std::size_t offset) {
     return record;
 }
 
-// Fills set from the bytes it holds; false for a malformed file.
-bool ReadSet(CandidateSet& set) {
-    const std::string_view bytes = *set.bytes;
+// Checks every record of a list at offset in bytes, and that the texts they are sorted by
+// (sortKey: offset and length) never go down. The generator writes each text once, so a text at the
+// same place as the one before is the same and needs no comparing.
+template <typename Record, typename Valid, typename SortKey>
+bool ValidRecords(std::string_view bytes, std::size_t offset, std::size_t count,
+                  std::string_view text, Valid valid, SortKey sortKey) {
+    std::pair<std::uint32_t, std::uint8_t> before{0, 0};
+    for (std::size_t i = 0; i < count; ++i, offset += sizeof(Record)) {
+        const auto record = RecordAt<Record>(bytes, offset);
+        if (!valid(record, text.size())) return false;
+        const std::pair<std::uint32_t, std::uint8_t> key = sortKey(record);
+        if (i > 0 && key != before &&
+            text.substr(key.first, key.second) < text.substr(before.first, before.second)) {
+            return false;
+        }
+        before = key;
+    }
+    return true;
+}
+
+// Lays the set over the file's bytes after checking them; false for a malformed file.
+bool ReadSet(std::string_view bytes, CandidateSet& set) {
     if (bytes.size() < sizeof(CandidateFileHeader)) return false;
     const auto header = RecordAt<CandidateFileHeader>(bytes, 0);
     if (std::string_view(header.magic, sizeof header.magic) != kCandidateFileMagic) return false;
-    const std::size_t recordBytes = std::size_t{header.candidates} * sizeof(CandidateRecord) +
-                                    std::size_t{header.kanji} * sizeof(KanjiRecord);
-    if (bytes.size() != sizeof header + recordBytes + header.textBytes ||
+    const std::size_t nameBytes = std::size_t{header.candidates} * sizeof(CandidateRecord);
+    const std::size_t kanjiBytes = std::size_t{header.kanji} * sizeof(KanjiRecord);
+    if (bytes.size() != sizeof header + nameBytes + kanjiBytes + header.textBytes ||
         header.noticeBytes > header.textBytes) {
         return false;
     }
-    const std::string_view text = bytes.substr(sizeof header + recordBytes);
+    const std::size_t namesAt = sizeof header, kanjiAt = namesAt + nameBytes;
+    const std::string_view text = bytes.substr(kanjiAt + kanjiBytes);
+    // The searches by reading rely on the generator's order (NameOrderLess), whose first key is
+    // the folded reading; the rest of it only breaks ties.
+    if (!ValidRecords<CandidateRecord>(
+            bytes, namesAt, header.candidates, text, ValidCandidate,
+            [](const CandidateRecord& r) { return std::pair(r.folded, r.foldedBytes); }) ||
+        !ValidRecords<KanjiRecord>(
+            bytes, kanjiAt, header.kanji, text, ValidKanji,
+            [](const KanjiRecord& r) { return std::pair(r.reading, r.readingBytes); })) {
+        return false;
+    }
     set.notice = text.substr(0, header.noticeBytes);
-    std::size_t at = sizeof header;
-    set.names.reserve(header.candidates);
-    for (std::uint32_t i = 0; i < header.candidates; ++i, at += sizeof(CandidateRecord)) {
-        Candidate& candidate = set.names.emplace_back();
-        if (!ReadCandidate(RecordAt<CandidateRecord>(bytes, at), text, candidate)) return false;
-        // The searches by reading rely on the generator's order (NameOrderLess), whose first
-        // key is the folded reading; the rest of it only breaks ties. The generator writes each
-        // text once, so a reading at the same place and of the same length as the one before is
-        // the same.
-        const std::string_view before = set.names[i > 0 ? i - 1 : 0].foldedReading;
-        const bool sameText = candidate.foldedReading.data() == before.data() &&
-                              candidate.foldedReading.size() == before.size();
-        if (i > 0 && !sameText && candidate.foldedReading < before) {
-            return false;
-        }
-    }
-    set.kanji.reserve(header.kanji);
-    for (std::uint32_t i = 0; i < header.kanji; ++i, at += sizeof(KanjiRecord)) {
-        KanjiReading& kanji = set.kanji.emplace_back();
-        if (!ReadKanji(RecordAt<KanjiRecord>(bytes, at), text, kanji)) return false;
-        if (i > 0 && kanji.reading < set.kanji[i - 1].reading) return false;
-    }
+    set.names = CandidateNames(bytes.data() + namesAt, header.candidates, text);
+    set.kanji = KanjiReadings(bytes.data() + kanjiAt, header.kanji, text);
     return true;
+}
+
+// The set over bytes, which storage keeps.
+CandidateLoad SetOver(std::shared_ptr<const void> storage, std::string_view bytes) {
+    auto set = std::make_shared<CandidateSet>();
+    set->storage = std::move(storage);
+    if (!ReadSet(bytes, *set)) return Status::Fail(BadFileMessage());
+    return std::shared_ptr<const CandidateSet>(std::move(set));
 }
 
 }  // namespace
@@ -136,17 +132,18 @@ bool NameOrderLess(const Candidate& a, const Candidate& b) {
 }
 
 CandidateLoad ParseCandidateFile(std::string bytes) {
-    auto set = std::make_shared<CandidateSet>();
-    set->bytes = std::make_shared<const std::string>(std::move(bytes));
-    if (!ReadSet(*set)) return Status::Fail(BadFileMessage());
-    return std::shared_ptr<const CandidateSet>(std::move(set));
+    auto storage = std::make_shared<const std::string>(std::move(bytes));
+    const std::string_view view = *storage;
+    return SetOver(std::move(storage), view);
 }
 
 CandidateLoad LoadCandidates(const std::string& dataDir) {
     const std::string path = dataDir + std::string(kCandidateFileName);
-    Expected<std::string> bytes = ReadWholeFile(path, "名前の候補のファイル", kMaxFileBytes);
-    if (!bytes.ok()) return std::move(bytes).status();
-    CandidateLoad set = ParseCandidateFile(std::move(*bytes));
+    Expected<MappedFile> file = MapWholeFile(path, "名前の候補のファイル", kMaxFileBytes);
+    if (!file.ok()) return std::move(file).status();
+    auto storage = std::make_shared<const MappedFile>(std::move(*file));
+    const std::string_view bytes = storage->bytes();
+    CandidateLoad set = SetOver(std::move(storage), bytes);
     if (set.ok() && (*set)->names.empty()) {
         return Status::Fail(
             "名前の候補のファイルに候補が1件もありません。ファイルが壊れています。"

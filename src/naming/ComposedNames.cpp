@@ -12,27 +12,28 @@
 namespace kirobu {
 namespace {
 
-using KanjiRange =
-    std::pair<std::vector<KanjiReading>::const_iterator, std::vector<KanjiReading>::const_iterator>;
+// The indexes of the elements of a list sorted by a text whose text is key.
+template <typename List, typename Text>
+std::pair<std::size_t, std::size_t> EqualRange(const List& list, std::string_view key, Text text) {
+    const std::size_t first = PartitionPoint(list, 0, [&](const auto& e) { return text(e) < key; });
+    return {first, PartitionPoint(list, first, [&](const auto& e) { return text(e) == key; })};
+}
+
+using KanjiRange = std::pair<std::size_t, std::size_t>;
 
 KanjiRange ReadAs(const CandidateSet& set, std::string_view reading) {
-    const auto first =
-        std::partition_point(set.kanji.begin(), set.kanji.end(),
-                             [&](const KanjiReading& k) { return k.reading < reading; });
-    const auto last = std::partition_point(
-        first, set.kanji.end(), [&](const KanjiReading& k) { return k.reading == reading; });
-    return {first, last};
+    return EqualRange(set.kanji, reading, [](const KanjiReading& k) { return k.reading; });
 }
 
 // The spellings the dictionary holds for the folded reading, with their sexes.
 std::map<std::string_view, std::uint8_t> DictionarySpellings(const CandidateSet& set,
                                                              std::string_view folded) {
-    const auto first =
-        std::partition_point(set.names.begin(), set.names.end(),
-                             [&](const Candidate& c) { return c.foldedReading < folded; });
+    const auto [first, last] =
+        EqualRange(set.names, folded, [](const Candidate& c) { return c.foldedReading; });
     std::map<std::string_view, std::uint8_t> spellings;
-    for (auto it = first; it != set.names.end() && it->foldedReading == folded; ++it) {
-        spellings[it->name] |= it->sexes;
+    for (std::size_t i = first; i < last; ++i) {
+        const Candidate candidate = set.names[i];
+        spellings[candidate.name] |= candidate.sexes;
     }
     return spellings;
 }
@@ -58,18 +59,21 @@ ComposedNames ComposeNames(const CandidateSet& set, std::string_view reading) {
         const std::string& stored = composed.text_.emplace_back(std::move(name));
         composed.names_.push_back({stored, folded, folded, shin, kyu, BothBits, flags});
     };
-    for (auto [it, end] = ReadAs(set, folded); it != end; ++it) {
-        add(std::string(it->character), {it->strokes[0], 0, 0}, {it->strokes[1], 0, 0});
+    for (auto [k, end] = ReadAs(set, folded); k != end; ++k) {
+        const KanjiReading kanji = set.kanji[k];
+        add(std::string(kanji.character), {kanji.strokes[0], 0, 0}, {kanji.strokes[1], 0, 0});
     }
     const std::vector<std::string_view> kana = SplitCharacters(folded);
     for (std::size_t cut = 1; cut < kana.size(); ++cut) {
         const std::size_t bytes = static_cast<std::size_t>(kana[cut].data() - folded.data());
         const KanjiRange first = ReadAs(set, std::string_view(folded).substr(0, bytes));
         const KanjiRange second = ReadAs(set, std::string_view(folded).substr(bytes));
-        for (auto a = first.first; a != first.second; ++a) {
-            for (auto b = second.first; b != second.second; ++b) {
-                add(std::string(a->character) + std::string(b->character),
-                    {a->strokes[0], b->strokes[0], 0}, {a->strokes[1], b->strokes[1], 0});
+        for (std::size_t i = first.first; i != first.second; ++i) {
+            const KanjiReading a = set.kanji[i];
+            for (std::size_t j = second.first; j != second.second; ++j) {
+                const KanjiReading b = set.kanji[j];
+                add(std::string(a.character) + std::string(b.character),
+                    {a.strokes[0], b.strokes[0], 0}, {a.strokes[1], b.strokes[1], 0});
             }
         }
     }

@@ -2,6 +2,8 @@
 #include "naming/Ranking.h"
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 #include "naming/KanaFold.h"
 #include "platform/Utf8.h"
@@ -16,33 +18,54 @@ constexpr std::size_t StrokeKey(const std::array<std::int16_t, 3>& strokes) {
 
 constexpr std::uint32_t kUnjudged = UINT32_MAX;
 
-// Orders rows by (score descending, fewer 半凶/大凶 at level 0, fewer over all levels, dictionary
-// before composed) with a counting sort, which keeps the candidates' own order within a bucket.
-void OrderRows(Ranking& ranking) {
-    if (ranking.rows.empty()) return;
-    const auto [low, high] = std::minmax_element(
-        ranking.judgements.begin(), ranking.judgements.end(),
-        [](const NameJudgement& a, const NameJudgement& b) { return a.score < b.score; });
-    const int maxScore = high->score;
-    constexpr std::size_t kKyo = 10, kKyoAll = 37, kSources = 2;
-    const std::size_t buckets =
-        static_cast<std::size_t>(maxScore - low->score + 1) * kKyo * kKyoAll * kSources;
-    auto bucketOf = [&](const RankedName& row) {
-        const NameJudgement& j = ranking.judgements[row.judgement];
-        const std::size_t source = (row.flags & ComposedFlag) != 0 ? 1 : 0;
-        return ((static_cast<std::size_t>(maxScore - j.score) * kKyo +
-                 static_cast<std::size_t>(j.kyoGrids)) *
-                    kKyoAll +
-                static_cast<std::size_t>(j.kyoGridsAll)) *
-                   kSources +
-               source;
+// Calls visit(index, candidate) for the dictionary's names, then the composed ones.
+template <typename Visit>
+void ForEachCandidate(const Ranking& ranking, Visit visit) {
+    const CandidateNames& names = ranking.set->names;
+    const std::vector<Candidate>& composed = ranking.composed.Names();
+    for (std::uint32_t i = 0; i < names.size(); ++i) visit(i, names[i]);
+    for (std::uint32_t i = 0; i < composed.size(); ++i) {
+        visit(static_cast<std::uint32_t>(names.size()) + i, composed[i]);
+    }
+}
+
+std::size_t SourceOf(const Candidate& candidate) {
+    return IsComposed(candidate) ? 1 : 0;
+}
+
+// The counting sort's buckets, in ranking order: (score descending, fewer 半凶/大凶 at level 0,
+// fewer over all levels, dictionary before composed). A bucket holds every name of its key,
+// whatever its judgement, so that the names within it keep their own order.
+struct Buckets {
+    std::vector<std::uint32_t> of;     // the bucket of [judgement * 2 + source]
+    std::vector<std::uint32_t> start;  // where each bucket's next row goes
+};
+
+// counts: the names of [judgement * 2 + source].
+Buckets BucketsOf(const std::vector<NameJudgement>& judgements,
+                  const std::vector<std::uint32_t>& counts) {
+    auto key = [](const NameJudgement& j) {
+        return std::tuple(-j.score, j.kyoGrids, j.kyoGridsAll);
     };
-    std::vector<std::uint32_t> start(buckets + 1, 0);
-    for (const RankedName& row : ranking.rows) ++start[bucketOf(row) + 1];
-    for (std::size_t b = 1; b <= buckets; ++b) start[b] += start[b - 1];
-    std::vector<RankedName> ordered(ranking.rows.size());
-    for (const RankedName& row : ranking.rows) ordered[start[bucketOf(row)]++] = row;
-    ranking.rows = std::move(ordered);
+    std::vector<std::tuple<int, int, int>> keys;
+    keys.reserve(judgements.size());
+    for (const NameJudgement& j : judgements) keys.push_back(key(j));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    Buckets buckets;
+    buckets.of.resize(counts.size());
+    buckets.start.assign(keys.size() * 2 + 1, 0);
+    for (std::size_t j = 0; j < judgements.size(); ++j) {
+        const auto place = static_cast<std::uint32_t>(
+            std::lower_bound(keys.begin(), keys.end(), key(judgements[j])) - keys.begin());
+        for (std::size_t source = 0; source < 2; ++source) {
+            const std::uint32_t bucket = place * 2 + static_cast<std::uint32_t>(source);
+            buckets.of[j * 2 + source] = bucket;
+            buckets.start[bucket + 1] += counts[j * 2 + source];
+        }
+    }
+    std::partial_sum(buckets.start.begin(), buckets.start.end(), buckets.start.begin());
+    return buckets;
 }
 
 bool IsBlank(std::string_view character) {
@@ -62,17 +85,15 @@ std::string_view TrimBlanks(std::string_view text) {
 
 // The dictionary's names whose folded reading the pattern matches: one run of the list, which
 // is ordered by folded reading first.
-std::pair<std::uint32_t, std::uint32_t> ReadingRange(const std::vector<Candidate>& candidates,
+std::pair<std::uint32_t, std::uint32_t> ReadingRange(const CandidateNames& candidates,
                                                      const ReadingPattern& pattern) {
-    const auto first =
-        std::partition_point(candidates.begin(), candidates.end(),
-                             [&](const Candidate& c) { return c.foldedReading < pattern.folded; });
-    const auto last = std::partition_point(first, candidates.end(), [&](const Candidate& c) {
+    const std::size_t first = PartitionPoint(
+        candidates, 0, [&](const Candidate& c) { return c.foldedReading < pattern.folded; });
+    const std::size_t last = PartitionPoint(candidates, first, [&](const Candidate& c) {
         return pattern.prefix ? c.foldedReading.starts_with(pattern.folded)
                               : c.foldedReading == pattern.folded;
     });
-    return {static_cast<std::uint32_t>(first - candidates.begin()),
-            static_cast<std::uint32_t>(last - candidates.begin())};
+    return {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last)};
 }
 
 bool Matches(const ReadingPattern& pattern, std::string_view folded) {
@@ -94,31 +115,40 @@ Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames co
     ranking.set = std::move(set);
     ranking.composed = std::move(composed);
     std::vector<std::uint32_t> judgementOf(25 * 25 * 25, kUnjudged);
-    const std::size_t total = ranking.set->names.size() + ranking.composed.Names().size();
-    ranking.rows.reserve(total);
     // One judgement per stroke triple: room for all of them at once, so that none is moved; the
     // pages of the room never used are never touched.
-    ranking.judgements.reserve(std::min(total, judgementOf.size()));
-    for (std::uint32_t i = 0; i < total; ++i) {
-        RankedName row;
-        row.candidate = i;
-        const Candidate& candidate = ranking.CandidateOf(row);
+    ranking.judgements.reserve(
+        std::min(ranking.set->names.size() + ranking.composed.Names().size(), judgementOf.size()));
+    // First pass: judge each triple and count its names by source. A name without counts under
+    // the school is left out.
+    std::vector<std::uint32_t> counts;
+    ForEachCandidate(ranking, [&](std::uint32_t, const Candidate& candidate) {
         const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
-        if (strokes[0] == 0) continue;
+        if (strokes[0] == 0) return;
         std::uint32_t& slot = judgementOf[StrokeKey(strokes)];
         if (slot == kUnjudged) {
             slot = static_cast<std::uint32_t>(ranking.judgements.size());
             ranking.judgements.push_back(JudgeName(WithGivenName(family, candidate, school)));
+            counts.resize(counts.size() + 2, 0);
         }
+        ++counts[slot * 2 + SourceOf(candidate)];
+    });
+    // Second pass: each row straight to its place in ranking order.
+    Buckets buckets = BucketsOf(ranking.judgements, counts);
+    ranking.rows.resize(buckets.start.back());
+    ForEachCandidate(ranking, [&](std::uint32_t i, const Candidate& candidate) {
+        const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
+        if (strokes[0] == 0) return;
+        const std::uint32_t slot = judgementOf[StrokeKey(strokes)];
+        RankedName& row = ranking.rows[buckets.start[buckets.of[slot * 2 + SourceOf(candidate)]]++];
+        row.candidate = i;
         row.judgement = slot;
         row.sexes = candidate.sexes;
         row.length = static_cast<std::uint8_t>(NameLength(candidate));
         row.flags = candidate.flags;
         row.kyoInMain = ranking.judgements[slot].kyoInMain;
         row.avoided = avoid.Contains(candidate.name);
-        ranking.rows.push_back(row);
-    }
-    OrderRows(ranking);
+    });
     return ranking;
 }
 
@@ -154,7 +184,7 @@ FilterResult FilterRanking(const Ranking& ranking, const CandidateFilter& filter
     }
     const std::uint8_t sexBit = filter.sex ? BitOf(*filter.sex) : std::uint8_t{BothBits};
     const std::uint8_t unknownBit = filter.unknownSex ? UnknownSexBit : 0;
-    const std::vector<Candidate>& names = ranking.set->names;
+    const CandidateNames& names = ranking.set->names;
     const auto [first, last] = ReadingRange(names, filter.reading);
     const auto dictionarySize = static_cast<std::uint32_t>(names.size());
     // The character test reads the names in list order, which is far quicker than in rank order.

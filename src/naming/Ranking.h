@@ -40,7 +40,7 @@ struct Ranking {
     std::vector<NameJudgement> judgements;  // one per distinct stroke triple
     std::vector<RankedName> rows;
 
-    const Candidate& CandidateOf(const RankedName& row) const {
+    Candidate CandidateOf(const RankedName& row) const {
         return row.candidate < set->names.size()
                    ? set->names[row.candidate]
                    : composed.Names()[row.candidate - set->names.size()];

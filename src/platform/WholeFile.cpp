@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WholeFile.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <random>
+#include <utility>
 
 #include "platform/ErrnoText.h"
 #include "platform/ScopedFd.h"
@@ -90,6 +93,42 @@ std::string Discard(FileOps& ops, const Temp& temp) {
            "）。\nファイル: " + temp.path;
 }
 
+// The failure of a file that is larger than the cap.
+Status TooLarge(const std::string& path, std::string_view what, std::size_t maxBytes) {
+    return Status::Fail(Joined(what, "が大きすぎるため読み込めません（最大 ") +
+                            std::to_string(maxBytes) + " バイト）。\nファイル: " + path,
+                        EFBIG);
+}
+
+Status ReadFailure(const std::string& path, std::string_view what, int error) {
+    return Status::Fail(FileFailure(Joined(what, "を読み込めませんでした。"), path, error), error);
+}
+
+// Opens a whole file for reading: a regular file of at most maxBytes bytes, never waited on
+// (a FIFO, device, socket or directory is refused at once). Its length goes to length.
+Status OpenWholeFile(const std::string& path, std::string_view what, std::size_t maxBytes,
+                     FileOps& ops, ScopedFd& fd, std::int64_t& length) {
+    const auto notRegular = [&](FileType type) {
+        return Status::Fail(Joined(what, "は通常のファイルではないため読み込めません（") +
+                            FileTypeName(type) + "です）。\nファイル: " + path);
+    };
+    if (const int error = fd.Open(path, OpenMode::Read)) {
+        // A socket cannot be opened at all (ENXIO): say what it is rather than why not.
+        EntryInfo info;
+        if (error == ENXIO && ops.Entry(path, info) == 0 && info.type == FileType::Socket) {
+            return notRegular(info.type);
+        }
+        return Status::Fail(FileFailure(Joined(what, "を開けませんでした。"), path, error), error);
+    }
+    FileType type = FileType::Other;
+    int error = ops.Type(fd.get(), type);
+    if (error == 0 && type != FileType::Regular) return notRegular(type);
+    if (error == 0) error = ops.Length(fd.get(), length);
+    if (error != 0) return ReadFailure(path, what, error);
+    if (static_cast<std::uint64_t>(length) > maxBytes) return TooLarge(path, what, maxBytes);
+    return Status::Ok();
+}
+
 }  // namespace
 
 std::string DirectoryOf(const std::string& path) {
@@ -137,33 +176,17 @@ const char* FileTypeName(FileType type) {
 
 Expected<std::string> ReadWholeFile(const std::string& path, std::string_view what,
                                     std::size_t maxBytes, FileOps& ops) {
-    const auto notRegular = [&](FileType type) {
-        return Status::Fail(Joined(what, "は通常のファイルではないため読み込めません（") +
-                            FileTypeName(type) + "です）。\nファイル: " + path);
-    };
     ScopedFd fd(ops);  // only read: a failing close loses nothing
-    if (const int error = fd.Open(path, OpenMode::Read)) {
-        // A socket cannot be opened at all (ENXIO): say what it is rather than why not.
-        EntryInfo info;
-        if (error == ENXIO && ops.Entry(path, info) == 0 && info.type == FileType::Socket) {
-            return notRegular(info.type);
-        }
-        return Status::Fail(FileFailure(Joined(what, "を開けませんでした。"), path, error), error);
-    }
-    FileType type = FileType::Other;
     std::int64_t length = 0;
-    int error = ops.Type(fd.get(), type);
-    if (error == 0 && type != FileType::Regular) return notRegular(type);
-    if (error == 0) error = ops.Length(fd.get(), length);
+    if (Status opened = OpenWholeFile(path, what, maxBytes, ops, fd, length); !opened.ok()) {
+        return opened;
+    }
     std::string bytes;
     std::size_t size = 0;
+    int error = 0;
     // Read to the end as it is now; a file that grows past the cap meanwhile is refused too.
     while (error == 0) {
-        if (size > maxBytes || static_cast<std::uint64_t>(length) > maxBytes) {
-            return Status::Fail(Joined(what, "が大きすぎるため読み込めません（最大 ") +
-                                    std::to_string(maxBytes) + " バイト）。\nファイル: " + path,
-                                EFBIG);
-        }
+        if (size > maxBytes) return TooLarge(path, what, maxBytes);
         const std::size_t want =
             size == 0 ? static_cast<std::size_t>(length) + 1 : std::min(kReadChunk, maxBytes + 1);
         bytes.resize(size + want);
@@ -173,17 +196,50 @@ Expected<std::string> ReadWholeFile(const std::string& path, std::string_view wh
         size += done;
         if (error == 0 && done < want) break;
     }
-    if (error != 0) {
-        return Status::Fail(FileFailure(Joined(what, "を読み込めませんでした。"), path, error),
-                            error);
-    }
-    if (size > maxBytes) {
-        return Status::Fail(Joined(what, "が大きすぎるため読み込めません（最大 ") +
-                                std::to_string(maxBytes) + " バイト）。\nファイル: " + path,
-                            EFBIG);
-    }
+    if (error != 0) return ReadFailure(path, what, error);
+    if (size > maxBytes) return TooLarge(path, what, maxBytes);
     bytes.resize(size);
     return bytes;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : address_(std::exchange(other.address_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    if (this != &other) {
+        Unmap();
+        address_ = std::exchange(other.address_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+MappedFile::~MappedFile() {
+    Unmap();
+}
+
+void MappedFile::Unmap() {
+    if (address_ != nullptr) ::munmap(address_, size_);
+    address_ = nullptr;
+    size_ = 0;
+}
+
+Expected<MappedFile> MapWholeFile(const std::string& path, std::string_view what,
+                                  std::size_t maxBytes, FileOps& ops) {
+    ScopedFd fd(ops);  // the mapping outlives the descriptor
+    std::int64_t length = 0;
+    if (Status opened = OpenWholeFile(path, what, maxBytes, ops, fd, length); !opened.ok()) {
+        return opened;
+    }
+    MappedFile file;
+    if (length == 0) return file;  // nothing to map
+    const auto size = static_cast<std::size_t>(length);
+    // Populated at once: one call maps every page instead of a fault per page.
+    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0);
+    if (address == MAP_FAILED) return ReadFailure(path, what, errno);
+    file.address_ = address;
+    file.size_ = size;
+    return file;
 }
 
 Status ReplaceWholeFile(const std::string& path, std::string_view bytes, std::string_view what,

@@ -29,6 +29,35 @@ const char* FileTypeName(FileType type);
 Expected<std::string> ReadWholeFile(const std::string& path, std::string_view what,
                                     std::size_t maxBytes, FileOps& ops = DefaultFileOps());
 
+// A whole file mapped read-only, unmapped when it goes. Its bytes are the file's own pages: a
+// file replaced by a rename keeps them, but one rewritten in place changes them under the reader
+// (and a shortened one makes reading past its new end fatal), so this is for the program's own
+// installed data, not for the user's files.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
+
+private:
+    friend Expected<MappedFile> MapWholeFile(const std::string& path, std::string_view what,
+                                             std::size_t maxBytes, FileOps& ops);
+    void Unmap();
+
+    void* address_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Maps a whole regular file of at most maxBytes bytes, refusing what ReadWholeFile refuses with
+// its messages. Every page is mapped at once; an empty file maps to no bytes.
+Expected<MappedFile> MapWholeFile(const std::string& path, std::string_view what,
+                                  std::size_t maxBytes, FileOps& ops = DefaultFileOps());
+
 struct ReplaceOptions {
     // The permissions of a new file; an existing regular file keeps its own.
     unsigned newMode = 0600;

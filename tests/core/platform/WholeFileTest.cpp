@@ -45,11 +45,14 @@ TEST(ReadWholeFile, RefusesAnythingButARegularFileAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const Expected<std::string> read = ReadWholeFile(c.path, "テストの入力", 1000);
-        ASSERT_FALSE(read.ok());
-        EXPECT_TRUE(Contains(read.message(), "テストの入力は通常のファイルではない"))
-            << read.message();
-        EXPECT_TRUE(Contains(read.message(), c.type)) << read.message();
-        EXPECT_TRUE(Contains(read.message(), c.path)) << read.message();
+        const Expected<MappedFile> mapped = MapWholeFile(c.path, "テストの入力", 1000);
+        for (const Status* status : {&read.status(), &mapped.status()}) {
+            ASSERT_FALSE(status->ok());
+            EXPECT_TRUE(Contains(status->message(), "テストの入力は通常のファイルではない"))
+                << status->message();
+            EXPECT_TRUE(Contains(status->message(), c.type)) << status->message();
+            EXPECT_TRUE(Contains(status->message(), c.path)) << status->message();
+        }
     }
     ::close(sock);
 }
@@ -71,6 +74,29 @@ TEST(ReadWholeFile, ReadsUpToTheCapAndRefusesMore) {
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error(), ENOENT);
     EXPECT_TRUE(Contains(missing.message(), "data.txt を開けませんでした。")) << missing.message();
+}
+
+// A mapping refuses what a read refuses, with the same messages, and holds the same bytes.
+TEST(MapWholeFile, MapsUpToTheCapAndRefusesMore) {
+    const test::TempDir dir;
+    const std::string path = dir.File("data.txt");
+    test::WriteFile(path, std::string(100, 'x'));
+    test::WriteFile(dir.File("empty"), "");
+    const Expected<MappedFile> fits = MapWholeFile(path, "data.txt", 100);
+    ASSERT_TRUE(fits.ok()) << fits.message();
+    EXPECT_EQ(fits->bytes(), std::string(100, 'x'));
+    const Expected<MappedFile> empty = MapWholeFile(dir.File("empty"), "data.txt", 100);
+    ASSERT_TRUE(empty.ok()) << empty.message();
+    EXPECT_TRUE(empty->bytes().empty());
+
+    for (const std::string& failing : {path, dir.File("none")}) {
+        SCOPED_TRACE(failing);
+        const Expected<MappedFile> mapped = MapWholeFile(failing, "data.txt", 99);
+        const Expected<std::string> read = ReadWholeFile(failing, "data.txt", 99);
+        ASSERT_FALSE(mapped.ok());
+        EXPECT_EQ(mapped.message(), read.message());
+        EXPECT_EQ(mapped.error(), read.error());
+    }
 }
 
 // A replace creates its temporary exclusively and renames it over the name: a symbolic link
