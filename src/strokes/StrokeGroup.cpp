@@ -33,8 +33,8 @@ constexpr std::array<std::string_view, kMaxStrokes> kGroups = {
 };
 // clang-format on
 
-// One character of the table, which holds only three-byte UTF-8 characters: anything else, like a
-// character outside the index, stops the build.
+// One character of the table, which holds only three-byte UTF-8 characters: anything else stops
+// the build, as a character outside the index does in MakeStrokeIndex.
 constexpr char32_t ThreeByteCharacter(std::string_view text, std::size_t at) {
     auto byte = [&](std::size_t i) {
         return static_cast<char32_t>(static_cast<unsigned char>(text.at(at + i)));
