@@ -72,7 +72,7 @@ CandidateWindow::CandidateWindow(std::shared_ptr<const CandidateSet> candidates,
     setObjectName("frmKouho");
     setWindowTitle(QStringLiteral("名前の候補"));
     setWindowIcon(AppIcon());
-    setFont(MakeFont(kPGothicFamily, 9));
+    setFont(MakeScreenFont(kPGothicFamily, 9));
     model_ = new CandidateModel(this);
     auto* client = new QWidget(this);
     client->setObjectName("client");
