@@ -81,7 +81,8 @@ void AppendSuggestLine(std::string& text, const Ranking& ranking, std::uint32_t 
     number(judgement.score);
     field(candidate.name);
     field(candidate.reading);
-    field(StrokesText(StrokesOf(candidate, ranking.school), true));
+    text += '\t';
+    AppendStrokesText(text, StrokesOf(candidate, ranking.school), true);
     for (const auto value : {level.Jinkaku, level.Chikaku, level.Gaikaku, level.Soukaku}) {
         text += '\t';
         number(value);
@@ -102,9 +103,14 @@ CandidateFilter FilterFromOptions(const SuggestOptions& options, const ReadingPa
     return filter;
 }
 
-std::string SuggestText(const SuggestOptions& options, const Ranking& ranking,
-                        const std::vector<std::uint32_t>& rows) {
+// The listing is written in blocks of about this size, never built whole (18,000 lines for a
+// sex alone, more with --explain).
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+
+void WriteSuggestions(std::ostream& out, const SuggestOptions& options, const Ranking& ranking,
+                      const std::vector<std::uint32_t>& rows) {
     std::string text;
+    text.reserve(kBlockBytes + kBlockBytes / 4);
     if (options.header) {
         text += kHeaderLine;
         text += '\n';
@@ -112,12 +118,19 @@ std::string SuggestText(const SuggestOptions& options, const Ranking& ranking,
     for (std::uint32_t row : rows) {
         AppendSuggestLine(text, ranking, row);
         text += '\n';
-        if (!options.explain) continue;
-        for (const std::string& line : ScoreBreakdown(ranking.JudgementOf(ranking.rows[row]))) {
-            text += "  " + line + '\n';
+        if (options.explain) {
+            for (const std::string& line : ScoreBreakdown(ranking.JudgementOf(ranking.rows[row]))) {
+                text += "  ";
+                text += line;
+                text += '\n';
+            }
+        }
+        if (text.size() >= kBlockBytes) {
+            out << text;
+            text.clear();
         }
     }
-    return text;
+    out << text << std::flush;
 }
 
 int RunSuggest(const SuggestOptions& options, CliContext& context) {
@@ -141,13 +154,13 @@ int RunSuggest(const SuggestOptions& options, CliContext& context) {
         context.err << status->message() << '\n';
         return 1;
     }
+    const CandidateFilter filter = FilterFromOptions(options, *reading);
     const Ranking ranking =
-        RankCandidates(*load, ComposeNames(**load, CompositionReading(*reading)), family.values,
-                       *avoid, options.counting.school);
-    std::vector<std::uint32_t> rows =
-        FilterRanking(ranking, FilterFromOptions(options, *reading)).rows;
+        RankCandidatesFor(filter, *load, ComposeNames(**load, CompositionReading(*reading)),
+                          family.values, *avoid, options.counting.school);
+    std::vector<std::uint32_t> rows = FilterRanking(ranking, filter).rows;
     if (options.top > 0 && rows.size() > options.top) rows.resize(options.top);
-    context.out << SuggestText(options, ranking, rows) << std::flush;
+    WriteSuggestions(context.out, options, ranking, rows);
     return 0;
 }
 

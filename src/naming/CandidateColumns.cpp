@@ -2,6 +2,7 @@
 #include "naming/CandidateColumns.h"
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 #include <utility>
 
@@ -72,18 +73,24 @@ std::string_view InyoName(InyoVerdict verdict) {
 
 std::string StrokesText(const std::array<std::int16_t, 3>& strokes, bool withZeros) {
     std::string text;
-    for (std::int16_t count : strokes) {
-        if (count == 0 && !withZeros) break;
-        if (!text.empty()) text += ',';
-        text += std::to_string(count);
-    }
+    AppendStrokesText(text, strokes, withZeros);
     return text;
 }
 
-std::string SourceText(const Candidate& candidate) {
-    std::string text = IsComposed(candidate) ? "組み合わせ" : "辞書";
-    if (!IsRegistrable(candidate)) text += "（戸籍不可）";
-    return text;
+void AppendStrokesText(std::string& text, const std::array<std::int16_t, 3>& strokes,
+                       bool withZeros) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (strokes[i] == 0 && !withZeros) break;
+        if (i > 0) text += ',';
+        char digits[8];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, strokes[i]).ptr);
+    }
+}
+
+std::string_view SourceText(const Candidate& candidate) {
+    static constexpr std::string_view kTexts[2][2] = {{"辞書（戸籍不可）", "辞書"},
+                                                      {"組み合わせ（戸籍不可）", "組み合わせ"}};
+    return kTexts[IsComposed(candidate)][IsRegistrable(candidate)];
 }
 
 std::string CellText(const Ranking& ranking, std::uint32_t row, CandidateColumn column) {
@@ -102,7 +109,7 @@ std::string CellText(const Ranking& ranking, std::uint32_t row, CandidateColumn 
         case CandidateColumn::Inyo:
             return std::string(InyoName(judgement.inyo[0]));
         case CandidateColumn::Source:
-            return SourceText(candidate);
+            return std::string(SourceText(candidate));
         default:
             return GridText(GridOf(judgement.Hontai(), column));
     }

@@ -40,10 +40,13 @@ std::string_view InyoName(InyoVerdict verdict);
 // The counts of the name's characters joined by commas ("9,2"); with withZeros all three, 0
 // standing for an absent character ("9,2,0").
 std::string StrokesText(const std::array<std::int16_t, 3>& strokes, bool withZeros);
+// The same appended to text.
+void AppendStrokesText(std::string& text, const std::array<std::int16_t, 3>& strokes,
+                       bool withZeros);
 
 // Where a candidate comes from: 辞書 or 組み合わせ, with （戸籍不可） for a name that a child may
 // not be given.
-std::string SourceText(const Candidate& candidate);
+std::string_view SourceText(const Candidate& candidate);
 
 // The text of one cell of the window's list.
 std::string CellText(const Ranking& ranking, std::uint32_t row, CandidateColumn column);

@@ -60,22 +60,22 @@ bool ValidKanji(const KanjiRecord& record, std::size_t textBytes) {
            (kyu == 0 || kyu >= kMinStrokes) && kyu <= kMaxStrokes;
 }
 
+// The records of a list at offset in bytes. The file's records lie at multiples of 4 bytes from
+// its start, which the mapping (or a string's own storage) aligns, so they are read in place.
 template <typename Record>
-Record RecordAt(std::string_view bytes, std::size_t offset) {
-    Record record;
-    std::memcpy(&record, bytes.data() + offset, sizeof record);
-    return record;
+const Record* RecordsAt(std::string_view bytes, std::size_t offset) {
+    return reinterpret_cast<const Record*>(bytes.data() + offset);
 }
 
-// Checks every record of a list at offset in bytes, and that the texts they are sorted by
-// (sortKey: offset and length) never go down. The generator writes each text once, so a text at the
-// same place as the one before is the same and needs no comparing.
+// Checks every record of a list, and that the texts they are sorted by (sortKey: offset and
+// length) never go down. The generator writes each text once, so a text at the same place as the
+// one before is the same and needs no comparing.
 template <typename Record, typename Valid, typename SortKey>
-bool ValidRecords(std::string_view bytes, std::size_t offset, std::size_t count,
-                  std::string_view text, Valid valid, SortKey sortKey) {
+bool ValidRecords(const Record* records, std::size_t count, std::string_view text, Valid valid,
+                  SortKey sortKey) {
     std::pair<std::uint32_t, std::uint8_t> before{0, 0};
-    for (std::size_t i = 0; i < count; ++i, offset += sizeof(Record)) {
-        const auto record = RecordAt<Record>(bytes, offset);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Record& record = records[i];
         if (!valid(record, text.size())) return false;
         const std::pair<std::uint32_t, std::uint8_t> key = sortKey(record);
         if (i > 0 && key != before &&
@@ -89,8 +89,14 @@ bool ValidRecords(std::string_view bytes, std::size_t offset, std::size_t count,
 
 // Lays the set over the file's bytes after checking them; false for a malformed file.
 bool ReadSet(std::string_view bytes, CandidateSet& set) {
-    if (bytes.size() < sizeof(CandidateFileHeader)) return false;
-    const auto header = RecordAt<CandidateFileHeader>(bytes, 0);
+    static_assert(alignof(CandidateRecord) == 4 && alignof(KanjiRecord) == 4 &&
+                  sizeof(CandidateFileHeader) % 4 == 0);
+    if (bytes.size() < sizeof(CandidateFileHeader) ||
+        reinterpret_cast<std::uintptr_t>(bytes.data()) % 4 != 0) {
+        return false;
+    }
+    CandidateFileHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
     if (std::string_view(header.magic, sizeof header.magic) != kCandidateFileMagic) return false;
     const std::size_t nameBytes = std::size_t{header.candidates} * sizeof(CandidateRecord);
     const std::size_t kanjiBytes = std::size_t{header.kanji} * sizeof(KanjiRecord);
@@ -98,21 +104,21 @@ bool ReadSet(std::string_view bytes, CandidateSet& set) {
         header.noticeBytes > header.textBytes) {
         return false;
     }
-    const std::size_t namesAt = sizeof header, kanjiAt = namesAt + nameBytes;
-    const std::string_view text = bytes.substr(kanjiAt + kanjiBytes);
+    const auto* names = RecordsAt<CandidateRecord>(bytes, sizeof header);
+    const auto* kanji = RecordsAt<KanjiRecord>(bytes, sizeof header + nameBytes);
+    const std::string_view text = bytes.substr(sizeof header + nameBytes + kanjiBytes);
     // The searches by reading rely on the generator's order (NameOrderLess), whose first key is
     // the folded reading; the rest of it only breaks ties.
-    if (!ValidRecords<CandidateRecord>(
-            bytes, namesAt, header.candidates, text, ValidCandidate,
+    if (!ValidRecords(
+            names, header.candidates, text, ValidCandidate,
             [](const CandidateRecord& r) { return std::pair(r.folded, r.foldedBytes); }) ||
-        !ValidRecords<KanjiRecord>(
-            bytes, kanjiAt, header.kanji, text, ValidKanji,
-            [](const KanjiRecord& r) { return std::pair(r.reading, r.readingBytes); })) {
+        !ValidRecords(kanji, header.kanji, text, ValidKanji,
+                      [](const KanjiRecord& r) { return std::pair(r.reading, r.readingBytes); })) {
         return false;
     }
     set.notice = text.substr(0, header.noticeBytes);
-    set.names = CandidateNames(bytes.data() + namesAt, header.candidates, text);
-    set.kanji = KanjiReadings(bytes.data() + kanjiAt, header.kanji, text);
+    set.names = CandidateNames(names, header.candidates, text);
+    set.kanji = KanjiReadings(kanji, header.kanji, text);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -77,16 +76,12 @@ public:
     };
 
     RecordList() = default;
-    RecordList(const char* records, std::size_t count, std::string_view text)
+    RecordList(const Record* records, std::size_t count, std::string_view text)
         : records_(records), count_(count), text_(text) {}
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    Value operator[](std::size_t index) const {
-        Record record;
-        std::memcpy(&record, records_ + index * sizeof record, sizeof record);
-        return DecodeRecord(record, text_);
-    }
+    Value operator[](std::size_t index) const { return DecodeRecord(records_[index], text_); }
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, count_}; }
 
@@ -96,7 +91,7 @@ public:
     }
 
 private:
-    const char* records_ = nullptr;
+    const Record* records_ = nullptr;
     std::size_t count_ = 0;
     std::string_view text_;
 };

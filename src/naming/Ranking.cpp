@@ -16,7 +16,10 @@ constexpr std::size_t StrokeKey(const std::array<std::int16_t, 3>& strokes) {
            static_cast<std::size_t>(strokes[2]);
 }
 
-constexpr std::uint32_t kUnjudged = UINT32_MAX;
+// Stroke triples of 0..24 each: their judgements' indexes fit 16 bits.
+constexpr std::size_t kStrokeKeys = 25 * 25 * 25;
+constexpr std::uint16_t kUnjudged = UINT16_MAX;
+static_assert(kStrokeKeys < kUnjudged && sizeof(RankedName) == 8);
 
 // Calls visit(index, candidate) for the dictionary's names, then the composed ones.
 template <typename Visit>
@@ -105,16 +108,67 @@ bool ContainsAll(std::string_view name, const std::vector<std::string_view>& cha
                        [&](std::string_view c) { return name.find(c) != std::string::npos; });
 }
 
-}  // namespace
+// The tests of a filter that look at the candidate alone (reading, characters, length, sex,
+// registrable), made ready once for a ranking's names.
+class CandidateTests {
+public:
+    CandidateTests(const CandidateSet& set, const ComposedNames& composed,
+                   const CandidateFilter& filter)
+        : filter_(filter) {
+        for (std::string_view character : SplitCharacters(filter.contains)) {
+            if (!IsBlank(character)) wanted_.push_back(character);
+        }
+        sexBit_ = filter.sex ? BitOf(*filter.sex) : std::uint8_t{BothBits};
+        unknownBit_ = filter.unknownSex ? UnknownSexBit : 0;
+        std::tie(first_, last_) = ReadingRange(set.names, filter.reading);
+        dictionarySize_ = static_cast<std::uint32_t>(set.names.size());
+        composedMatch_ = Matches(filter.reading, composed.Reading());
+        // The character test reads the names in list order, which is far quicker than in rank
+        // order.
+        if (wanted_.empty()) return;
+        hasWanted_.assign(dictionarySize_ + composed.Names().size(), false);
+        for (std::uint32_t c = first_; c < last_; ++c) {
+            hasWanted_[c] = ContainsAll(set.names[c].name, wanted_);
+        }
+        for (std::size_t c = 0; c < composed.Names().size(); ++c) {
+            hasWanted_[dictionarySize_ + c] = ContainsAll(composed.Names()[c].name, wanted_);
+        }
+    }
 
-Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
-                       const InputValues& family, const AvoidList& avoid, CountingSchool school) {
+    // The rows the dictionary's names in the reading give at most, for making room.
+    std::size_t MostRows(std::size_t rows) const {
+        return filter_.reading.folded.empty() ? rows : last_ - first_;
+    }
+
+    bool Pass(std::uint32_t candidate, unsigned sexes, unsigned length, unsigned flags) const {
+        const bool inReading =
+            candidate < dictionarySize_ ? candidate >= first_ && candidate < last_ : composedMatch_;
+        return inReading && ((sexes & sexBit_) != 0 || (sexes & unknownBit_) != 0) &&
+               (filter_.length == 0 || static_cast<int>(length) == filter_.length) &&
+               (filter_.anyKanji || (flags & RegistrableFlag) != 0) &&
+               (!filter_.unknownSex || (flags & UnknownInDictionaryFlag) == 0) &&
+               (wanted_.empty() || hasWanted_[candidate]);
+    }
+
+private:
+    const CandidateFilter& filter_;
+    std::vector<std::string_view> wanted_;
+    std::uint8_t sexBit_ = 0, unknownBit_ = 0;
+    std::uint32_t first_ = 0, last_ = 0, dictionarySize_ = 0;
+    bool composedMatch_ = false;
+    std::vector<bool> hasWanted_;
+};
+
+// Ranks the candidates that keep(index, candidate) keeps.
+template <typename Keep>
+Ranking Rank(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
+             const InputValues& family, const AvoidList& avoid, CountingSchool school, Keep keep) {
     Ranking ranking;
     ranking.family = family;
     ranking.school = school;
     ranking.set = std::move(set);
     ranking.composed = std::move(composed);
-    std::vector<std::uint32_t> judgementOf(25 * 25 * 25, kUnjudged);
+    std::vector<std::uint16_t> judgementOf(kStrokeKeys, kUnjudged);
     // One judgement per stroke triple: room for all of them at once, so that none is moved; the
     // pages of the room never used are never touched.
     ranking.judgements.reserve(
@@ -122,13 +176,15 @@ Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames co
     // First pass: judge each triple and count its names by source. A name without counts under
     // the school is left out.
     std::vector<std::uint32_t> counts;
-    ForEachCandidate(ranking, [&](std::uint32_t, const Candidate& candidate) {
+    std::vector<bool> kyoInMain;  // of each judgement, beside the rest for the second pass
+    ForEachCandidate(ranking, [&](std::uint32_t i, const Candidate& candidate) {
         const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
-        if (strokes[0] == 0) return;
-        std::uint32_t& slot = judgementOf[StrokeKey(strokes)];
+        if (strokes[0] == 0 || !keep(i, candidate)) return;
+        std::uint16_t& slot = judgementOf[StrokeKey(strokes)];
         if (slot == kUnjudged) {
-            slot = static_cast<std::uint32_t>(ranking.judgements.size());
+            slot = static_cast<std::uint16_t>(ranking.judgements.size());
             ranking.judgements.push_back(JudgeName(WithGivenName(family, candidate, school)));
+            kyoInMain.push_back(ranking.judgements.back().kyoInMain);
             counts.resize(counts.size() + 2, 0);
         }
         ++counts[slot * 2 + SourceOf(candidate)];
@@ -138,18 +194,39 @@ Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames co
     ranking.rows.resize(buckets.start.back());
     ForEachCandidate(ranking, [&](std::uint32_t i, const Candidate& candidate) {
         const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
-        if (strokes[0] == 0) return;
-        const std::uint32_t slot = judgementOf[StrokeKey(strokes)];
-        RankedName& row = ranking.rows[buckets.start[buckets.of[slot * 2 + SourceOf(candidate)]]++];
+        if (strokes[0] == 0 || !keep(i, candidate)) return;
+        const std::uint16_t slot = judgementOf[StrokeKey(strokes)];
+        // Made whole and then stored at once: the rows' places are scattered, and a store needs
+        // not wait for its place's memory as setting a field of it would.
+        RankedName row;
         row.candidate = i;
         row.judgement = slot;
-        row.sexes = candidate.sexes;
-        row.length = static_cast<std::uint8_t>(NameLength(candidate));
-        row.flags = candidate.flags;
-        row.kyoInMain = ranking.judgements[slot].kyoInMain;
+        row.sexes = candidate.sexes & 7;
+        row.length = NameLength(candidate) & 3;
+        row.flags = candidate.flags & 7;
+        row.kyoInMain = kyoInMain[slot];
         row.avoided = avoid.Contains(candidate.name);
+        ranking.rows[buckets.start[buckets.of[slot * 2 + SourceOf(candidate)]]++] = row;
     });
     return ranking;
+}
+
+}  // namespace
+
+Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
+                       const InputValues& family, const AvoidList& avoid, CountingSchool school) {
+    return Rank(std::move(set), std::move(composed), family, avoid, school,
+                [](std::uint32_t, const Candidate&) { return true; });
+}
+
+Ranking RankCandidatesFor(const CandidateFilter& filter, std::shared_ptr<const CandidateSet> set,
+                          ComposedNames composed, const InputValues& family, const AvoidList& avoid,
+                          CountingSchool school) {
+    const CandidateTests tests(*set, composed, filter);
+    return Rank(std::move(set), std::move(composed), family, avoid, school,
+                [&](std::uint32_t i, const Candidate& c) {
+                    return tests.Pass(i, c.sexes, static_cast<unsigned>(NameLength(c)), c.flags);
+                });
 }
 
 InputValues WithGivenName(const InputValues& family, const Candidate& candidate,
@@ -178,39 +255,13 @@ std::optional<ReadingPattern> ParseReadingPattern(std::string_view text) {
 }
 
 FilterResult FilterRanking(const Ranking& ranking, const CandidateFilter& filter) {
-    std::vector<std::string_view> wanted;
-    for (std::string_view character : SplitCharacters(filter.contains)) {
-        if (!IsBlank(character)) wanted.push_back(character);
-    }
-    const std::uint8_t sexBit = filter.sex ? BitOf(*filter.sex) : std::uint8_t{BothBits};
-    const std::uint8_t unknownBit = filter.unknownSex ? UnknownSexBit : 0;
-    const CandidateNames& names = ranking.set->names;
-    const auto [first, last] = ReadingRange(names, filter.reading);
-    const auto dictionarySize = static_cast<std::uint32_t>(names.size());
-    // The character test reads the names in list order, which is far quicker than in rank order.
-    std::vector<bool> hasWanted;
-    if (!wanted.empty()) {
-        hasWanted.assign(dictionarySize + ranking.composed.Names().size(), false);
-        for (std::uint32_t c = first; c < last; ++c)
-            hasWanted[c] = ContainsAll(names[c].name, wanted);
-        for (std::size_t c = 0; c < ranking.composed.Names().size(); ++c) {
-            hasWanted[dictionarySize + c] = ContainsAll(ranking.composed.Names()[c].name, wanted);
-        }
-    }
-    const bool composedMatch = Matches(filter.reading, ranking.composed.Reading());
+    const CandidateTests tests(*ranking.set, ranking.composed, filter);
     FilterResult result;
-    result.rows.reserve(filter.reading.folded.empty() ? ranking.rows.size() : last - first);
+    result.rows.reserve(tests.MostRows(ranking.rows.size()));
     for (std::uint32_t i = 0; i < ranking.rows.size(); ++i) {
         const RankedName& row = ranking.rows[i];
-        const bool inReading = row.candidate < dictionarySize
-                                   ? row.candidate >= first && row.candidate < last
-                                   : composedMatch;
-        if (!inReading || ((row.sexes & sexBit) == 0 && (row.sexes & unknownBit) == 0) ||
-            (filter.avoidKyo && row.kyoInMain) ||
-            (filter.length != 0 && row.length != filter.length) ||
-            (!filter.anyKanji && (row.flags & RegistrableFlag) == 0) ||
-            (filter.unknownSex && (row.flags & UnknownInDictionaryFlag) != 0) ||
-            (!wanted.empty() && !hasWanted[row.candidate])) {
+        if (!tests.Pass(row.candidate, row.sexes, row.length, row.flags) ||
+            (filter.avoidKyo && row.kyoInMain)) {
             continue;
         }
         if (row.avoided) {

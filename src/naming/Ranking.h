@@ -17,16 +17,17 @@
 
 namespace kirobu {
 
-// One row of a ranking: a candidate and the judgement of its stroke counts.
+// One row of a ranking: a candidate and the judgement of its stroke counts, in 8 bytes, as a
+// ranking holds one for each of some 190,000 candidates.
 struct RankedName {
     std::uint32_t candidate = 0;  // index into the dictionary's names, then the composed ones
-    std::uint32_t judgement = 0;  // index into Ranking::judgements
+    std::uint16_t judgement = 0;  // index into Ranking::judgements (one per stroke triple)
     // Copies of what the filters test, kept beside the row so that filtering reads one array.
-    std::uint8_t sexes = 0;
-    std::uint8_t length = 0;
-    std::uint8_t flags = 0;  // the candidate's CandidateFlags
-    bool kyoInMain = false;
-    bool avoided = false;  // holds a character of the avoid list
+    std::uint8_t sexes : 3 = 0;
+    std::uint8_t length : 2 = 0;
+    std::uint8_t flags : 3 = 0;  // the candidate's CandidateFlags
+    bool kyoInMain : 1 = false;
+    bool avoided : 1 = false;  // holds a character of the avoid list
 };
 
 // Every candidate judged for one family name and age class, in ranking order: score
@@ -99,5 +100,13 @@ struct FilterResult {
 // The rows of the ranking that pass the filter and hold no avoided character. A name whose sex the
 // dictionary does not tell passes only with unknownSex.
 FilterResult FilterRanking(const Ranking& ranking, const CandidateFilter& filter);
+
+// RankCandidates of only the candidates that the filter's tests of the name itself (reading,
+// characters, length, sex, registrable) let through: FilterRanking of it with the same filter
+// gives the same names in the same order, and the same count of avoided ones, for far less work
+// than ranking them all. For a one-off listing; a ranking to be filtered again needs them all.
+Ranking RankCandidatesFor(const CandidateFilter& filter, std::shared_ptr<const CandidateSet> set,
+                          ComposedNames composed, const InputValues& family, const AvoidList& avoid,
+                          CountingSchool school = kDefaultCountingSchool);
 
 }  // namespace kirobu

@@ -425,6 +425,54 @@ TEST(Filter, EachFilterKeepsOnlyWhatItNames) {
     EXPECT_EQ(filtered(combined), sorted({"晴人", "春子", "春花", "陽翔"}));
 }
 
+// Ranking only what a filter can pass gives that filter the rows of the whole ranking: the same
+// names in the same order and the same count of avoided ones, composed names among them.
+TEST(Filter, RankingForAFilterGivesTheRowsOfTheWholeRanking) {
+    const std::shared_ptr<const CandidateSet> set =
+        SetOf({MakeCandidate("春人", "はると", {9, 2, 0}, MaleBit),
+               MakeCandidate("陽翔", "はると", {12, 12, 0}, UnknownSexBit),
+               MakeCandidate("悪人", "あくと", {11, 2, 0}),
+               MakeCandidate("春子", "はるこ", {9, 3, 0}, FemaleBit),
+               MakeCandidate("翔", "しょう", {12, 0, 0}, MaleBit),
+               MakeCandidate("斂", "れん", {17, 0, 0}, BothBits, 0),
+               MakeCandidate("晴翔", "はると", {12, 12, 0}, FemaleBit)},
+              {{"と", "翔", {12, 12}},
+               {"と", "人", {2, 2}},
+               {"はる", "陽", {12, 12}},
+               {"はる", "春", {9, 9}},
+               {"はる", "晴", {12, 12}}});
+    auto filter = [](const char* reading, std::optional<Sex> sex) {
+        CandidateFilter f;
+        f.reading = *ParseReadingPattern(reading);
+        f.sex = sex;
+        return f;
+    };
+    std::vector<CandidateFilter> filters = {
+        filter("", Sex::Male), filter("", std::nullopt), filter("はると", Sex::Male),
+        filter("はる*", Sex::Female), filter("しょう", Sex::Male)};
+    filters.push_back(filter("はると", Sex::Male));
+    filters.back().unknownSex = true;  // the dictionary's 陽翔 instead of the built one
+    filters.push_back(filter("", Sex::Female));
+    filters.back().contains = "翔";
+    filters.back().length = 2;
+    filters.push_back(filter("", std::nullopt));
+    filters.back().anyKanji = true;
+    filters.back().avoidKyo = true;
+    const InputValues family = Family("山田", {"3", "5", ""});
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string_view compose = CompositionReading(filters[i].reading);
+        const Ranking whole = RankCandidates(set, ComposeNames(*set, compose), family, kAvoid);
+        const Ranking only =
+            RankCandidatesFor(filters[i], set, ComposeNames(*set, compose), family, kAvoid);
+        const FilterResult expected = FilterRanking(whole, filters[i]);
+        const FilterResult got = FilterRanking(only, filters[i]);
+        EXPECT_EQ(Names(only, got.rows), Names(whole, expected.rows));
+        EXPECT_EQ(got.avoided, expected.avoided);
+        EXPECT_LE(only.rows.size(), whole.rows.size());
+    }
+}
+
 TEST(Filter, TheAvoidListLeavesNamesOutAndCountsThem) {
     const Ranking ranking = Rank(kCandidates, Family("山田", {"3", "5", ""}), {}, kAvoid);
     CandidateFilter male;
