@@ -115,7 +115,11 @@ void WriteSuggestions(std::ostream& out, const SuggestOptions& options, const Ra
         text += kHeaderLine;
         text += '\n';
     }
-    for (std::uint32_t row : rows) {
+    // Rows this far ahead are fetched while the present one is written.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + kAhead < rows.size()) ranking.Prefetch(ranking.rows[rows[i + kAhead]]);
+        const std::uint32_t row = rows[i];
         AppendSuggestLine(text, ranking, row);
         text += '\n';
         if (options.explain) {

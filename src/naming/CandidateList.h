@@ -82,6 +82,8 @@ public:
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     Value operator[](std::size_t index) const { return DecodeRecord(records_[index], text_); }
+    // Starts fetching a record from memory, for a reader that goes through them out of order.
+    void Prefetch(std::size_t index) const { __builtin_prefetch(records_ + index); }
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, count_}; }
 

@@ -23,9 +23,9 @@ static_assert(kStrokeKeys < kUnjudged && sizeof(RankedName) == 8);
 
 // Calls visit(index, candidate) for the dictionary's names, then the composed ones.
 template <typename Visit>
-void ForEachCandidate(const Ranking& ranking, Visit visit) {
-    const CandidateNames& names = ranking.set->names;
-    const std::vector<Candidate>& composed = ranking.composed.Names();
+void ForEachCandidate(const CandidateSet& set, const ComposedNames& built, Visit visit) {
+    const CandidateNames& names = set.names;
+    const std::vector<Candidate>& composed = built.Names();
     for (std::uint32_t i = 0; i < names.size(); ++i) visit(i, names[i]);
     for (std::uint32_t i = 0; i < composed.size(); ++i) {
         visit(static_cast<std::uint32_t>(names.size()) + i, composed[i]);
@@ -159,10 +159,10 @@ private:
     std::vector<bool> hasWanted_;
 };
 
-// Ranks the candidates that keep(index, candidate) keeps.
-template <typename Keep>
+// Ranks the candidates that each(ranking, visit) visits, in the order of their indexes.
+template <typename Each>
 Ranking Rank(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
-             const InputValues& family, const AvoidList& avoid, CountingSchool school, Keep keep) {
+             const InputValues& family, const AvoidList& avoid, CountingSchool school, Each each) {
     Ranking ranking;
     ranking.family = family;
     ranking.school = school;
@@ -177,9 +177,9 @@ Ranking Rank(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
     // the school is left out.
     std::vector<std::uint32_t> counts;
     std::vector<bool> kyoInMain;  // of each judgement, beside the rest for the second pass
-    ForEachCandidate(ranking, [&](std::uint32_t i, const Candidate& candidate) {
+    each(ranking, [&](std::uint32_t, const Candidate& candidate) {
         const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
-        if (strokes[0] == 0 || !keep(i, candidate)) return;
+        if (strokes[0] == 0) return;
         std::uint16_t& slot = judgementOf[StrokeKey(strokes)];
         if (slot == kUnjudged) {
             slot = static_cast<std::uint16_t>(ranking.judgements.size());
@@ -192,9 +192,9 @@ Ranking Rank(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
     // Second pass: each row straight to its place in ranking order.
     Buckets buckets = BucketsOf(ranking.judgements, counts);
     ranking.rows.resize(buckets.start.back());
-    ForEachCandidate(ranking, [&](std::uint32_t i, const Candidate& candidate) {
+    each(ranking, [&](std::uint32_t i, const Candidate& candidate) {
         const std::array<std::int16_t, 3>& strokes = StrokesOf(candidate, school);
-        if (strokes[0] == 0 || !keep(i, candidate)) return;
+        if (strokes[0] == 0) return;
         const std::uint16_t slot = judgementOf[StrokeKey(strokes)];
         // Made whole and then stored at once: the rows' places are scattered, and a store needs
         // not wait for its place's memory as setting a field of it would.
@@ -216,16 +216,25 @@ Ranking Rank(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
 Ranking RankCandidates(std::shared_ptr<const CandidateSet> set, ComposedNames composed,
                        const InputValues& family, const AvoidList& avoid, CountingSchool school) {
     return Rank(std::move(set), std::move(composed), family, avoid, school,
-                [](std::uint32_t, const Candidate&) { return true; });
+                [](const Ranking& ranking, auto visit) {
+                    ForEachCandidate(*ranking.set, ranking.composed, visit);
+                });
 }
 
 Ranking RankCandidatesFor(const CandidateFilter& filter, std::shared_ptr<const CandidateSet> set,
                           ComposedNames composed, const InputValues& family, const AvoidList& avoid,
                           CountingSchool school) {
+    // The names that pass, found in one pass that both of the ranking's passes then go through.
     const CandidateTests tests(*set, composed, filter);
+    std::vector<std::uint32_t> kept;
+    ForEachCandidate(*set, composed, [&](std::uint32_t i, const Candidate& c) {
+        if (tests.Pass(i, c.sexes, static_cast<unsigned>(NameLength(c)), c.flags)) {
+            kept.push_back(i);
+        }
+    });
     return Rank(std::move(set), std::move(composed), family, avoid, school,
-                [&](std::uint32_t i, const Candidate& c) {
-                    return tests.Pass(i, c.sexes, static_cast<unsigned>(NameLength(c)), c.flags);
+                [&kept](const Ranking& ranking, auto visit) {
+                    for (std::uint32_t i : kept) visit(i, ranking.CandidateOf(i));
                 });
 }
 

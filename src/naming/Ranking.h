@@ -41,10 +41,16 @@ struct Ranking {
     std::vector<NameJudgement> judgements;  // one per distinct stroke triple
     std::vector<RankedName> rows;
 
-    Candidate CandidateOf(const RankedName& row) const {
-        return row.candidate < set->names.size()
-                   ? set->names[row.candidate]
-                   : composed.Names()[row.candidate - set->names.size()];
+    // The candidate of an index into the dictionary's names, then the composed ones.
+    Candidate CandidateOf(std::uint32_t candidate) const {
+        return candidate < set->names.size() ? set->names[candidate]
+                                             : composed.Names()[candidate - set->names.size()];
+    }
+    Candidate CandidateOf(const RankedName& row) const { return CandidateOf(row.candidate); }
+    // Starts fetching the row's candidate from memory, ahead of going through rows in ranking
+    // order, which reads the dictionary's records out of order.
+    void Prefetch(const RankedName& row) const {
+        if (row.candidate < set->names.size()) set->names.Prefetch(row.candidate);
     }
     const NameJudgement& JudgementOf(const RankedName& row) const {
         return judgements[row.judgement];
