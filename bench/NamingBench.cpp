@@ -65,6 +65,23 @@ void BM_RankOneSex(benchmark::State& state) {
 }
 BENCHMARK(BM_RankOneSex)->Unit(benchmark::kMillisecond);
 
+// What suggest --sei 山田 --sex 男 does after loading: only the names that sex can pass ranked,
+// then filtered.
+void BM_RankForSuggest(benchmark::State& state) {
+    const InputValues family = Yamada();
+    CandidateFilter male;
+    male.sex = Sex::Male;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const Ranking ranking = RankCandidatesFor(male, Loaded(), {}, family, Avoid());
+        auto rows = FilterRanking(ranking, male).rows;
+        lines = rows.size();
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_RankForSuggest)->Unit(benchmark::kMillisecond);
+
 // The spellings built for a reading from the kanji's readings.
 void BM_Compose(benchmark::State& state, const char* reading) {
     std::size_t built = 0;
@@ -87,7 +104,7 @@ void BM_RankForReading(benchmark::State& state) {
     filter.sex = Sex::Male;
     for (auto _ : state) {
         const Ranking ranking =
-            RankCandidates(Loaded(), ComposeNames(*Loaded(), "はると"), family, Avoid());
+            RankCandidatesFor(filter, Loaded(), ComposeNames(*Loaded(), "はると"), family, Avoid());
         auto rows = FilterRanking(ranking, filter).rows;
         benchmark::DoNotOptimize(rows.data());
     }
