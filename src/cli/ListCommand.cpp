@@ -17,13 +17,16 @@ int ListRecords(const std::string& dir, CliContext& context) {
     constexpr std::size_t kBlock = 1 << 16;
     std::string lines;
     lines.reserve(kBlock + 1024);
-    const Status listed = VisitAllRecords(dir, [&](std::int64_t n, const NameRecord& record) {
-        AppendRecordLine(lines, static_cast<int>(n), record);
-        if (lines.size() >= kBlock) {
-            context.out << lines;
-            lines.clear();
-        }
-    });
+    const Status listed = VisitAllRecords(
+        dir,
+        [&](std::int64_t n, const NameRecord& record) {
+            AppendRecordLine(lines, static_cast<int>(n), record);
+            if (lines.size() >= kBlock) {
+                context.out << lines;
+                lines.clear();
+            }
+        },
+        DefaultFileOps(), DecodeTrimmedRecordInto);
     if (!listed.ok()) {
         context.err << listed.message() << '\n';
         return 1;

@@ -42,7 +42,7 @@ Expected<int> WriteCsv(const std::string& dir, CsvFlavour flavour,
                 block.clear();
             }
         },
-        ops, DecodeStoredRecordInto);
+        ops, DecodeStoredTrimmedRecordInto);
     if (!visited.ok()) return visited;
     write(block);
     return count;

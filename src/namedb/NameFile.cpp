@@ -278,7 +278,7 @@ Status OpenLocked(FileOps& ops, const std::string& dir, bool create, ScopedFd& f
 }
 
 int ReadAt(FileOps& ops, int fd, std::int64_t offset, std::size_t size, std::string& bytes) {
-    bytes.assign(size, '\0');
+    bytes.resize(size);  // a reused buffer of the same size is read over, not filled first
     std::size_t done = 0;
     const int error = ops.Read(fd, bytes.data(), size, offset, done);
     bytes.resize(error == 0 ? done : 0);

@@ -2,6 +2,8 @@
 #include "namedb/NameRecord.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Cp932.h"
 #include "platform/Cp932Variant.h"
@@ -80,22 +82,52 @@ NameRecord DecodeNameRecord(std::string_view bytes) {
 }
 
 void DecodeNameRecordInto(std::string_view bytes, NameRecord& r) {
+    DecodeNameRecordInto(bytes, r, Filling::Kept);
+}
+
+void DecodeTrimmedRecordInto(std::string_view bytes, NameRecord& r) {
+    DecodeNameRecordInto(bytes, r, Filling::Trimmed);
+}
+
+// 0x20 is never the second byte of a CP932 character, so the text of the trimmed bytes is the
+// text of the field without its trailing spaces.
+RecordTextBytes TextBytesOf(std::string_view record, Filling filling) {
+    RecordTextBytes texts{record.substr(0, kNameFieldWidth),
+                          record.substr(kMeiOffset, kNameFieldWidth),
+                          record.substr(kMemoOffset, kMemoFieldWidth)};
+    if (filling == Filling::Trimmed) {
+        for (std::string_view* text : {&texts.姓, &texts.名, &texts.備考}) {
+            *text = TrimTrailingSpaces(*text);
+        }
+    }
+    return texts;
+}
+
+void DecodeNameRecordInto(std::string_view bytes, NameRecord& r, Filling filling) {
     std::string completed;  // only a record cut short is copied
     if (bytes.size() < kNameRecordSize) completed = CompleteRecordBytes(bytes);
     const std::string_view b = completed.empty() ? bytes : std::string_view(completed);
-    DecodeCp932Into(b.substr(0, kNameFieldWidth), r.姓);
-    DecodeCp932Into(b.substr(kMeiOffset, kNameFieldWidth), r.名);
+    const RecordTextBytes texts = TextBytesOf(b, filling);
+    DecodeCp932Into(texts.姓, r.姓);
+    DecodeCp932Into(texts.名, r.名);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         r.strokes[i] = ReadInt16(b, kNumbersOffset + 2 * i);
     }
     r.性別 = ReadInt16(b, kNumbersOffset + 2 * kSlotCount);
     r.年齢 = ReadInt16(b, kNumbersOffset + 2 * kSlotCount + 2);
-    DecodeCp932Into(b.substr(kMemoOffset, kMemoFieldWidth), r.備考);
+    DecodeCp932Into(texts.備考, r.備考);
 }
 
 std::string_view TrimTrailingSpaces(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+    // Eight spaces at a time first: the filling is most of a memo.
+    constexpr std::uint64_t kSpaces = 0x2020202020202020u;
+    std::size_t end = text.size();
+    for (std::uint64_t word = 0; end >= sizeof word; end -= sizeof word) {
+        std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+        if (word != kSpaces) break;
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
 }
 
 std::string_view TrimSpaces(std::string_view text) {

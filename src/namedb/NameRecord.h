@@ -54,6 +54,19 @@ NameRecord DecodeNameRecord(std::string_view bytes);
 // into one object allocates nothing once its texts are long enough.
 void DecodeNameRecordInto(std::string_view bytes, NameRecord& record);
 
+// Whether decoding keeps the texts' trailing 0x20 filling or drops it, as a listing or an export
+// shows the texts anyway; dropping it from the bytes first spares decoding it.
+enum class Filling { Kept, Trimmed };
+void DecodeNameRecordInto(std::string_view bytes, NameRecord& record, Filling filling);
+// DecodeNameRecordInto without the filling.
+void DecodeTrimmedRecordInto(std::string_view bytes, NameRecord& record);
+
+// The bytes of the three text fields of a whole record (kNameRecordSize bytes).
+struct RecordTextBytes {
+    std::string_view 姓, 名, 備考;
+};
+RecordTextBytes TextBytesOf(std::string_view record, Filling filling);
+
 // The bytes of a record cut short, completed to kNameRecordSize: 0x20 in the text fields, 0 in
 // the numbers. Longer input is cut to kNameRecordSize.
 std::string CompleteRecordBytes(std::string_view bytes);

@@ -55,11 +55,11 @@ bool HasLoneLineBreak(std::string_view bytes) {
     return false;
 }
 
-// decoded is the field as DecodeNameRecord read it; only a field with a byte that is no
-// character (which decodes to U+FFFD) or, in the memo, a lone line break is read again.
-void KeepStoredBytes(std::string_view bytes, bool memo, std::string& decoded) {
-    if (decoded.find("\uFFFD") == std::string::npos && !(memo && HasLoneLineBreak(bytes))) return;
-    decoded = DecodeKeepingBytes(bytes, memo);
+// decoded is the field as DecodeNameRecord read it. Only a field with a byte that is no character
+// (which decodes to U+FFFD) or, in the memo, a lone line break is read again; CR and LF are never
+// the second byte of a character and decode as themselves, so the decoded text shows both.
+bool NeedsStoredBytes(const std::string& decoded, bool memo) {
+    return decoded.find("\uFFFD") != std::string::npos || (memo && HasLoneLineBreak(decoded));
 }
 
 // The text's bytes, each U+F7xx as its byte, cut after the last whole character (or kept byte)
@@ -88,6 +88,27 @@ Cp932Encoding EncodeStoredUnits(std::string_view text, std::size_t limit) {
     return {Status::Ok(), std::move(bytes), {}, 0};
 }
 
+void DecodeStoredInto(std::string_view bytes, NameRecord& record, Filling filling) {
+    DecodeNameRecordInto(bytes, record, filling);
+    std::string* const decoded[] = {&record.姓, &record.名, &record.備考};
+    bool needed[std::size(decoded)];
+    bool any = false;
+    for (std::size_t i = 0; i < std::size(decoded); ++i) {
+        needed[i] = NeedsStoredBytes(*decoded[i], decoded[i] == &record.備考);
+        any = any || needed[i];
+    }
+    if (!any) return;
+    // Only a partial last record needs completing first; a whole one is read where it lies.
+    const std::string completed =
+        bytes.size() < kNameRecordSize ? CompleteRecordBytes(bytes) : std::string();
+    const RecordTextBytes texts =
+        TextBytesOf(completed.empty() ? bytes : std::string_view(completed), filling);
+    const std::string_view fields[] = {texts.姓, texts.名, texts.備考};
+    for (std::size_t i = 0; i < std::size(decoded); ++i) {
+        if (needed[i]) *decoded[i] = DecodeKeepingBytes(fields[i], decoded[i] == &record.備考);
+    }
+}
+
 }  // namespace
 
 bool HasStoredByte(std::string_view text) {
@@ -109,14 +130,11 @@ NameRecord DecodeStoredRecord(std::string_view bytes) {
 }
 
 void DecodeStoredRecordInto(std::string_view bytes, NameRecord& record) {
-    DecodeNameRecordInto(bytes, record);
-    // Only a partial last record needs completing first; a whole one is read where it lies.
-    const std::string completed =
-        bytes.size() < kNameRecordSize ? CompleteRecordBytes(bytes) : std::string();
-    const std::string_view b = completed.empty() ? bytes : std::string_view(completed);
-    KeepStoredBytes(b.substr(0, kNameFieldWidth), false, record.姓);
-    KeepStoredBytes(b.substr(kMeiOffset, kNameFieldWidth), false, record.名);
-    KeepStoredBytes(b.substr(kMemoOffset, kMemoFieldWidth), true, record.備考);
+    DecodeStoredInto(bytes, record, Filling::Kept);
+}
+
+void DecodeStoredTrimmedRecordInto(std::string_view bytes, NameRecord& record) {
+    DecodeStoredInto(bytes, record, Filling::Trimmed);
 }
 
 Expected<std::string> EncodeStoredRecord(const NameRecord& record) {

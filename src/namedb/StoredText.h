@@ -20,6 +20,8 @@ namespace kirobu {
 NameRecord DecodeStoredRecord(std::string_view bytes);
 // The same into record, whose texts keep their capacity (see DecodeNameRecordInto).
 void DecodeStoredRecordInto(std::string_view bytes, NameRecord& record);
+// DecodeStoredRecordInto without the texts' trailing 0x20 filling (see Filling).
+void DecodeStoredTrimmedRecordInto(std::string_view bytes, NameRecord& record);
 
 // The bytes DecodeStoredRecord read the record from; the texts' U+F7xx characters go back to
 // their bytes. Refused as EncodeNameRecord refuses.

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "namedb/NameRecord.h"
+#include "namedb/StoredText.h"
 
 namespace kirobu {
 namespace {
@@ -126,6 +127,47 @@ TEST(NameRecordTest, TrimsOnlyAsciiSpaces) {
     EXPECT_EQ(TrimSpaces("  メモ　 "), "メモ　");
     EXPECT_EQ(TrimSpaces("    "), "");
     EXPECT_EQ(TrimTrailingSpaces(" 山田  "), " 山田");
+    EXPECT_EQ(TrimTrailingSpaces("a b" + std::string(21, ' ')), "a b");
+    EXPECT_EQ(TrimTrailingSpaces(std::string(16, ' ')), "");
+}
+
+// Dropping the filling from the bytes before decoding gives the texts that decoding and then
+// trimming give: also where a space follows a lone lead byte, a CR or LF ends the memo, a field
+// is all filling or the record is cut short.
+TEST(NameRecordTest, DecodingWithoutTheFillingIsDecodingThenTrimming) {
+    const std::string whole = test::FixtureBytes().substr(0, kNameRecordSize);
+    const auto with = [&whole](std::string sei, std::string memo) {
+        sei.resize(kNameFieldWidth, ' ');
+        memo.resize(kMemoFieldWidth, ' ');
+        std::string record = whole;
+        return record.replace(0, kNameFieldWidth, sei).replace(kMemoOffset, kMemoFieldWidth, memo);
+    };
+    const std::string records[] = {
+        whole,
+        with("\x93 ", "memo\r"),
+        with("      ", std::string(51, ' ') + "\x81"),
+        with("a  \x81", "\x83 \x81\x39\n"),
+        with("\x81\x40", "x\r\n" + std::string(20, ' ') + "\xFF"),
+        whole.substr(0, 50),
+        whole.substr(0, 10),
+    };
+    using Decoder = void (*)(std::string_view, NameRecord&);
+    const std::pair<Decoder, Decoder> decoders[] = {
+        {DecodeNameRecordInto, DecodeTrimmedRecordInto},
+        {DecodeStoredRecordInto, DecodeStoredTrimmedRecordInto}};
+    for (const std::string& bytes : records) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        for (const auto& [full, trimmed] : decoders) {
+            NameRecord expected;
+            full(bytes, expected);
+            for (std::string* text : {&expected.姓, &expected.名, &expected.備考}) {
+                *text = std::string(TrimTrailingSpaces(*text));
+            }
+            NameRecord decoded{"old", "old", {}, 0, 0, "old"};
+            trimmed(bytes, decoded);
+            EXPECT_EQ(decoded, expected);
+        }
+    }
 }
 
 }  // namespace
