@@ -103,6 +103,22 @@ CandidateFilter FilterFromOptions(const SuggestOptions& options, const ReadingPa
     return filter;
 }
 
+// The --explain lines of a row: its judgement's breakdown, indented, made once per judgement
+// (rows of the same counts share one) and kept in explained.
+const std::string& Explained(std::vector<std::string>& explained, const Ranking& ranking,
+                             std::uint32_t row) {
+    const RankedName& ranked = ranking.rows[row];
+    std::string& lines = explained[ranked.judgement];
+    if (lines.empty()) {
+        for (const std::string& line : ScoreBreakdown(ranking.JudgementOf(ranked))) {
+            lines += "  ";
+            lines += line;
+            lines += '\n';
+        }
+    }
+    return lines;
+}
+
 // The listing is written in blocks of about this size, never built whole (18,000 lines for a
 // sex alone, more with --explain).
 constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
@@ -115,6 +131,7 @@ void WriteSuggestions(std::ostream& out, const SuggestOptions& options, const Ra
         text += kHeaderLine;
         text += '\n';
     }
+    std::vector<std::string> explained(options.explain ? ranking.judgements.size() : 0);
     // Rows this far ahead are fetched while the present one is written.
     constexpr std::size_t kAhead = 16;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -122,13 +139,7 @@ void WriteSuggestions(std::ostream& out, const SuggestOptions& options, const Ra
         const std::uint32_t row = rows[i];
         AppendSuggestLine(text, ranking, row);
         text += '\n';
-        if (options.explain) {
-            for (const std::string& line : ScoreBreakdown(ranking.JudgementOf(ranking.rows[row]))) {
-                text += "  ";
-                text += line;
-                text += '\n';
-            }
-        }
+        if (options.explain) text += Explained(explained, ranking, row);
         if (text.size() >= kBlockBytes) {
             out << text;
             text.clear();
