@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -59,9 +61,23 @@ constexpr std::array<bool, 256> ByteSet(std::string_view chars) {
 constexpr auto kQuotedBytes = ByteSet(",\"\r\n");
 constexpr auto kFormulaStartBytes = ByteSet(kFormulaStarts);
 
+// Whether the word of eight bytes holds one below 0x2D, as every byte that needs quotes is: words
+// of Japanese text (UTF-8 bytes of 0x80 and above) are passed over whole.
+bool HasByteBelowComma(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    return ((word - kOnes * (',' + 1)) & ~word & kOnes * 0x80) != 0;
+}
+
 bool NeedsQuotes(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return kQuotedBytes[static_cast<unsigned char>(c)]; });
+    const auto quoted = [](char c) { return kQuotedBytes[static_cast<unsigned char>(c)]; };
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (HasByteBelowComma(word) && std::any_of(&text[i], &text[i] + sizeof word, quoted)) {
+            return true;
+        }
+    }
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), quoted);
 }
 
 // Whether a spreadsheet would run the text as a formula once its guard quotes are gone.

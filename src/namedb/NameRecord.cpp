@@ -2,6 +2,7 @@
 #include "namedb/NameRecord.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -89,18 +90,50 @@ void DecodeTrimmedRecordInto(std::string_view bytes, NameRecord& r) {
     DecodeNameRecordInto(bytes, r, Filling::Trimmed);
 }
 
+namespace {
+
+constexpr std::uint64_t kSpaceWord = 0x2020202020202020u;
+
+// Eight bytes of the record at offset, the first in the lowest byte.
+std::uint64_t WordAt(std::string_view record, std::size_t offset) {
+    std::uint64_t word;
+    std::memcpy(&word, record.data() + offset, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// The field's bytes without their trailing spaces, found eight bytes at a time from its end
+// without a branch per byte. The field lies in a whole record, so a word may reach over its
+// start (into the record before it), whose bytes are masked out.
+std::string_view Unfilled(std::string_view record, std::size_t offset, std::size_t width) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    for (std::size_t end = offset + width;; end -= kWord) {
+        const std::size_t at = end >= kWord ? end - kWord : 0;
+        const std::size_t low = offset > at ? offset - at : 0;  // the word's first field byte
+        const std::size_t high = end - at;                      // and its end
+        const std::uint64_t mask =
+            (high == kWord ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * high) - 1) &
+            ~((std::uint64_t{1} << 8 * low) - 1);
+        if (const std::uint64_t other = (WordAt(record, at) ^ kSpaceWord) & mask) {
+            const std::size_t last =
+                kWord - 1 - static_cast<std::size_t>(std::countl_zero(other)) / 8;
+            return record.substr(offset, at + last + 1 - offset);
+        }
+        if (at <= offset) return record.substr(offset, 0);
+    }
+}
+
+}  // namespace
+
 // 0x20 is never the second byte of a CP932 character, so the text of the trimmed bytes is the
 // text of the field without its trailing spaces.
 RecordTextBytes TextBytesOf(std::string_view record, Filling filling) {
-    RecordTextBytes texts{record.substr(0, kNameFieldWidth),
-                          record.substr(kMeiOffset, kNameFieldWidth),
-                          record.substr(kMemoOffset, kMemoFieldWidth)};
     if (filling == Filling::Trimmed) {
-        for (std::string_view* text : {&texts.姓, &texts.名, &texts.備考}) {
-            *text = TrimTrailingSpaces(*text);
-        }
+        return {Unfilled(record, 0, kNameFieldWidth), Unfilled(record, kMeiOffset, kNameFieldWidth),
+                Unfilled(record, kMemoOffset, kMemoFieldWidth)};
     }
-    return texts;
+    return {record.substr(0, kNameFieldWidth), record.substr(kMeiOffset, kNameFieldWidth),
+            record.substr(kMemoOffset, kMemoFieldWidth)};
 }
 
 void DecodeNameRecordInto(std::string_view bytes, NameRecord& r, Filling filling) {
@@ -119,12 +152,18 @@ void DecodeNameRecordInto(std::string_view bytes, NameRecord& r, Filling filling
 }
 
 std::string_view TrimTrailingSpaces(std::string_view text) {
-    // Eight spaces at a time first: the filling is most of a memo.
+    // Eight bytes at a time from the end, the filling being most of a memo: the first word that
+    // is not all spaces says by its highest other byte where the text ends.
     constexpr std::uint64_t kSpaces = 0x2020202020202020u;
     std::size_t end = text.size();
     for (std::uint64_t word = 0; end >= sizeof word; end -= sizeof word) {
         std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
-        if (word != kSpaces) break;
+        if (const std::uint64_t other = word ^ kSpaces) {
+            const int spaceBits = std::endian::native == std::endian::little
+                                      ? std::countl_zero(other)
+                                      : std::countr_zero(other);
+            return text.substr(0, end - static_cast<std::size_t>(spaceBits / 8));
+        }
     }
     while (end > 0 && text[end - 1] == ' ') --end;
     return text.substr(0, end);
