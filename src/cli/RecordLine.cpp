@@ -3,9 +3,9 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 
 #include "person/ListItems.h"
+#include "platform/CopyText.h"
 
 namespace kirobu {
 namespace {
@@ -44,8 +44,8 @@ char* WriteEscaped(char* out, std::string_view text) {
         // Plain text, nearly all of a field, goes over in one piece.
         const unsigned char* plain = in;
         while (plain < end && kEscapes[*plain] == 0) ++plain;
-        std::memcpy(out, in, static_cast<std::size_t>(plain - in));
-        out += plain - in;
+        out = CopyText(out,
+                       {reinterpret_cast<const char*>(in), static_cast<std::size_t>(plain - in)});
         if (plain == end) break;
         in = plain;
         const unsigned char c = *in++;
@@ -95,9 +95,7 @@ void AppendRecordLine(std::string& out, int n, const NameRecord& r) {
                kMaxEscapedBytes * (texts[0].size() + texts[1].size() + texts[2].size()));
     char* p = out.data() + start;
     const auto number = [&p](int value) { p = std::to_chars(p, p + kNumberBytes, value).ptr; };
-    const auto text = [&p](std::string_view value) {
-        p = std::copy(value.begin(), value.end(), p);
-    };
+    const auto text = [&p](std::string_view value) { p = CopyText(p, value); };
     number(n);
     *p++ = '\t';
     p = WriteEscaped(p, texts[0]);

@@ -15,6 +15,7 @@
 #include "namedb/StoredText.h"
 #include "person/ListItems.h"
 #include "person/PersonLimits.h"
+#include "platform/CopyText.h"
 #include "platform/Cp932.h"
 #include "platform/CrLf.h"
 #include "platform/Utf8.h"
@@ -91,15 +92,15 @@ constexpr std::size_t CellBound(std::size_t textBytes) {
     return 2 * textBytes + 3;
 }
 
-// Writes guard and text at out, in quotes when they need them (a quote inside doubled); gives
-// the end. out has room for CellBound(text.size()).
-char* WriteQuoted(char* out, std::string_view guard, std::string_view text) {
+// Writes the text at out, after a guard quote when guarded, in quotes when they need them (a
+// quote inside doubled); gives the end. out has room for CellBound(text.size()).
+char* WriteQuoted(char* out, bool guarded, std::string_view text) {
     if (!NeedsQuotes(text)) {
-        out = std::copy(guard.begin(), guard.end(), out);
-        return std::copy(text.begin(), text.end(), out);
+        if (guarded) *out++ = '\'';
+        return CopyText(out, text);
     }
     *out++ = '"';
-    out = std::copy(guard.begin(), guard.end(), out);
+    if (guarded) *out++ = '\'';
     for (const char c : text) {
         if (c == '"') *out++ = '"';
         *out++ = c;
@@ -110,8 +111,7 @@ char* WriteQuoted(char* out, std::string_view guard, std::string_view text) {
 
 // One cell of the export: guarded against formulas, then quoted as needed.
 char* WriteCell(char* out, std::string_view text) {
-    constexpr std::string_view kGuard = "'";
-    return WriteQuoted(out, LooksLikeFormula(text) ? kGuard : std::string_view(), text);
+    return WriteQuoted(out, LooksLikeFormula(text), text);
 }
 
 // The cell's text as it was stored: the one guard quote an export added is removed.
@@ -123,7 +123,7 @@ std::string_view Unguarded(std::string_view cell) {
 void AppendQuoted(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
     out.resize(start + CellBound(text.size()));
-    out.resize(static_cast<std::size_t>(WriteQuoted(out.data() + start, "", text) - out.data()));
+    out.resize(static_cast<std::size_t>(WriteQuoted(out.data() + start, false, text) - out.data()));
 }
 
 void AppendRow(std::string& out, const std::vector<std::string>& fields) {
