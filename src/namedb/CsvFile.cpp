@@ -25,26 +25,31 @@ std::string WarningText(const std::vector<std::string>& warnings) {
 
 }  // namespace
 
+// The rows are written into a buffer sized once, so that no row's room is filled before use.
 Expected<int> WriteCsv(const std::string& dir, CsvFlavour flavour,
                        const std::function<void(std::string_view)>& write, FileOps& ops) {
     constexpr std::size_t kBlock = 1 << 16;
-    std::string block;
-    block.reserve(kBlock + kMaxCsvRowBytes);
-    AppendCsvHeader(block, flavour);
+    std::string header;
+    AppendCsvHeader(header, flavour);
+    std::string block(kBlock + header.size() + kMaxCsvRowBytes, '\0');
+    std::size_t used = header.copy(block.data(), header.size());
     int count = 0;
     const Status visited = VisitAllRecords(
         dir,
         [&](std::int64_t number, const NameRecord& record) {
-            AppendCsvRow(block, static_cast<std::size_t>(number), record);
+            if (used + CsvRowBound(record) > block.size()) block.resize(used + CsvRowBound(record));
+            used = static_cast<std::size_t>(
+                WriteCsvRow(block.data() + used, static_cast<std::size_t>(number), record) -
+                block.data());
             count = static_cast<int>(number);
-            if (block.size() >= kBlock) {
-                write(block);
-                block.clear();
+            if (used >= kBlock) {
+                write(std::string_view(block.data(), used));
+                used = 0;
             }
         },
         ops, DecodeStoredTrimmedRecordInto);
     if (!visited.ok()) return visited;
-    write(block);
+    write(std::string_view(block.data(), used));
     return count;
 }
 

@@ -455,16 +455,15 @@ void AppendCsvHeader(std::string& csv, CsvFlavour flavour) {
     AppendRow(csv, header);
 }
 
-// The row is written straight into the text, which first grows by the most it can take: each
-// cell's bound and its comma, the number and the CR LF.
-void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record) {
+// Each cell's bound and its comma, the number and the CR LF.
+std::size_t CsvRowBound(const NameRecord& record) {
     constexpr std::size_t kNumberCells = 1 + kSlotCount + 2;
-    const std::size_t bound =
-        CellBound(record.姓.size()) + CellBound(record.名.size()) + CellBound(record.備考.size()) +
-        kNumberCells * CellBound(kNumberCellBytes) + kColumns.size() + CrLf.size();
-    const std::size_t start = csv.size();
-    csv.resize(start + bound);
-    char* out = csv.data() + start;
+    return CellBound(record.姓.size()) + CellBound(record.名.size()) +
+           CellBound(record.備考.size()) + kNumberCells * CellBound(kNumberCellBytes) +
+           kColumns.size() + CrLf.size();
+}
+
+char* WriteCsvRow(char* out, std::size_t number, const NameRecord& record) {
     out = std::to_chars(out, out + CellBound(kNumberCellBytes), number).ptr;
     ForEachCsvField(
         record,
@@ -478,8 +477,15 @@ void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record
             if (value < 0) *out++ = '\'';
             out = std::to_chars(out, out + kNumberCellBytes, value).ptr;
         });
-    out = std::copy(CrLf.begin(), CrLf.end(), out);
-    csv.resize(static_cast<std::size_t>(out - csv.data()));
+    return std::copy(CrLf.begin(), CrLf.end(), out);
+}
+
+// The row is written straight into the text, which first grows by the most it can take.
+void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record) {
+    const std::size_t start = csv.size();
+    csv.resize(start + CsvRowBound(record));
+    csv.resize(
+        static_cast<std::size_t>(WriteCsvRow(csv.data() + start, number, record) - csv.data()));
 }
 
 std::string ExportCsv(const std::vector<NameRecord>& records, CsvFlavour flavour) {

@@ -34,6 +34,9 @@ std::string ExportCsv(const std::vector<NameRecord>& records,
 // The same piece by piece: the file's first line (with the BOM of ExcelUtf8), then each row.
 void AppendCsvHeader(std::string& csv, CsvFlavour flavour);
 void AppendCsvRow(std::string& csv, std::size_t number, const NameRecord& record);
+// The same at out, which has room for CsvRowBound(record) bytes; gives the end.
+std::size_t CsvRowBound(const NameRecord& record);
+char* WriteCsvRow(char* out, std::size_t number, const NameRecord& record);
 
 struct CsvImport {
     std::vector<NameRecord> records;  // every row, in file order
