@@ -12,6 +12,16 @@
 namespace kirobu {
 namespace {
 
+constexpr std::uint64_t kSpaceWord = 0x2020202020202020u;
+
+// Eight bytes of the text at offset, the first in the lowest byte.
+std::uint64_t WordAt(std::string_view text, std::size_t offset) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + offset, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
 constexpr std::size_t kNumbersOffset = kMeiOffset + kNameFieldWidth;
 constexpr std::size_t kNumberCount = 8;
 static_assert(kNumbersOffset + 2 * kNumberCount == kMemoOffset);
@@ -92,16 +102,6 @@ void DecodeTrimmedRecordInto(std::string_view bytes, NameRecord& r) {
 
 namespace {
 
-constexpr std::uint64_t kSpaceWord = 0x2020202020202020u;
-
-// Eight bytes of the record at offset, the first in the lowest byte.
-std::uint64_t WordAt(std::string_view record, std::size_t offset) {
-    std::uint64_t word;
-    std::memcpy(&word, record.data() + offset, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-
 // The field's bytes without their trailing spaces, found eight bytes at a time from its end
 // without a branch per byte. The field lies in a whole record, so a word may reach over its
 // start (into the record before it), whose bytes are masked out.
@@ -154,15 +154,10 @@ void DecodeNameRecordInto(std::string_view bytes, NameRecord& r, Filling filling
 std::string_view TrimTrailingSpaces(std::string_view text) {
     // Eight bytes at a time from the end, the filling being most of a memo: the first word that
     // is not all spaces says by its highest other byte where the text ends.
-    constexpr std::uint64_t kSpaces = 0x2020202020202020u;
     std::size_t end = text.size();
-    for (std::uint64_t word = 0; end >= sizeof word; end -= sizeof word) {
-        std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
-        if (const std::uint64_t other = word ^ kSpaces) {
-            const int spaceBits = std::endian::native == std::endian::little
-                                      ? std::countl_zero(other)
-                                      : std::countr_zero(other);
-            return text.substr(0, end - static_cast<std::size_t>(spaceBits / 8));
+    for (; end >= sizeof kSpaceWord; end -= sizeof kSpaceWord) {
+        if (const std::uint64_t other = WordAt(text, end - sizeof kSpaceWord) ^ kSpaceWord) {
+            return text.substr(0, end - static_cast<std::size_t>(std::countl_zero(other)) / 8);
         }
     }
     while (end > 0 && text[end - 1] == ' ') --end;
