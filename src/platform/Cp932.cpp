@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Cp932Table.inc"
+#include "platform/CopyText.h"
 #include "platform/Utf8.h"
 
 namespace kirobu {
@@ -193,7 +194,10 @@ void DecodeCp932Into(std::string_view bytes, std::string& out) {
         buffer = heap.data();
     }
     if (const char* end = DecodeTable::Decode(bytes, buffer)) {
-        out.assign(buffer, static_cast<std::size_t>(end - buffer));
+        // resize and a short copy: assign's general path (and its memmove call) costs more than
+        // the decoding of a name.
+        out.resize(static_cast<std::size_t>(end - buffer));
+        CopyText(out.data(), {buffer, out.size()});
         return;
     }
     // Something that is not CP932: iconv decides, byte by byte, as below.
