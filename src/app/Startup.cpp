@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include "app/AppIcon.h"
 #include "app/Appearance.h"
 #include "app/FileDialogs.h"
 #include "app/FrmInput.h"
@@ -23,6 +24,9 @@ FrmInput* Main(const AppContext& context) {
             : context.helpProgram;
     InstallFontSubstitutions();
     UseJapaneseUi();
+    // Started only now: the default locale must be set before another thread makes a QLocale,
+    // as reading the icon's resource does. Joined when the main window is up.
+    const std::jthread imagePlugins = LoadImagePluginsAside();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     auto* splash = new FrmStartup;

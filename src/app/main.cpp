@@ -5,7 +5,6 @@
 #include <QCommandLineParser>
 #include <thread>
 
-#include "app/AppIcon.h"
 #include "app/Startup.h"
 #include "platform/AppPath.h"
 #include "platform/DataPaths.h"
@@ -37,7 +36,6 @@ int main(int argc, char* argv[]) {
     std::thread fontconfigInit([] { FcInit(); });
     QApplication app(argc, argv);
     fontconfigInit.join();
-    const std::jthread imagePlugins = kirobu::LoadImagePluginsAside();
     // QSettings keeps the settings in ~/.config/kirobu/kirobu.conf; the desktop file name ties
     // the window to kirobu.desktop and its icon.
     QApplication::setOrganizationName(QStringLiteral("kirobu"));
