@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <clocale>
 #include <thread>
 
 #include "app/Startup.h"
@@ -32,7 +33,10 @@ int main(int argc, char* argv[]) {
         return *exitCode;
     }
     // Fontconfig reads its configuration and font caches on first use, which the splash's first
-    // text would otherwise wait for; it is read meanwhile, while Qt connects to the display.
+    // text would otherwise wait for; it is read meanwhile, while Qt connects to the display. The
+    // locale Qt sets from the environment as it starts is set first: fontconfig reads numbers by
+    // the locale, and another thread's setlocale while it does is a data race.
+    std::setlocale(LC_ALL, "");
     std::thread fontconfigInit([] { FcInit(); });
     QApplication app(argc, argv);
     fontconfigInit.join();
