@@ -100,37 +100,13 @@ void DecodeTrimmedRecordInto(std::string_view bytes, NameRecord& r) {
     DecodeNameRecordInto(bytes, r, Filling::Trimmed);
 }
 
-namespace {
-
-// The field's bytes without their trailing spaces, found eight bytes at a time from its end
-// without a branch per byte. The field lies in a whole record, so a word may reach over its
-// start (into the record before it), whose bytes are masked out.
-std::string_view Unfilled(std::string_view record, std::size_t offset, std::size_t width) {
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    for (std::size_t end = offset + width;; end -= kWord) {
-        const std::size_t at = end >= kWord ? end - kWord : 0;
-        const std::size_t low = offset > at ? offset - at : 0;  // the word's first field byte
-        const std::size_t high = end - at;                      // and its end
-        const std::uint64_t mask =
-            (high == kWord ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * high) - 1) &
-            ~((std::uint64_t{1} << 8 * low) - 1);
-        if (const std::uint64_t other = (WordAt(record, at) ^ kSpaceWord) & mask) {
-            const std::size_t last =
-                kWord - 1 - static_cast<std::size_t>(std::countl_zero(other)) / 8;
-            return record.substr(offset, at + last + 1 - offset);
-        }
-        if (at <= offset) return record.substr(offset, 0);
-    }
-}
-
-}  // namespace
-
 // 0x20 is never the second byte of a CP932 character, so the text of the trimmed bytes is the
 // text of the field without its trailing spaces.
 RecordTextBytes TextBytesOf(std::string_view record, Filling filling) {
     if (filling == Filling::Trimmed) {
-        return {Unfilled(record, 0, kNameFieldWidth), Unfilled(record, kMeiOffset, kNameFieldWidth),
-                Unfilled(record, kMemoOffset, kMemoFieldWidth)};
+        return {TrimTrailingSpaces(record.substr(0, kNameFieldWidth)),
+                TrimTrailingSpaces(record.substr(kMeiOffset, kNameFieldWidth)),
+                TrimTrailingSpaces(record.substr(kMemoOffset, kMemoFieldWidth))};
     }
     return {record.substr(0, kNameFieldWidth), record.substr(kMeiOffset, kNameFieldWidth),
             record.substr(kMemoOffset, kMemoFieldWidth)};
